@@ -1,0 +1,73 @@
+# `make run` builds and starts Kelvora on the bundled season; `make test` builds and
+# runs every test. Both first install the Debian packages listed in .ci/packages that
+# are missing.
+
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+JOBS       ?= $(shell nproc)
+PACKAGES   := $(shell cat .ci/packages)
+SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps build run test check asan fuzz validate bench clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/kelvora
+
+# Everything CI checks: the full test suite, the core under sanitizers, a short
+# fuzzing run of every parser and the desktop files.
+test: check asan fuzz validate
+
+check: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DKELVORA_CORE_ONLY=ON -DKELVORA_SANITIZE=ON \
+	  -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DKELVORA_CORE_ONLY=ON -DKELVORA_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@set -e; for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	  [ -x "$$f" ] || continue; \
+	  name=$$(basename $$f); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
+	  seeds=fuzz/seeds/$$name; [ -d $$seeds ] || seeds=; \
+	  echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=65536 \
+	    -print_final_stats=0 $$corpus $$seeds 2>$(FUZZ_BUILD)/$$name.log || \
+	    { tail -n 60 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
+	done
+
+validate: build
+	@if [ -f res/install.cmake ]; then \
+	  for d in res/*.desktop; do [ -f "$$d" ] && desktop-file-validate "$$d"; done; \
+	  for m in res/*.metainfo.xml; do [ -f "$$m" ] && appstreamcli validate --no-net "$$m"; done; \
+	fi; true
+
+bench: build
+	@for b in $(BUILD)/bench/kelvora_bench $(BUILD)/bench/kelvora_gui_bench; do \
+	  [ -x $$b ] && $$b; done; true
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,99 @@
+// The records the season store hands out (always as copies, except FindMatch).
+// Texts are the data file's Shift-JIS bytes, untrimmed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// 0 = J1 1st stage, 1 = J1 2nd stage, 2 = J2.
+enum Competition : int { kJ1First = 0, kJ1Second = 1, kJ2 = 2 };
+constexpr int kCompetitionCount = 3;
+
+struct TeamRecord {
+  int32_t id = 0;
+  std::string name;
+  std::string homeGround;
+};
+
+struct MatchRecord {
+  int32_t league = 0;
+  int32_t header1 = 0;
+  int32_t roundNo = 0;
+  int32_t roundDone = 0;
+  int32_t month = 0;
+  int32_t day = 0;
+  std::string weekday;
+  int32_t hour = 0;
+  int32_t minute = 0;
+  std::string homeTeam;
+  std::string awayTeam;
+  std::string stadium;
+  std::string weather;
+  int32_t attendance = 0;
+  std::string referee;
+  std::string assistant1;
+  std::string assistant2;
+  int32_t homeGoals = 0;
+  int32_t awayGoals = 0;
+  int32_t homeId = 0;
+  int32_t awayId = 0;
+  int32_t homeRank = 0;
+  int32_t awayRank = 0;
+  int32_t minutes = 0;
+  int32_t totoRound = 0;
+  int32_t totoNo = 0;
+};
+
+struct StandingRow {
+  std::string name;
+  int32_t roundNo = 0;
+  int32_t roundDone = 0;
+  int32_t rank = 0;
+  int32_t played = 0;
+  int32_t points = 0;
+  int32_t goalsFor = 0;
+  int32_t goalsAgainst = 0;
+  int32_t homeWins = 0;
+  int32_t awayWins = 0;
+  int32_t homeDraws = 0;
+  int32_t awayDraws = 0;
+  int32_t homeLosses = 0;
+  int32_t awayLosses = 0;
+};
+
+struct TotoRound {
+  int32_t totoRound = 0;
+  int32_t j1RoundNo = 0;
+  int32_t j2RoundNo = 0;
+  int32_t totalUnits = 0;
+  int32_t totalSlips = 0;
+  int32_t carryOver = 0;
+  int32_t prize1Count = 0;
+  int32_t prize1Amount = 0;
+  int32_t prize2Count = 0;
+  int32_t prize2Amount = 0;
+  int32_t prize3Count = 0;
+  int32_t prize3Amount = 0;
+  int32_t homeWinCount = 0;
+  int32_t drawCount = 0;
+  int32_t awayWinCount = 0;
+  int32_t resultSum = 0;
+};
+
+struct TotoMatch {
+  int32_t totoRound = 0;
+  int32_t totoNo = 0;
+  int32_t homeVotes = 0;
+  int32_t drawVotes = 0;
+  int32_t awayVotes = 0;
+  std::string homeTeam;
+  std::string awayTeam;
+  int32_t homeGoals = 0;
+  int32_t awayGoals = 0;
+  int32_t result = 0;  // 1 home win, 0 draw, 2 away win
+  int32_t homeRate = 0;
+  int32_t drawRate = 0;
+  int32_t awayRate = 0;
+  std::string stadium;
+  int32_t prediction = 0;
+};

@@ -1,0 +1,1 @@
+list(APPEND KELVORA_CORE_SOURCES text/ShiftJis.cpp text/KeySort.cpp text/Thousands.cpp)
