@@ -1,0 +1,6 @@
+// Runs the round results dialog modally; it reads g_pSeasonData.
+#pragma once
+
+class QWidget;
+
+void RunMatchResultDialog(QWidget* owner);

@@ -1,0 +1,1 @@
+list(APPEND KELVORA_UI_SOURCES views/ViewFactories.cpp)
