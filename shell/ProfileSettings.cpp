@@ -32,3 +32,10 @@ void CProfileSettings::SetBaseDir(std::string baseDir, const std::string& execut
   const bool endsInSeparator = !m_baseDir.empty() && m_baseDir.back() == '/';
   m_profilePath = m_baseDir + (endsInSeparator ? "" : "/") + executableBaseName + ".INI";
 }
+
+int CProfileSettings::GetEasyHelpView() const { return m_easyHelpView; }
+
+int CProfileSettings::SetEasyHelpView(int value) {
+  m_easyHelpView = value;
+  return 1;
+}

@@ -13,12 +13,17 @@ class CProfileSettings {
   const std::string& GetBaseDir() const { return m_baseDir; }
   const std::string& GetProfilePath() const { return m_profilePath; }
 
+  // "Settings"/"EasyHelpView": not 0 shows the help browser at start; default 1.
+  int GetEasyHelpView() const;
+  int SetEasyHelpView(int value);
+
   // For tests and tools: use `baseDir` instead of the working directory.
   void SetBaseDir(std::string baseDir, const std::string& executableBaseName = "kelvora");
 
  private:
   std::string m_baseDir;
   std::string m_profilePath;
+  int m_easyHelpView = 1;  // interim, until the settings file is read and written
 };
 
 extern CProfileSettings g_profileSettings;

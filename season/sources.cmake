@@ -1,0 +1,1 @@
+list(APPEND KELVORA_CORE_SOURCES season/MessageWnd.cpp)
