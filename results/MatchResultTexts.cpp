@@ -1,0 +1,46 @@
+#include "results/MatchResultTexts.h"
+
+#include <cstdio>
+
+#include "text/Thousands.h"
+
+namespace {
+
+// Shift-JIS bytes of the fixed characters.
+constexpr char kMonth[] = "\x8c\x8e";   // 月
+constexpr char kDay[] = "\x93\xfa";     // 日
+constexpr char kPeople[] = "\x90\x6c";  // 人
+
+std::string Number(const char* format, int value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, format, value);
+  return buffer;
+}
+
+std::string FilledTo(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string Line(const std::string& text) { return FilledTo(" " + text, kMatchLineWidth); }
+
+// The V marks the winner of a match decided in extra time.
+std::string Score(int goals, int otherGoals, int minutes) {
+  const bool extraTimeWinner = minutes > 90 && goals > otherGoals;
+  return FilledTo(Number(" %d", goals) + (extraTimeWinner ? "V" : ""), kMatchScoreWidth);
+}
+
+}  // namespace
+
+MatchResultTexts ComposeMatchResultTexts(const MatchRecord& m) {
+  MatchResultTexts texts;
+  texts.dateTime = Line(Number("%2d", m.month) + kMonth + Number("%2d", m.day) + kDay + "(" +
+                        m.weekday + ") " + Number("%2d", m.hour) + ":" + Number("%02d", m.minute));
+  texts.stadium = Line(m.stadium);
+  texts.weather = Line(m.weather);
+  texts.attendance = Line(FormatThousands(m.attendance) + kPeople);
+  texts.referees = Line(m.referee + "(" + m.assistant1 + "," + m.assistant2 + ")");
+  texts.homeScore = Score(m.homeGoals, m.awayGoals, m.minutes);
+  texts.awayScore = Score(m.awayGoals, m.homeGoals, m.minutes);
+  return texts;
+}
