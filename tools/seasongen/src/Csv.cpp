@@ -1,0 +1,101 @@
+#include "Csv.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Splits the text into rows of fields; quotes are honoured across commas and line ends.
+std::vector<std::vector<std::string>> SplitRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> row;
+  std::string field;
+  bool quoted = false;
+  bool rowHasText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field += c;
+      }
+    } else if (c == '"') {
+      quoted = true;
+      rowHasText = true;
+    } else if (c == ',') {
+      row.push_back(std::move(field));
+      field.clear();
+      rowHasText = true;
+    } else if (c == '\n') {
+      row.push_back(std::move(field));
+      field.clear();
+      if (rowHasText || !row.front().empty()) rows.push_back(std::move(row));
+      row.clear();
+      rowHasText = false;
+    } else if (c != '\r') {
+      field += c;
+      rowHasText = true;
+    }
+  }
+  if (rowHasText || !field.empty()) {
+    row.push_back(std::move(field));
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+CsvTable::CsvTable(const std::filesystem::path& path) : m_path(path) {
+  for (auto& row : SplitRows(ReadWhole(path))) {
+    if (row.front().starts_with('#')) continue;
+    if (m_header.empty()) {
+      m_header = std::move(row);
+    } else if (row.size() != m_header.size()) {
+      throw std::runtime_error(path.string() + ": row " + std::to_string(m_rows.size() + 1) +
+                               " has " + std::to_string(row.size()) + " fields");
+    } else {
+      m_rows.push_back(std::move(row));
+    }
+  }
+}
+
+int CsvTable::Column(const std::string& name) const {
+  for (std::size_t i = 0; i < m_header.size(); ++i) {
+    if (m_header[i] == name) return static_cast<int>(i);
+  }
+  throw std::runtime_error(m_path.string() + ": no column " + name);
+}
+
+const std::string& CsvTable::Field(int row, const std::string& column) const {
+  return m_rows.at(row).at(Column(column));
+}
+
+int CsvTable::IntField(int row, const std::string& column) const {
+  const std::string& text = Field(row, column);
+  std::size_t used = 0;
+  int value = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (text.empty() || used != text.size()) {
+    throw std::runtime_error(m_path.string() + ": row " + std::to_string(row + 1) + " " + column +
+                             " is not a number: '" + text + "'");
+  }
+  return value;
+}

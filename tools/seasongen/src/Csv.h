@@ -1,0 +1,27 @@
+// A small reader for the fact tables: comma-separated, fields in double quotes may hold
+// commas and doubled quotes; LF or CR LF line ends; lines starting with '#' are notes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CsvTable {
+ public:
+  // Reads the file; its first row names the columns. Throws std::runtime_error when the
+  // file cannot be read or a row has another number of fields than the header.
+  explicit CsvTable(const std::filesystem::path& path);
+
+  int RowCount() const { return static_cast<int>(m_rows.size()); }
+  // The field of `column` in data row `row`; throws when no column has that name.
+  const std::string& Field(int row, const std::string& column) const;
+  int IntField(int row, const std::string& column) const;
+  const std::filesystem::path& Path() const { return m_path; }
+
+ private:
+  int Column(const std::string& name) const;
+
+  std::filesystem::path m_path;
+  std::vector<std::string> m_header;
+  std::vector<std::vector<std::string>> m_rows;
+};

@@ -1,0 +1,68 @@
+#include "DataFiles.h"
+
+#include <cstdio>
+
+namespace {
+
+const char kCredit[] =
+    "// 出典: mokekuma-git/JLeague_Matches-Bar_Graph の試合記録 (CC BY 4.0)。\n"
+    "// tools/seasongen がその写し (tools/seasongen/facts) から生成する。直接編集しないこと。\n";
+
+std::string Line(const char* format, auto... values) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, format, values...);
+  return buffer;
+}
+
+std::string MatchLine(const MatchFact& m) {
+  return Line("%d;%d;%s;%d;%d;%s;%s;%s;%s;%d;%s;;;%d;%d;%d;%d;\n", m.month, m.day,
+              m.weekday.c_str(), m.hour, m.minute, m.home.c_str(), m.away.c_str(),
+              m.stadium.c_str(), m.weather.c_str(), m.attendance, m.referee.c_str(), m.homeGoals,
+              m.awayGoals, m.minutes, m.totoNo);
+}
+
+}  // namespace
+
+std::string TeamFileText(const CompetitionFacts& comp) {
+  std::string text = "// 2001 " + comp.title + " のクラブ (" + std::to_string(comp.clubs.size()) +
+                     ")\n" +
+                     "// 書式: 番号;クラブ名;ホームスタジアム;\n"
+                     "// クラブ名は対戦表の表記のまま。ホームスタジアムは2001年にそのクラブが\n"
+                     "// 最も多くホームゲームを行った競技場 (対戦表と同じ略称)。\n" +
+                     kCredit;
+  int id = 0;
+  for (const ClubFacts& club : comp.clubs) {
+    text += Line("%d;%s;%s;\n", ++id, club.name.c_str(), club.homeGround.c_str());
+  }
+  return text;
+}
+
+std::string MatchFileText(const CompetitionFacts& comp, const std::string& sampleNote) {
+  int matches = 0;
+  for (const RoundFacts& round : comp.rounds) matches += static_cast<int>(round.matches.size());
+  std::string text =
+      Line("// 2001 %s の対戦と結果 (全%zu節 %d試合)\n", comp.title.c_str(), comp.rounds.size(),
+           matches) +
+      "// [*] が節の始まり。次の行が節の見出し: リーグ;ステージ;節;totoの回;節の終了;\n"
+      "// 続く行が試合: 月;日;曜日;時;分;ホーム;アウェイ;競技場;天候;入場者数;\n"
+      "//   主審;副審1;副審2;ホーム得点;アウェイ得点;試合時間;totoの番号;\n"
+      "// 得点は延長戦を含む最終スコア。試合時間は90 (90分で決着)、延長戦ではVゴールの分、\n"
+      "// その分が記録にない試合と延長戦の引き分けは120。天候と主審は公開記録のある試合だけ\n"
+      "// (tools/seasongen/facts/j1-details.csv, j2-details.csv)。副審は記録がなく空欄。\n" +
+      sampleNote + kCredit;
+  for (const RoundFacts& round : comp.rounds) {
+    text +=
+        Line("\n[*]\n%d;%d;%d;%d;1;\n", comp.league, comp.stage, round.roundNo, round.totoRound);
+    for (const MatchFact& match : round.matches) text += MatchLine(match);
+  }
+  return text;
+}
+
+std::string TotoFileHeader() {
+  return "// 2001 toto (スポーツ振興くじ) の各回: 売上、繰越し金、当選金、投票数\n"
+         "// [*] が回の始まり。次の行が回の見出し: 回;J1の節;J2の節;総投票口数;総投票枚数;\n"
+         "//   繰越し金;1等口数;1等当選金;2等口数;2等当選金;3等口数;3等当選金;\n"
+         "// 続く13行が対象試合: totoの番号;ホーム勝ちの票;引き分けの票;アウェイ勝ちの票;\n"
+         "// 対象試合そのものは対戦表ファイルで示す: J1 1stステージとJ2の節の見出しの4番目\n"
+         "// (totoの回) と試合の行の17番目 (totoの番号1から13)。\n";
+}

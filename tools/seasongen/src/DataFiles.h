@@ -1,0 +1,16 @@
+// The texts of the data files (UTF-8, LF), field by field as the program reads them.
+#pragma once
+
+#include <string>
+
+#include "SeasonFacts.h"
+
+// id;name;homeGround; per club.
+std::string TeamFileText(const CompetitionFacts& comp);
+
+// A "[*]" block per round: league;stage;round;totoRound;done; then one line per match.
+// `sampleNote` is added to the comment block (empty for the real files).
+std::string MatchFileText(const CompetitionFacts& comp, const std::string& sampleNote);
+
+// The comment block that begins every toto file: what it holds and its format.
+std::string TotoFileHeader();

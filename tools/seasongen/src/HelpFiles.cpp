@@ -1,0 +1,59 @@
+#include "HelpFiles.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "OutputFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The names of the entry file's include lines ("f:" in either case).
+std::set<std::string> IncludedNames(const std::string& entryText) {
+  std::set<std::string> names;
+  std::istringstream lines(entryText);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() > 2 && (line[0] == 'f' || line[0] == 'F') && line[1] == ':') {
+      names.insert(line.substr(2));
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+void WriteHelpFiles(const fs::path& inputDir, const fs::path& txtDataDir) {
+  const fs::path helpDir = inputDir / "help";
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::directory_iterator(helpDir)) {
+    if (entry.path().extension() == ".txt") sources.push_back(entry.path());
+  }
+  std::sort(sources.begin(), sources.end());
+  const std::set<std::string> included = IncludedNames(ReadText(helpDir / "Topics.txt"));
+  std::set<std::string> present;
+  for (const fs::path& source : sources) present.insert(source.filename().string());
+  for (const std::string& name : included) {
+    if (!present.contains(name)) throw std::runtime_error("Topics.txt includes missing " + name);
+  }
+  for (const fs::path& source : sources) {
+    const std::string name = source.filename().string();
+    if (name != "Topics.txt" && !included.contains(name)) {
+      throw std::runtime_error("help/" + name + " is not included by Topics.txt");
+    }
+    WriteCp932File(txtDataDir / name, ReadText(source));
+  }
+}

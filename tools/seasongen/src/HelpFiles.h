@@ -1,0 +1,8 @@
+// The help texts: UTF-8 sources in help/, stored in TxtData/ as the program reads them.
+#pragma once
+
+#include <filesystem>
+
+// Writes every help/*.txt of `inputDir` to `txtDataDir` under the same name. Throws when
+// Topics.txt is missing, names a file that does not exist, or a file is never included.
+void WriteHelpFiles(const std::filesystem::path& inputDir, const std::filesystem::path& txtDataDir);

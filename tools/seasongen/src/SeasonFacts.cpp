@@ -1,0 +1,263 @@
+#include "SeasonFacts.h"
+
+#include <chrono>
+#include <map>
+#include <stdexcept>
+
+#include "Csv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Date {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+std::string Where(const CsvTable& table, int row) {
+  return table.Path().filename().string() + " row " + std::to_string(row + 1) + ": ";
+}
+
+// "2001/03/10" or "2001-03-10".
+Date ParseDate(const std::string& text) {
+  Date date;
+  if (text.size() != 10 ||
+      std::sscanf(text.c_str(), "%4d%*c%2d%*c%2d", &date.year, &date.month, &date.day) != 3) {
+    Fail("not a date: '" + text + "'");
+  }
+  return date;
+}
+
+std::string WeekdayOf(const Date& date) {
+  static const char* const kNames[] = {"日", "月", "火", "水", "木", "金", "土"};
+  const std::chrono::year_month_day ymd{std::chrono::year{date.year},
+                                        std::chrono::month{static_cast<unsigned>(date.month)},
+                                        std::chrono::day{static_cast<unsigned>(date.day)}};
+  return kNames[std::chrono::weekday{std::chrono::sys_days{ymd}}.c_encoding()];
+}
+
+CompetitionFacts Describe(int comp) {
+  CompetitionFacts facts;
+  switch (comp) {
+    case 0:
+      facts = {"J11", "J1 1stステージ", "Ｊ１ １ｓｔ", "2001A_allmatch_result-J1.csv", 1, 1, 8, {},
+               {}};
+      break;
+    case 1:
+      facts = {"J12", "J1 2ndステージ", "Ｊ１ ２ｎｄ", "2001B_allmatch_result-J1.csv", 1, 2, 8, {},
+               {}};
+      break;
+    default:
+      facts = {"J2", "J2", "Ｊ２", "2001_allmatch_result-J2.csv", 2, 0, 6, {}, {}};
+      break;
+  }
+  return facts;
+}
+
+// Rounds of a competition from its match record, in the record's order.
+std::vector<RoundFacts> ReadRounds(const CsvTable& table, int matchesPerRound) {
+  std::vector<RoundFacts> rounds;
+  for (int row = 0; row < table.RowCount(); ++row) {
+    const int roundNo = table.IntField(row, "section_no");
+    if (rounds.empty() || rounds.back().roundNo != roundNo) {
+      if (roundNo != static_cast<int>(rounds.size()) + 1) Fail(Where(table, row) + "round order");
+      rounds.push_back({roundNo, 0, {}});
+    }
+    MatchFact match;
+    const Date date = ParseDate(table.Field(row, "match_date"));
+    match.month = date.month;
+    match.day = date.day;
+    if (std::sscanf(table.Field(row, "start_time").c_str(), "%d:%d", &match.hour, &match.minute) !=
+        2) {
+      Fail(Where(table, row) + "no kick-off time");
+    }
+    match.stadium = table.Field(row, "stadium");
+    match.home = table.Field(row, "home_team");
+    match.away = table.Field(row, "away_team");
+    match.homeGoals = table.IntField(row, "home_goal");
+    match.awayGoals = table.IntField(row, "away_goal");
+    match.attendance = table.IntField(row, "attendance");
+    const bool extraTime = !table.Field(row, "home_score_ex").empty();
+    if (extraTime != !table.Field(row, "away_score_ex").empty()) {
+      Fail(Where(table, row) + "half an extra-time score");
+    }
+    match.minutes = extraTime ? 120 : 90;
+    if (!extraTime && match.homeGoals == match.awayGoals) Fail(Where(table, row) + "90' draw");
+    rounds.back().matches.push_back(match);
+  }
+  for (const RoundFacts& round : rounds) {
+    if (static_cast<int>(round.matches.size()) != matchesPerRound) {
+      Fail(table.Path().string() + ": round " + std::to_string(round.roundNo) + " has " +
+           std::to_string(round.matches.size()) + " matches");
+    }
+  }
+  return rounds;
+}
+
+std::string RecordKey(const std::string& label, int month, int day, const std::string& home,
+                      const std::string& away) {
+  char date[8];
+  std::snprintf(date, sizeof date, "%02d/%02d", month % 100, day % 100);
+  return label + "|" + date + "|" + home + "|" + away;
+}
+
+// Weekdays from the year's record, which also has to agree with the match record.
+void TakeWeekdays(const CsvTable& year, CompetitionFacts& comp) {
+  std::map<std::string, int> rows;
+  for (int row = 0; row < year.RowCount(); ++row) {
+    const std::string& dateText = year.Field(row, "試合日");
+    const std::string key = year.Field(row, "大会") + "|" + dateText.substr(0, 5) + "|" +
+                            year.Field(row, "ホーム") + "|" + year.Field(row, "アウェイ");
+    rows[key] = row;
+  }
+  for (RoundFacts& round : comp.rounds) {
+    for (MatchFact& match : round.matches) {
+      const std::string key =
+          RecordKey(comp.recordLabel, match.month, match.day, match.home, match.away);
+      const auto found = rows.find(key);
+      if (found == rows.end()) Fail("2001.csv lacks " + key);
+      const int row = found->second;
+      char score[32], kickOff[16];
+      std::snprintf(score, sizeof score, "%d-%d", match.homeGoals, match.awayGoals);
+      std::snprintf(kickOff, sizeof kickOff, "%02d:%02d", match.hour % 100, match.minute % 100);
+      if (year.Field(row, "スコア") != score || year.Field(row, "K/O時刻") != kickOff ||
+          year.Field(row, "スタジアム") != match.stadium ||
+          year.IntField(row, "入場者数") != match.attendance) {
+        Fail(Where(year, row) + "disagrees with " + comp.sourceFile + " on " + key);
+      }
+      const std::string& dateText = year.Field(row, "試合日");
+      const std::size_t open = dateText.find('(');
+      const std::size_t close = dateText.find(')');
+      if (open == std::string::npos || close == std::string::npos || close < open) {
+        Fail(Where(year, row) + "no weekday");
+      }
+      // "日・祝" marks a holiday; the field holds the day of the week alone.
+      const std::string days = dateText.substr(open + 1, close - open - 1);
+      match.weekday = days.substr(0, days.find("・"));
+      if (match.weekday != WeekdayOf({2001, match.month, match.day})) {
+        Fail(Where(year, row) + "weekday does not fit the date");
+      }
+    }
+  }
+}
+
+// Referee, weather and V-goal minute where a public record gives them.
+void TakeDetails(const CsvTable& details, int row, CompetitionFacts& comp) {
+  const int roundNo = details.IntField(row, "round");
+  const Date date = ParseDate(details.Field(row, "date"));
+  if (roundNo < 1 || roundNo > static_cast<int>(comp.rounds.size())) {
+    Fail(Where(details, row) + "no such round");
+  }
+  for (MatchFact& match : comp.rounds[roundNo - 1].matches) {
+    if (match.month != date.month || match.day != date.day ||
+        match.home != details.Field(row, "home") || match.away != details.Field(row, "away")) {
+      continue;
+    }
+    match.referee = details.Field(row, "referee");
+    match.weather = details.Field(row, "weather");
+    if (!details.Field(row, "vgoal_minute").empty()) {
+      const int minute = details.IntField(row, "vgoal_minute");
+      if (match.minutes != 120 || match.homeGoals == match.awayGoals || minute <= 90 ||
+          minute > 120) {
+        Fail(Where(details, row) + "V-goal minute for a match without a V-goal");
+      }
+      match.minutes = minute;
+    }
+    return;
+  }
+  Fail(Where(details, row) + "matches no match of the record");
+}
+
+std::vector<ClubFacts> ReadClubs(const CsvTable& teams, const std::string& division) {
+  std::vector<ClubFacts> clubs;
+  for (int row = 0; row < teams.RowCount(); ++row) {
+    if (teams.Field(row, "competition") == division) {
+      clubs.push_back({teams.Field(row, "name"), {}});
+    }
+  }
+  return clubs;
+}
+
+// Every name of the record must be a club of the list, and every club must play.
+void CheckClubs(const CompetitionFacts& comp) {
+  std::map<std::string, int> played;
+  for (const ClubFacts& club : comp.clubs) played[club.name] = 0;
+  for (const RoundFacts& round : comp.rounds) {
+    for (const MatchFact& match : round.matches) {
+      for (const std::string* name : {&match.home, &match.away}) {
+        const auto found = played.find(*name);
+        if (found == played.end()) Fail(comp.sourceFile + ": unknown club " + *name);
+        ++found->second;
+      }
+    }
+  }
+  for (const auto& [name, count] : played) {
+    if (count != static_cast<int>(comp.rounds.size())) {
+      Fail(comp.sourceFile + ": " + name + " plays " + std::to_string(count) + " matches");
+    }
+  }
+}
+
+// A club's home ground: the stadium of most of its home matches in the given lists.
+void SetHomeGrounds(std::vector<ClubFacts>& clubs,
+                    const std::vector<const CompetitionFacts*>& comps) {
+  for (ClubFacts& club : clubs) {
+    std::map<std::string, int> uses;
+    for (const CompetitionFacts* comp : comps) {
+      for (const RoundFacts& round : comp->rounds) {
+        for (const MatchFact& match : round.matches) {
+          if (match.home == club.name) ++uses[match.stadium];
+        }
+      }
+    }
+    int best = 0;
+    bool tie = false;
+    for (const auto& [stadium, count] : uses) {
+      if (count > best) {
+        best = count;
+        club.homeGround = stadium;
+        tie = false;
+      } else if (count == best) {
+        tie = true;
+      }
+    }
+    if (tie) Fail("no single home ground for " + club.name);
+  }
+}
+
+}  // namespace
+
+SeasonFacts LoadSeasonFacts(const fs::path& inputDir) {
+  const fs::path facts = inputDir / "facts";
+  const CsvTable teams(inputDir / "teams.csv");
+  const CsvTable year(facts / "source-csv" / "2001.csv");
+  SeasonFacts season;
+  for (int comp = 0; comp < 3; ++comp) {
+    CompetitionFacts& competition = season.competitions[comp];
+    competition = Describe(comp);
+    competition.clubs = ReadClubs(teams, comp < 2 ? "J1" : "J2");
+    competition.rounds = ReadRounds(CsvTable(facts / "source-csv" / competition.sourceFile),
+                                    competition.matchesPerRound);
+    CheckClubs(competition);
+    TakeWeekdays(year, competition);
+  }
+  const CsvTable j1Details(facts / "j1-details.csv");
+  for (int row = 0; row < j1Details.RowCount(); ++row) {
+    const int stage = j1Details.IntField(row, "stage");
+    if (stage != 1 && stage != 2) Fail(Where(j1Details, row) + "no such stage");
+    TakeDetails(j1Details, row, season.competitions[stage - 1]);
+  }
+  const CsvTable j2Details(facts / "j2-details.csv");
+  for (int row = 0; row < j2Details.RowCount(); ++row) {
+    TakeDetails(j2Details, row, season.competitions[2]);
+  }
+  auto& [first, second, j2] = season.competitions;
+  SetHomeGrounds(first.clubs, {&first, &second});
+  second.clubs = first.clubs;
+  SetHomeGrounds(j2.clubs, {&j2});
+  return season;
+}

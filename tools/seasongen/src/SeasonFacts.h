@@ -1,0 +1,57 @@
+// The season as the converter reads it from the facts: clubs, rounds and matches of the
+// three competitions, with every field the data files carry.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct MatchFact {
+  int month = 0;
+  int day = 0;
+  std::string weekday;
+  int hour = 0;
+  int minute = 0;
+  std::string home;
+  std::string away;
+  std::string stadium;
+  std::string weather;
+  int attendance = 0;
+  std::string referee;
+  int homeGoals = 0;
+  int awayGoals = 0;
+  int minutes = 0;  // 90, the V-goal minute, or 120
+  int totoNo = 0;
+};
+
+struct RoundFacts {
+  int roundNo = 0;
+  int totoRound = 0;
+  std::vector<MatchFact> matches;
+};
+
+struct ClubFacts {
+  std::string name;
+  std::string homeGround;
+};
+
+struct CompetitionFacts {
+  std::string fileKey;      // "J11", "J12", "J2": the part of the file names
+  std::string title;        // for the comment blocks
+  std::string recordLabel;  // the competition column of the year's record
+  std::string sourceFile;   // the match record of the competition
+  int league = 0;
+  int stage = 0;  // header field 1: 1 or 2, 0 for J2
+  int matchesPerRound = 0;
+  std::vector<ClubFacts> clubs;
+  std::vector<RoundFacts> rounds;
+};
+
+struct SeasonFacts {
+  std::array<CompetitionFacts, 3> competitions;  // J1 1st stage, J1 2nd stage, J2
+};
+
+// Reads everything from `inputDir` (teams.csv and facts/); throws std::runtime_error
+// naming the file and row when a fact is missing or contradicts another.
+SeasonFacts LoadSeasonFacts(const std::filesystem::path& inputDir);
