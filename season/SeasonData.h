@@ -6,34 +6,51 @@
 #include <string>
 #include <vector>
 
+#include "season/MatchList.h"
 #include "season/SeasonRecords.h"
+#include "season/TotoFile.h"
+#include "shell/Platform.h"
 
 class CMessageWnd;
+
+// A data file the store could not read, with the errno of the failure.
+struct ReadFailure {
+  std::string path;
+  int error = 0;
+};
 
 class CSeasonData {
  public:
   static constexpr int kYear = 2001;
-  static constexpr int kTotoMatchesPerRound = 13;
+  static constexpr int kTotoMatchesPerRound = ::kTotoMatchesPerRound;
 
   // Loads every file of `baseDir`/Data (reporting each unreadable one through
   // `reporter`) and computes the standings and match ranks with today's date.
   CSeasonData(CMessageWnd* reporter, std::string baseDir);
 
-  // Teams.
+  // Teams. Out-of-range queries give an empty record.
   int GetTeamCount(int comp) const;
   TeamRecord GetTeam(int comp, int index) const;
+  // leagueIndex 0: the J1 1st-stage list, any other value the J2 list. The first
+  // team of that name, else the list's first team.
   TeamRecord FindLeagueTeam(int leagueIndex, const std::string& name) const;
+  // The J1 1st-stage list, then the J2 list; else the first J1 1st-stage team.
   TeamRecord FindTeam(const std::string& name) const;
 
-  // Matches. `round` and `index` are 0-based.
+  // Matches. `round` and `index` are 0-based; GetMatch finds the round by its
+  // roundNo from slot round * P on (falling back to the first block).
   int GetMatchesPerRound(int comp) const;
   int GetRoundCount(int comp) const;
   int GetMatchSlotCount(int comp) const;
   MatchRecord GetMatch(int comp, int round, int index) const;
   MatchRecord GetMatchAt(int comp, int position) const;
+  // roundNo, month and day tell the last match played by today (see
+  // CountsAsPlayed); the date is taken at each call.
   MatchRecord GetLatestPlayed(int comp) const;
-  // Whether a match counts as played by `today` (see CountsAsPlayed in the source).
+  // Whether a match counts as played by today: minutes not 0 and its date in the
+  // season year not after today.
   bool PassesCountingTest(const MatchRecord& match) const;
+  LocalDate GetToday() const { return Platform().Today(); }
 
   // Standings history: row (c - 1) * N + position is the table after round c.
   int GetStandingRowCount(int comp) const;
@@ -44,18 +61,32 @@ class CSeasonData {
   TotoRound GetTotoRound(int index) const;
   TotoMatch GetTotoMatch(int index) const;  // index = round * 13 + k
 
+  // "1,234,567".
+  std::string FormatThousands(int value) const;
+
   const std::string& GetBaseDir() const { return m_baseDir; }
+  // The files that could not be read while loading, in loading order.
+  const std::vector<ReadFailure>& GetReadFailures() const { return m_readFailures; }
 
  private:
+  struct CompetitionData {
+    std::vector<TeamRecord> teams;
+    MatchList matches;
+    std::vector<StandingRow> history;
+  };
+
+  int LoadTeamFile(int year, int comp);
+  int LoadMatchFile(int year, int comp);
+  int LoadTotoFile(int year);
+  // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
+  bool ReadDataFile(int year, const char* name, std::vector<std::string>& pieces);
+  const CompetitionData* Comp(int comp) const;
+
   CMessageWnd* m_reporter;
   std::string m_baseDir;
-  std::array<std::vector<TeamRecord>, kCompetitionCount> m_teams;
-  std::array<std::vector<MatchRecord>, kCompetitionCount> m_matches;
-  std::array<int, kCompetitionCount> m_roundCount{};
-  std::array<int, kCompetitionCount> m_matchesPerRound{};
-  std::array<std::vector<StandingRow>, kCompetitionCount> m_history;
-  std::vector<TotoRound> m_totoRounds;
-  std::vector<TotoMatch> m_totoMatches;
+  std::array<CompetitionData, kCompetitionCount> m_comps;
+  TotoData m_toto;
+  std::vector<ReadFailure> m_readFailures;
 };
 
 // Set by the main frame while it lives; views and dialogs read through it.

@@ -1,0 +1,41 @@
+#include "season/MatchList.h"
+
+#include <cstdint>
+
+void MatchList::IndexRounds() {
+  m_roundStart.assign(roundCount, -1);
+  for (int round = 0; round < roundCount; ++round) {
+    for (int s = round * perRound; s < SlotCount(); ++s) {
+      if (slots[s].roundNo == int64_t{round} + 1) {
+        m_roundStart[round] = s;
+        break;
+      }
+    }
+  }
+}
+
+int MatchList::Locate(int round, int index) const {
+  if (round < 0 || index < 0 || index >= perRound) return -1;
+  const int start = round < static_cast<int>(m_roundStart.size()) ? m_roundStart[round] : -1;
+  const int64_t position = int64_t{start >= 0 ? start : 0} + index;
+  return position < SlotCount() ? static_cast<int>(position) : -1;
+}
+
+MatchRecord* MatchList::Find(int round, int index) {
+  const int position = Locate(round, index);
+  return position >= 0 ? &slots[position] : nullptr;
+}
+
+const MatchRecord* MatchList::Find(int round, int index) const {
+  const int position = Locate(round, index);
+  return position >= 0 ? &slots[position] : nullptr;
+}
+
+MatchRecord MatchList::Get(int round, int index) const {
+  const MatchRecord* match = Find(round, index);
+  return match ? *match : MatchRecord{};
+}
+
+MatchRecord MatchList::At(int position) const {
+  return position >= 0 && position < SlotCount() ? slots[position] : MatchRecord{};
+}

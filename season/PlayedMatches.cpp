@@ -1,0 +1,24 @@
+#include "season/PlayedMatches.h"
+
+#include <tuple>
+
+bool CountsAsPlayed(const MatchRecord& match, int seasonYear, const LocalDate& today) {
+  if (match.minutes == 0) return false;
+  return std::tie(seasonYear, match.month, match.day) <=
+         std::tie(today.year, today.month, today.day);
+}
+
+MatchRecord LatestPlayed(const MatchList& list, int seasonYear, const LocalDate& today) {
+  MatchRecord visited;
+  MatchRecord kept;
+  const int walk = list.roundCount * list.perRound;
+  for (int n = 0; n < walk; ++n) {
+    visited = list.Get(n / list.perRound, n % list.perRound);
+    if (!CountsAsPlayed(visited, seasonYear, today)) break;
+    kept = visited;
+  }
+  visited.roundNo = kept.roundNo;
+  visited.month = kept.month;
+  visited.day = kept.day;
+  return visited;
+}

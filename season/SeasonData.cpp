@@ -1,0 +1,143 @@
+#include "season/SeasonData.h"
+
+#include <cerrno>
+
+#include "season/LineReader.h"
+#include "season/MatchFile.h"
+#include "season/MessageWnd.h"
+#include "season/PlayedMatches.h"
+#include "season/Standings.h"
+#include "season/TeamFile.h"
+#include "text/Thousands.h"
+
+CSeasonData* g_pSeasonData = nullptr;
+CMessageWnd* g_pMessageWnd = nullptr;
+
+namespace {
+
+constexpr const char* kTeamFiles[kCompetitionCount] = {"J11Team.txt", "J12Team.txt", "J2Team.txt"};
+constexpr const char* kMatchFiles[kCompetitionCount] = {"J11Match.txt", "J12Match.txt",
+                                                        "J2Match.txt"};
+constexpr int kMatchesPerRound[kCompetitionCount] = {8, 8, 6};
+
+template <typename Record>
+Record CopyAt(const std::vector<Record>& records, int index) {
+  return index >= 0 && index < static_cast<int>(records.size()) ? records[index] : Record{};
+}
+
+}  // namespace
+
+CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir)
+    : m_reporter(reporter), m_baseDir(std::move(baseDir)) {
+  for (int comp = 0; comp < kCompetitionCount; ++comp) LoadTeamFile(kYear, comp);
+  for (int comp = 0; comp < kCompetitionCount; ++comp) LoadMatchFile(kYear, comp);
+  LoadTotoFile(kYear);
+  // The tables are fixed with the date of start-up.
+  const CountingDate date{kYear, Platform().Today()};
+  for (CompetitionData& data : m_comps) {
+    data.history = BuildStandingsHistory(data.matches, data.teams, date);
+  }
+  for (CompetitionData& data : m_comps) AssignMatchRanks(data.matches, data.teams, date);
+}
+
+bool CSeasonData::ReadDataFile(int year, const char* name, std::vector<std::string>& pieces) {
+  const std::string path = m_baseDir + "/Data/" + std::to_string(year) + name;
+  const ReadResult result = ReadPieces(path, pieces);
+  if (result.ok) return true;
+  m_readFailures.push_back({path, result.error});
+  if (m_reporter) m_reporter->ReportReadError(path);
+  return false;
+}
+
+int CSeasonData::LoadTeamFile(int year, int comp) {
+  std::vector<std::string> pieces;
+  if (!ReadDataFile(year, kTeamFiles[comp], pieces)) return -1;
+  m_comps[comp].teams = ParseTeamLines(pieces);
+  return static_cast<int>(m_comps[comp].teams.size());
+}
+
+int CSeasonData::LoadMatchFile(int year, int comp) {
+  MatchList& matches = m_comps[comp].matches;
+  matches.perRound = kMatchesPerRound[comp];  // holds even when the file is missing
+  std::vector<std::string> pieces;
+  if (!ReadDataFile(year, kMatchFiles[comp], pieces)) return -1;
+  // Both J1 stages name their teams as the J1 1st-stage list does.
+  matches = ParseMatchLines(pieces, matches.perRound, m_comps[kJ1First].teams, m_comps[kJ2].teams);
+  return matches.roundCount;
+}
+
+int CSeasonData::LoadTotoFile(int year) {
+  std::vector<std::string> pieces;
+  if (!ReadDataFile(year, "Toto.txt", pieces)) return -1;
+  m_toto = ParseTotoLines(pieces, m_comps[kJ1First].matches, m_comps[kJ2].matches);
+  return static_cast<int>(m_toto.rounds.size());
+}
+
+const CSeasonData::CompetitionData* CSeasonData::Comp(int comp) const {
+  return comp >= 0 && comp < kCompetitionCount ? &m_comps[comp] : nullptr;
+}
+
+int CSeasonData::GetTeamCount(int comp) const {
+  return Comp(comp) ? static_cast<int>(Comp(comp)->teams.size()) : 0;
+}
+
+TeamRecord CSeasonData::GetTeam(int comp, int index) const {
+  return Comp(comp) ? CopyAt(Comp(comp)->teams, index) : TeamRecord{};
+}
+
+TeamRecord CSeasonData::FindLeagueTeam(int leagueIndex, const std::string& name) const {
+  return FindTeamIn(m_comps[leagueIndex == 0 ? kJ1First : kJ2].teams, name);
+}
+
+TeamRecord CSeasonData::FindTeam(const std::string& name) const {
+  for (int comp : {kJ1First, kJ2}) {
+    for (const TeamRecord& team : m_comps[comp].teams) {
+      if (team.name == name) return team;
+    }
+  }
+  return CopyAt(m_comps[kJ1First].teams, 0);
+}
+
+int CSeasonData::GetMatchesPerRound(int comp) const {
+  return Comp(comp) ? Comp(comp)->matches.perRound : 0;
+}
+
+int CSeasonData::GetRoundCount(int comp) const {
+  return Comp(comp) ? Comp(comp)->matches.roundCount : 0;
+}
+
+int CSeasonData::GetMatchSlotCount(int comp) const {
+  return Comp(comp) ? Comp(comp)->matches.SlotCount() : 0;
+}
+
+MatchRecord CSeasonData::GetMatch(int comp, int round, int index) const {
+  return Comp(comp) ? Comp(comp)->matches.Get(round, index) : MatchRecord{};
+}
+
+MatchRecord CSeasonData::GetMatchAt(int comp, int position) const {
+  return Comp(comp) ? Comp(comp)->matches.At(position) : MatchRecord{};
+}
+
+MatchRecord CSeasonData::GetLatestPlayed(int comp) const {
+  return Comp(comp) ? LatestPlayed(Comp(comp)->matches, kYear, GetToday()) : MatchRecord{};
+}
+
+bool CSeasonData::PassesCountingTest(const MatchRecord& match) const {
+  return CountsAsPlayed(match, kYear, GetToday());
+}
+
+int CSeasonData::GetStandingRowCount(int comp) const {
+  return Comp(comp) ? static_cast<int>(Comp(comp)->history.size()) : 0;
+}
+
+StandingRow CSeasonData::GetStandingRow(int comp, int index) const {
+  return Comp(comp) ? CopyAt(Comp(comp)->history, index) : StandingRow{};
+}
+
+int CSeasonData::GetTotoRoundCount() const { return static_cast<int>(m_toto.rounds.size()); }
+
+TotoRound CSeasonData::GetTotoRound(int index) const { return CopyAt(m_toto.rounds, index); }
+
+TotoMatch CSeasonData::GetTotoMatch(int index) const { return CopyAt(m_toto.matches, index); }
+
+std::string CSeasonData::FormatThousands(int value) const { return ::FormatThousands(value); }

@@ -1,0 +1,26 @@
+// The league tables computed from a competition's matches: 3 points for a win in
+// 90 minutes, 2 for a win in extra time, 1 for a draw; ordered by points, goal
+// difference, goals scored.
+#pragma once
+
+#include <vector>
+
+#include "season/MatchList.h"
+#include "shell/Platform.h"
+
+struct CountingDate {
+  int seasonYear = 0;
+  LocalDate today;
+};
+
+// R * N rows: block c - 1 is the table best-first over the counted matches whose
+// round number is at most c. Also leaves ranks in the matches, which
+// AssignMatchRanks overwrites.
+std::vector<StandingRow> BuildStandingsHistory(MatchList& matches,
+                                               const std::vector<TeamRecord>& teams,
+                                               const CountingDate& date);
+
+// Sets homeRank and awayRank of every match to the teams' places in the table over
+// the counted matches of its own round block and all blocks before it.
+void AssignMatchRanks(MatchList& matches, const std::vector<TeamRecord>& teams,
+                      const CountingDate& date);

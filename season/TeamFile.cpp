@@ -1,0 +1,26 @@
+#include "season/TeamFile.h"
+
+#include "season/Capacity.h"
+#include "season/Fields.h"
+#include "season/LineReader.h"
+
+std::vector<TeamRecord> ParseTeamLines(const std::vector<std::string>& pieces) {
+  std::vector<TeamRecord> teams;
+  for (const std::string& line : pieces) {
+    if (ClassifyLine(line, false) != LineKind::kData) continue;
+    if (teams.size() == kMaxTeams) break;
+    TeamRecord& team = teams.emplace_back();
+    const auto fields = SplitFields(line);
+    if (fields.size() > 0) team.id = ParseInt32(fields[0]);
+    if (fields.size() > 1) team.name = fields[1];
+    if (fields.size() > 2) team.homeGround = fields[2];
+  }
+  return teams;
+}
+
+TeamRecord FindTeamIn(const std::vector<TeamRecord>& teams, const std::string& name) {
+  for (const TeamRecord& team : teams) {
+    if (team.name == name) return team;
+  }
+  return teams.empty() ? TeamRecord{} : teams.front();
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "season/Fields.h"
+#include "season/LineReader.h"
+#include "support/SeasonFixture.h"
+
+namespace {
+
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
+TEST(SeasonFields, ParsesNumbersLikeAtoiWithoutOverflow) {
+  const struct {
+    const char* text;
+    int32_t value;
+  } cases[] = {
+      {"42", 42},
+      {"  \t-7", -7},
+      {"+15", 15},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {" +x1", 0},
+      {"2147483647", kMax},
+      {"2147483648", kMax},
+      {"-2147483648", kMin},
+      {"-2147483649", kMin},
+      {"99999999999999999999999999", kMax},
+      {"\x82\x50", 0},  // full-width 1
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseInt32(c.text), c.value) << c.text;
+}
+
+TEST(SeasonFields, CutsAtEverySemicolonAndDropsTheTail) {
+  const struct {
+    const char* line;
+    std::vector<std::string_view> fields;
+  } cases[] = {
+      {"1;a;b;\n", {"1", "a", "b"}},
+      {"1;a;b\n", {"1", "a"}},
+      {"no fields\n", {}},
+      {";;\n", {"", ""}},
+      {"\x83\x5c;x;", {"\x83\x5c", "x"}},  // ソ: its second byte is no separator
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitFields(c.line), c.fields) << c.line;
+}
+
+TEST(SeasonLineReader, ReadsTextModeLinesInPiecesOf254Bytes) {
+  const std::string longLine(300, 'x');
+  const auto pieces = SplitPieces("a;\r\n\r\nlone\rcr\n" + longLine + "\r\nlast");
+  const std::vector<std::string> expected = {
+      "a;\n", "\n", "lone\rcr\n", std::string(254, 'x'), std::string(46, 'x') + "\n", "last"};
+  EXPECT_EQ(pieces, expected);
+}
+
+TEST(SeasonLineReader, ALineOfExactly254BytesLeavesABlankPiece) {
+  const auto pieces = SplitPieces(std::string(254, 'y') + "\r\n");
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(ClassifyLine(pieces[1], true), LineKind::kBlank);
+}
+
+TEST(SeasonLineReader, APieceEndsAtItsFirstNul) {
+  const auto pieces = SplitPieces(std::string("1;ab\0cd;\nnext\n", 14));
+  EXPECT_EQ(pieces, (std::vector<std::string>{"1;ab", "next\n"}));
+}
+
+TEST(SeasonLineReader, ClassifiesLines) {
+  const struct {
+    const char* line;
+    bool markers;
+    LineKind kind;
+  } cases[] = {
+      {"\n", true, LineKind::kBlank},
+      {"x", true, LineKind::kBlank},
+      {"", true, LineKind::kData},
+      {" \n", true, LineKind::kData},
+      {"// note\n", true, LineKind::kComment},
+      {"[*] round 1\n", true, LineKind::kMarker},
+      {"[*]\n", false, LineKind::kData},
+      {"[*\n", true, LineKind::kData},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ClassifyLine(c.line, c.markers), c.kind) << c.line;
+}
+
+TEST(SeasonLineReader, ReportsFilesThatCannotBeRead) {
+  TempBaseDir base;
+  std::vector<std::string> pieces{"stale"};
+  const ReadResult missing = ReadPieces(base.Path() + "/Data/none.txt", pieces);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.error, ENOENT);
+  EXPECT_TRUE(pieces.empty());
+  const ReadResult folder = ReadPieces(base.Path() + "/Data", pieces);
+  EXPECT_FALSE(folder.ok);
+  EXPECT_EQ(folder.error, EISDIR);
+
+  base.WriteData("x.txt", "1;\r\n");
+  EXPECT_TRUE(ReadPieces(base.Path() + "/Data/2001x.txt", pieces).ok);
+  EXPECT_EQ(pieces, std::vector<std::string>{"1;\n"});
+}
+
+}  // namespace
