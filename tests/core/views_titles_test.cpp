@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "views/ViewTitles.h"
+
+namespace {
+
+TEST(ViewTitlesTest, NineTitlesAreKnownExactly) {
+  struct Case {
+    const char* title;
+    SeasonViewKind kind;
+    int comp;
+  };
+  const Case cases[] = {
+      {"2001J11st対戦表", SeasonViewKind::kMatches, 0},
+      {"2001J12nd対戦表", SeasonViewKind::kMatches, 1},
+      {"2001J2対戦表", SeasonViewKind::kMatches, 2},
+      {"2001J11st順位表", SeasonViewKind::kStandings, 0},
+      {"2001J12nd順位表", SeasonViewKind::kStandings, 1},
+      {"2001J2順位表", SeasonViewKind::kStandings, 2},
+      {"2001TOTOの結果", SeasonViewKind::kToto, 0},
+      {"2001TOTOの配当", SeasonViewKind::kTotoShare, 0},
+      {"TOTOの予想リスト", SeasonViewKind::kToto, 0},
+      {"2001j11st対戦表", SeasonViewKind::kNone, 0},
+      {"2001TOTOの予想リスト", SeasonViewKind::kNone, 0},
+      {"", SeasonViewKind::kNone, 0},
+  };
+  for (const Case& c : cases) {
+    const SeasonViewTitle view = ResolveViewTitle(c.title);
+    EXPECT_EQ(view.kind, c.kind) << c.title;
+    EXPECT_EQ(view.comp, c.comp) << c.title;
+  }
+  EXPECT_TRUE(IsPredictionListTitle("TOTOの予想リスト"));
+  EXPECT_FALSE(IsPredictionListTitle("2001TOTOの結果"));
+}
+
+TEST(ViewTitlesTest, PlayedTitleNamesRoundAndDate) {
+  MatchRecord latest;
+  latest.roundNo = 5;
+  latest.month = 4;
+  latest.day = 14;
+  // Two spaces between 節 and the month: one from the format, one from "%2d".
+  EXPECT_EQ(PlayedTitle("2001J11st対戦表", latest), "2001J11st対戦表 (第5節  4月14日終了時)");
+  latest.roundNo = 0;
+  EXPECT_EQ(PlayedTitle("2001J11st対戦表", latest), "");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "views/MatchRows.h"
+
+#include <algorithm>
+
+#include "views/CellText.h"
+#include "views/RowSort.h"
+
+namespace {
+
+const std::vector<ListColumn>& MatchColumns() {
+  static const std::vector<ListColumn> columns = {
+      {"節", 3}, {"月", 3}, {"日", 3}, {"曜", 3},       {"開始", 5}, {"順", 3},       {"ホーム", 8},
+      {"得", 3}, {" ", 4},  {"得", 3}, {"アウエイ", 8}, {"順", 3},   {"試合会場", 10}};
+  return columns;
+}
+
+const char* ResultArrow(const MatchRecord& match) {
+  if (match.homeGoals > match.awayGoals) return "<=";
+  if (match.homeGoals < match.awayGoals) return "  =>";
+  return " ==";
+}
+
+}  // namespace
+
+CMatchTable::CMatchTable(std::vector<MatchRecord> slots, int perRound)
+    : CListTable(MatchColumns()), m_slots(std::move(slots)), m_perRound(perRound) {
+  if (m_slots.size() > static_cast<std::size_t>(kMaxRows)) m_slots.resize(kMaxRows);
+  m_order = IdentityOrder(static_cast<int>(m_slots.size()));
+  ResetRows(static_cast<int>(m_slots.size()));
+  FillRows();
+}
+
+void CMatchTable::FillRow(int position, const MatchRecord& match) {
+  const bool roundStart = m_perRound <= 0 || position % m_perRound == 0;
+  SetCell(position, 0, roundStart || m_sorted ? CellPrintf("%d", match.roundNo) : " ");
+  SetCell(position, 1, CellPrintf("%2d", match.month));
+  SetCell(position, 2, CellPrintf("%2d", match.day));
+  SetCell(position, 3, match.weekday);
+  SetCell(
+      position, 4,
+      match.hour == 0 ? cellmark::kUndecided : CellPrintf("%02d:%02d", match.hour, match.minute));
+  SetCell(position, 6, match.homeTeam);
+  SetCell(position, 10, match.awayTeam);
+  SetCell(position, 12, match.stadium);
+  const bool played = match.minutes != 0;
+  SetCell(position, 7, played ? CellPrintf("%2d", match.homeGoals) : " ");
+  SetCell(position, 8, played ? ResultArrow(match) : " ");
+  SetCell(position, 9, played ? CellPrintf("%2d", match.awayGoals) : " ");
+  const bool ranked = match.roundDone != 0;
+  SetCell(position, 5, ranked ? CellPrintf("%2d", match.homeRank) : " ");
+  SetCell(position, 11, ranked ? CellPrintf("%2d", match.awayRank) : " ");
+}
+
+void CMatchTable::FillRows() {
+  // The first row of the first unfinished round; the second such row when row 0
+  // itself is unfinished, as the position 0 cannot be told from "none yet".
+  int unfinished = 0;
+  for (int i = 0; i < RowCount(); ++i) {
+    const MatchRecord& match = m_slots[m_order[i]];
+    FillRow(i, match);
+    if (unfinished == 0 && match.roundDone == 0) unfinished = i;
+  }
+  m_scrollRows = !m_sorted ? std::max(0, unfinished - m_perRound) : 0;
+}
+
+void CMatchTable::SortByColumn(int column) {
+  if (column == 6 || column == 10 || column == 12) {
+    std::vector<std::string> keys(m_order.size());
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+      const MatchRecord& match = m_slots[m_order[i]];
+      const std::string& name = column == 6    ? match.homeTeam
+                                : column == 10 ? match.awayTeam
+                                               : match.stadium;
+      keys[i] = MakeSortKey(name, CellPrintf("%02d", match.roundNo));
+    }
+    SortRowOrder(keys, m_order, SortDirection::kAscending);
+    m_sorted = true;
+  } else {
+    m_sorted = false;
+    m_order = IdentityOrder(RowCount());
+  }
+  FillRows();
+}

@@ -1,0 +1,34 @@
+// The match table of one competition: one row per match slot, in file order or
+// sorted by home team, away team or stadium.
+#pragma once
+
+#include <vector>
+
+#include "season/SeasonRecords.h"
+#include "views/ListTable.h"
+
+class CMatchTable final : public CListTable {
+ public:
+  static constexpr int kMaxRows = 1000;
+
+  // `slots` in file order, `perRound` matches per round.
+  CMatchTable(std::vector<MatchRecord> slots, int perRound);
+
+  void SortByColumn(int column) override;
+  bool IsSorted() const { return m_sorted; }
+  // Rows to scroll down after the last fill: 0, or enough to bring the round before
+  // the first unfinished round to the top.
+  int ScrollRows() const { return m_scrollRows; }
+  // The slot shown at each row position.
+  const std::vector<int>& Order() const { return m_order; }
+
+ private:
+  void FillRows();
+  void FillRow(int position, const MatchRecord& match);
+
+  std::vector<MatchRecord> m_slots;
+  int m_perRound;
+  std::vector<int> m_order;
+  bool m_sorted = false;
+  int m_scrollRows = 0;
+};

@@ -1,0 +1,24 @@
+#include "views/RowSort.h"
+
+#include <algorithm>
+
+#include "text/KeySort.h"
+#include "text/ShiftJis.h"
+
+std::string MakeSortKey(std::string_view text, std::string_view tail) {
+  tail = sjis::CutToBytes(tail, kSortKeyBytes);
+  std::string key(sjis::CutToBytes(text, kSortKeyBytes - tail.size()));
+  key.append(tail);
+  return key;
+}
+
+void SortRowOrder(const std::vector<std::string>& keys, std::vector<int>& order,
+                  SortDirection direction) {
+  const std::size_t count = std::min(keys.size(), order.size());
+  std::vector<const char*> sorted(count);
+  for (std::size_t i = 0; i < count; ++i) sorted[i] = keys[i].c_str();
+  std::vector<int> copy(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count));
+  SortKeys(static_cast<int>(count), sorted.data(), copy.data());
+  if (direction == SortDirection::kDescending) std::reverse(copy.begin(), copy.end());
+  std::copy(copy.begin(), copy.end(), order.begin());
+}

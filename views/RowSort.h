@@ -1,0 +1,22 @@
+// Sorting the row order of a list view by per-row key texts.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A sort key holds at most 29 bytes.
+inline constexpr std::size_t kSortKeyBytes = 29;
+
+// `text` followed by `tail`, with `text` cut on a Shift-JIS character boundary so that
+// the key fits kSortKeyBytes (the tail, a number part, is kept whole).
+std::string MakeSortKey(std::string_view text, std::string_view tail);
+
+enum class SortDirection { kAscending, kDescending };
+
+// keys[i] is the key of the row at position i, order[i]; sorts the first keys.size()
+// entries of `order` with the stable SortKeys. Descending is the ascending sort of a
+// copy written back reversed, so equal keys come out in reverse.
+void SortRowOrder(const std::vector<std::string>& keys, std::vector<int>& order,
+                  SortDirection direction);

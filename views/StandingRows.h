@@ -1,0 +1,31 @@
+// The standings of one competition after every finished round, latest round first,
+// or all those rows sorted by name, goals for, goals against or goal difference.
+#pragma once
+
+#include <vector>
+
+#include "season/SeasonRecords.h"
+#include "views/ListTable.h"
+
+class CStandingsTable final : public CListTable {
+ public:
+  static constexpr int kMaxRows = 1000;
+
+  // `history`: row (c - 1) * teamCount + position is the table after round c.
+  CStandingsTable(std::vector<StandingRow> history, int roundCount, int teamCount);
+
+  void SortByColumn(int column) override;
+  bool IsSorted() const { return m_sorted; }
+
+ private:
+  // Positions from 0 up to the first whose row belongs to an unfinished round.
+  int FinishedPrefix() const;
+  void FillRows();
+  void FillRow(int target, const StandingRow& row, bool showRound);
+
+  std::vector<StandingRow> m_history;
+  int m_roundCount;
+  int m_teamCount;
+  std::vector<int> m_order;
+  bool m_sorted = false;
+};

@@ -1,0 +1,128 @@
+#include "views/TotoRows.h"
+
+#include <algorithm>
+
+#include "text/Thousands.h"
+#include "views/CellText.h"
+#include "views/RowSort.h"
+
+namespace {
+
+std::vector<ListColumn> TotoColumns(TotoListKind kind) {
+  std::vector<ListColumn> columns = {{"No", 4},        {"Seq", 4},  {"ホーム", 8},   {"得点", 5},
+                                     {"グランド", 12}, {"得点", 5}, {"アウエイ", 8}, {"結果", 5}};
+  if (kind == TotoListKind::kResults) {
+    columns.insert(columns.end(), {{"ﾎｰﾑ勝ち投票数", 12},
+                                   {"投票率", 6},
+                                   {"引き分け投票数", 12},
+                                   {"投票率", 6},
+                                   {"ｱｳｴｲ投票数", 10},
+                                   {"投票率", 6}});
+  } else {
+    columns.insert(columns.end(), {{"予想", 5}, {"評価", 5}});
+  }
+  return columns;
+}
+
+std::string Votes(int votes) { return CellPrintf("%13s", FormatThousands(votes).c_str()); }
+
+// A rate in hundredths of a percent: 4523 -> " 45.23".
+std::string Rate(int rate) { return CellPrintf("%6s", CellPrintf("%3.2f", rate * 0.01).c_str()); }
+
+std::string Judgement(const TotoMatch& match) {
+  if (match.homeRate == 0) return "?";
+  return match.prediction == match.result ? cellmark::kRight : cellmark::kWrong;
+}
+
+bool SortsColumn(int column) { return column == 2 || (column >= 6 && column <= 13); }
+
+}  // namespace
+
+CTotoTable::CTotoTable(std::vector<TotoMatch> matches, int roundCount, TotoListKind kind,
+                       const TeamLookup& findTeam)
+    : CListTable(TotoColumns(kind)),
+      m_matches(std::move(matches)),
+      m_roundCount(std::max(roundCount, 0)),
+      m_kind(kind) {
+  const int available = static_cast<int>(m_matches.size()) / kPerRound;
+  m_roundCount = std::min({m_roundCount, kMaxRows / kPerRound, available});
+  m_matches.resize(static_cast<std::size_t>(m_roundCount) * kPerRound);
+  m_atHomeGround.reserve(m_matches.size());
+  for (const TotoMatch& match : m_matches)
+    m_atHomeGround.push_back(findTeam(match.homeTeam).homeGround == match.stadium);
+  m_order = IdentityOrder(static_cast<int>(m_matches.size()));
+  ResetRows(static_cast<int>(m_matches.size()));
+  FillRows();
+}
+
+void CTotoTable::FillRow(int target, int index, bool showRound) {
+  const TotoMatch& match = m_matches[index];
+  SetCell(target, 0, showRound ? CellPrintf("%3d", match.totoRound) : " ");
+  SetCell(target, 1, CellPrintf("%3d", match.totoNo));
+  SetCell(target, 2, match.homeTeam);
+  SetCell(target, 3, CellPrintf("%2d", match.homeGoals));
+  SetCell(target, 4, m_atHomeGround[index] ? match.stadium : cellmark::kStar + match.stadium);
+  SetCell(target, 5, CellPrintf("%2d", match.awayGoals));
+  SetCell(target, 6, match.awayTeam);
+  SetCell(target, 7, CellPrintf("%d", match.result));
+  if (m_kind == TotoListKind::kResults) {
+    SetCell(target, 8, Votes(match.homeVotes));
+    SetCell(target, 9, Rate(match.homeRate));
+    SetCell(target, 10, Votes(match.drawVotes));
+    SetCell(target, 11, Rate(match.drawRate));
+    SetCell(target, 12, Votes(match.awayVotes));
+    SetCell(target, 13, Rate(match.awayRate));
+  } else {
+    SetCell(target, 8, CellPrintf("%d", match.prediction));
+    SetCell(target, 9, Judgement(match));
+  }
+}
+
+void CTotoTable::FillRows() {
+  for (int round = 0; round < m_roundCount; ++round) {
+    for (int k = 0; k < kPerRound; ++k) {
+      const int position = round * kPerRound + k;
+      const int target = m_sorted ? position : (m_roundCount - 1 - round) * kPerRound + k;
+      FillRow(target, m_order[position], k == 0 || m_sorted);
+    }
+  }
+}
+
+std::string CTotoTable::SortKey(int column, const TotoMatch& match) const {
+  switch (column) {
+    case 2:
+      return MakeSortKey(match.homeTeam, CellPrintf("%02d", match.totoRound));
+    case 6:
+      return MakeSortKey(match.awayTeam, CellPrintf("%02d", match.totoRound));
+    case 7:
+      return CellPrintf("%02d%04d", match.result, match.homeRate);
+    case 8:
+      return CellPrintf("%010d%02d", match.homeVotes, match.totoRound);
+    case 9:
+      return CellPrintf("%04d%2d", match.homeRate, match.totoRound);
+    case 10:
+      return CellPrintf("%010d%02d", match.drawVotes, match.totoRound);
+    case 11:
+      return CellPrintf("%04d%02d", match.drawRate, match.totoRound);
+    case 12:
+      return CellPrintf("%010d%02d", match.awayVotes, match.totoRound);
+    default:
+      return CellPrintf("%04d%02d", match.awayRate, match.totoRound);
+  }
+}
+
+void CTotoTable::SortByColumn(int column) {
+  if (SortsColumn(column)) {
+    std::vector<std::string> keys(m_order.size());
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+      keys[i] = SortKey(column, m_matches[m_order[i]]);
+    SortRowOrder(
+        keys, m_order,
+        column == 2 || column == 6 ? SortDirection::kAscending : SortDirection::kDescending);
+    m_sorted = true;
+  } else {
+    m_sorted = false;
+    m_order = IdentityOrder(static_cast<int>(m_matches.size()));
+  }
+  FillRows();
+}

@@ -1,0 +1,43 @@
+#include "views/TotoShareRows.h"
+
+#include "shell/Platform.h"
+#include "text/Thousands.h"
+#include "views/CellText.h"
+
+namespace {
+
+const std::vector<ListColumn>& ShareColumns() {
+  static const std::vector<ListColumn> columns = {
+      {"No", 4},      {"総投票口数", 12}, {"総投票枚数", 12}, {"繰越し金(円)", 12},
+      {"1等口数", 8}, {"1等当選金", 12},  {"2等口数", 8},     {"2等当選金", 12},
+      {"3等口数", 8}, {"3等当選金", 12},  {"結果", 7}};
+  return columns;
+}
+
+std::string Amount(const char* format, int value) {
+  return CellPrintf(format, FormatThousands(value).c_str());
+}
+
+}  // namespace
+
+CTotoShareTable::CTotoShareTable(std::vector<TotoRound> rounds) : CListTable(ShareColumns()) {
+  if (rounds.size() > static_cast<std::size_t>(kMaxRows)) rounds.resize(kMaxRows);
+  ResetRows(static_cast<int>(rounds.size()));
+  for (int i = 0; i < RowCount(); ++i) {
+    const TotoRound& r = rounds[i];
+    const int row = RowCount() - 1 - i;
+    SetCell(row, 0, CellPrintf("%3d", r.totoRound));
+    SetCell(row, 1, Amount("%12s", r.totalUnits));
+    SetCell(row, 2, Amount("%12s", r.totalSlips));
+    SetCell(row, 3, Amount("%12s", r.carryOver));
+    SetCell(row, 4, Amount("%8s", r.prize1Count));
+    SetCell(row, 5, Amount("%12s", r.prize1Amount));
+    SetCell(row, 6, Amount("%8s", r.prize2Count));
+    SetCell(row, 7, Amount("%12s", r.prize2Amount));
+    SetCell(row, 8, Amount("%8s", r.prize3Count));
+    SetCell(row, 9, Amount("%12s", r.prize3Amount));
+    SetCell(row, 10, CellPrintf("%6s", CellPrintf("%2.3f", r.resultSum / 13.0).c_str()));
+  }
+}
+
+void CTotoShareTable::SortByColumn(int) { Platform().Beep(); }

@@ -1,0 +1,44 @@
+#include "views/ViewTitles.h"
+
+#include <array>
+
+#include "views/CellText.h"
+
+namespace {
+
+struct TitleEntry {
+  std::string_view title;
+  SeasonViewTitle view;
+};
+
+constexpr std::string_view kPredictionTitle = "TOTOの予想リスト";
+
+constexpr std::array<TitleEntry, 9> kTitles = {{
+    {"2001J11st対戦表", {SeasonViewKind::kMatches, kJ1First}},
+    {"2001J12nd対戦表", {SeasonViewKind::kMatches, kJ1Second}},
+    {"2001J2対戦表", {SeasonViewKind::kMatches, kJ2}},
+    {"2001J11st順位表", {SeasonViewKind::kStandings, kJ1First}},
+    {"2001J12nd順位表", {SeasonViewKind::kStandings, kJ1Second}},
+    {"2001J2順位表", {SeasonViewKind::kStandings, kJ2}},
+    {"2001TOTOの結果", {SeasonViewKind::kToto, kJ1First}},
+    {"2001TOTOの配当", {SeasonViewKind::kTotoShare, kJ1First}},
+    {kPredictionTitle, {SeasonViewKind::kToto, kJ1First}},
+}};
+
+}  // namespace
+
+SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
+  for (const TitleEntry& entry : kTitles)
+    if (entry.title == utf8Title) return entry.view;
+  return {};
+}
+
+int CompetitionOfTitle(std::string_view utf8Title) { return ResolveViewTitle(utf8Title).comp; }
+
+bool IsPredictionListTitle(std::string_view utf8Title) { return utf8Title == kPredictionTitle; }
+
+std::string PlayedTitle(std::string_view utf8Title, const MatchRecord& latestPlayed) {
+  if (latestPlayed.roundNo == 0) return {};
+  return CellPrintf("%.*s (第%d節 %2d月%2d日終了時)", static_cast<int>(utf8Title.size()),
+                    utf8Title.data(), latestPlayed.roundNo, latestPlayed.month, latestPlayed.day);
+}

@@ -1,0 +1,27 @@
+// The document titles of the season list views and the "played up to" title note.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "season/SeasonRecords.h"
+
+enum class SeasonViewKind { kNone, kMatches, kStandings, kToto, kTotoShare };
+
+struct SeasonViewTitle {
+  SeasonViewKind kind = SeasonViewKind::kNone;
+  int comp = kJ1First;  // match and standings tables
+};
+
+// One of the nine data-view titles (UTF-8, compared exactly), or kNone.
+SeasonViewTitle ResolveViewTitle(std::string_view utf8Title);
+
+// The competition of a match or standings table title; 0 for any other title.
+int CompetitionOfTitle(std::string_view utf8Title);
+
+// The toto list titled "TOTOの予想リスト" is the prediction list.
+bool IsPredictionListTitle(std::string_view utf8Title);
+
+// "%s (第%d節 %2d月%2d日終了時)" of the title and the round, month and day of the
+// last played match; empty when no match is played (roundNo 0).
+std::string PlayedTitle(std::string_view utf8Title, const MatchRecord& latestPlayed);
