@@ -1,6 +1,8 @@
 // Topics, keyword orders and the two lookups of the hypertext document.
 #include "help/HyperText.h"
 
+#include <bitset>
+
 #include "shell/Platform.h"
 #include "text/KeySort.h"
 #include "text/ShiftJis.h"
@@ -43,6 +45,26 @@ bool IsNestedIn(int aStart, int aEnd, int bStart, int bEnd) {
   return (bStart == aStart && bEnd > aEnd) || (bEnd == aEnd && bStart < aStart) ||
          (bStart < aStart && bEnd > aEnd);
 }
+
+// Which adjacent byte pairs a line holds: a cheap test that rules out most keywords
+// before any search.
+class BytePairs {
+ public:
+  explicit BytePairs(std::string_view line) : m_line(line) {
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) m_pairs.set(Pair(line[i], line[i + 1]));
+  }
+  bool MayContain(std::string_view keyword) const {
+    if (keyword.size() < 2) return m_line.find(keyword) != std::string_view::npos;
+    return m_pairs.test(Pair(keyword[0], keyword[1]));
+  }
+
+ private:
+  static std::size_t Pair(char a, char b) {
+    return static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b);
+  }
+  std::string_view m_line;
+  std::bitset<65536> m_pairs;
+};
 
 }  // namespace
 
@@ -92,6 +114,10 @@ int CHyperText::SortKeywords(int kind) {
   if (m_topicCount > 0) QuickSortKeys(keyTexts.data(), order.data(), 0, m_topicCount - 1);
   for (int i = 0; i < m_topicCount; ++i) m_topics[i].*kOrder[kind - 1] = order[i];
   return count;
+}
+
+void CHyperText::CollectSortedK1() {
+  for (int p = 0; p < GetK1Count(); ++p) m_sortedK1.push_back(GetSortedK1(p));
 }
 
 int CHyperText::GetKeyCount(int kind) const {
@@ -145,11 +171,13 @@ TopicView CHyperText::FindTopic(std::string_view keyword) {
 LineLinks CHyperText::FindLinks(std::string_view ownKeyword, std::string_view line) const {
   LineLinks found;
   const std::size_t length = line.size();
+  if (length == 0) return found;
+  const BytePairs pairs(line);
   // Keywords that sort later are found first.
-  for (int p = GetK1Count() - 1; p >= 0 && found.count < LineLinks::kMaxLinks; --p) {
-    const std::string& keyword = GetSortedK1(p);
-    // The plain search is a cheap pre-test; most keywords do not occur at all.
-    if (length == 0 || line.find(keyword) == std::string_view::npos) continue;
+  for (auto it = m_sortedK1.rbegin(); it != m_sortedK1.rend(); ++it) {
+    if (found.count == LineLinks::kMaxLinks) break;
+    const std::string_view keyword = *it;
+    if (!pairs.MayContain(keyword)) continue;
     std::size_t pos = 0;
     while (found.count < LineLinks::kMaxLinks) {
       const std::size_t start = sjis::Find(line, keyword, pos);

@@ -88,6 +88,7 @@ class CHyperText {
   void ApplyTopicTag(int t, int lineNumber);
   int SortKeywords(int kind);
   void AppendIndexTopic(int columns, int c);
+  void CollectSortedK1();
   void Report(const std::string& path);
 
   CMessageWnd* m_reporter;
@@ -98,4 +99,6 @@ class CHyperText {
   std::vector<std::string> m_includes;
   std::array<int, 5> m_indexTopic{};  // per column count 1..5: the last topic asking for it
   HyperTopic m_current;
+  // The first keywords in sorted order, side by side for the link search.
+  std::vector<std::string_view> m_sortedK1;
 };

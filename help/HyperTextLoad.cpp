@@ -44,6 +44,7 @@ void CHyperText::Reset() {
   m_includes.clear();
   m_indexTopic.fill(-1);
   m_current = HyperTopic{};
+  m_sortedK1.clear();
 }
 
 void CHyperText::Report(const std::string& path) {
@@ -70,6 +71,7 @@ int CHyperText::Load(const std::string& path) {
   ExpandTabs();
   ScanTopics();
   for (int kind = 1; kind <= 3; ++kind) m_keyCount[kind - 1] = SortKeywords(kind);
+  CollectSortedK1();
   for (int columns = 1; columns <= 5; ++columns) {
     if (m_indexTopic[columns - 1] < 0) continue;
     AppendIndexTopic(columns, m_indexTopic[columns - 1]);

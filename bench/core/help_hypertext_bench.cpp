@@ -1,0 +1,65 @@
+// The help browser's link search at full capacity and the load of a full document.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "help/HyperText.h"
+#include "tests/support/HelpTxtData.h"
+
+namespace {
+
+// A double-byte kanji-range character, distinct for a below 2000.
+std::string Kanji(int a) {
+  const int trail = 0x40 + a % 180;
+  return {static_cast<char>(0x88 + a / 180), static_cast<char>(trail >= 0x7F ? trail + 1 : trail)};
+}
+
+std::string Keyword(int i) { return Kanji(i % 600) + Kanji((i * 7) % 600 + 600) + Kanji(i / 2); }
+
+// 1000 topics of 15 body lines, each line about 76 bytes with two keywords in it.
+std::vector<std::string> FullDocument(int topics, int linesPerTopic) {
+  std::vector<std::string> lines;
+  for (int t = 0; t < topics; ++t) {
+    lines.insert(lines.end(), {"[*]", "k1:" + Keyword(t), "k2:" + Keyword(t + 1000), "d:"});
+    for (int r = 0; r < linesPerTopic; ++r) {
+      std::string line = "  " + Kanji(1500 + r) + Keyword((t * 13 + r) % topics) + "abc ";
+      while (line.size() < 60) line += Kanji(1800 + (t + r + line.size()) % 100);
+      line += Keyword((t * 31 + r * 5) % topics) + "(1)";
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+void BM_FindLinksOverARepaint(benchmark::State& state) {
+  HelpTxtData files;
+  CHyperText doc;
+  doc.Load(files.Write("Topics.txt", FullDocument(CHyperText::kMaxTopics, 6)));
+  const TopicView topic = doc.FindTopic(Keyword(500));
+  std::vector<std::string> shown;
+  for (int r = 0; r < 15; ++r) shown.push_back(doc.GetLine(topic.bodyLine + 1 + r % 6));
+  int links = 0;
+  for (auto _ : state) {
+    for (const std::string& line : shown) links += doc.FindLinks(topic.k1, line).count;
+  }
+  benchmark::DoNotOptimize(links);
+  state.counters["topics"] = doc.GetTopicCount();
+  state.counters["links/line"] = static_cast<double>(links) / (15.0 * state.iterations());
+}
+BENCHMARK(BM_FindLinksOverARepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadTenThousandLines(benchmark::State& state) {
+  HelpTxtData files;
+  std::vector<std::string> lines = FullDocument(CHyperText::kMaxTopics, 6);
+  // Room for the index of 999 entries in three columns.
+  lines.resize(CHyperText::kMaxLines - 2 - 333, "\t" + Keyword(3) + "\tx");
+  lines[2] = "l3:";
+  const std::string path = files.Write("Topics.txt", lines);
+  CHyperText doc;
+  for (auto _ : state) benchmark::DoNotOptimize(doc.Load(path));
+  state.counters["lines"] = doc.GetLineCount();
+}
+BENCHMARK(BM_LoadTenThousandLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
