@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "shell/IniFile.h"
+
 CProfileSettings g_profileSettings;
 
 std::string CaptureBaseDir() {
@@ -33,9 +35,39 @@ void CProfileSettings::SetBaseDir(std::string baseDir, const std::string& execut
   m_profilePath = m_baseDir + (endsInSeparator ? "" : "/") + executableBaseName + ".INI";
 }
 
-int CProfileSettings::GetEasyHelpView() const { return m_easyHelpView; }
+int CProfileSettings::GetEasyHelpView() const {
+  return GetProfileInt("Settings", "EasyHelpView", 1);
+}
 
 int CProfileSettings::SetEasyHelpView(int value) {
-  m_easyHelpView = value;
-  return 1;
+  return WriteProfileInt("Settings", "EasyHelpView", value) ? 1 : 0;
+}
+
+std::string CProfileSettings::GetProfileString(const std::string& section, const std::string& key,
+                                               const std::string& defaultValue) const {
+  CIniText ini;
+  LoadIniFile(m_profilePath, ini);
+  return ini.Get(section, key).value_or(defaultValue);
+}
+
+int CProfileSettings::GetProfileInt(const std::string& section, const std::string& key,
+                                    int defaultValue) const {
+  CIniText ini;
+  LoadIniFile(m_profilePath, ini);
+  const auto value = ini.Get(section, key);
+  return value ? ProfileTextToInt(*value) : defaultValue;
+}
+
+bool CProfileSettings::WriteProfileString(const std::string& section, const std::string& key,
+                                          const std::string& value) {
+  // A file that exists but cannot be read is never overwritten with a partial copy.
+  CIniText ini;
+  if (m_profilePath.empty() || !LoadIniFile(m_profilePath, ini)) return false;
+  ini.Set(section, key, value);
+  return WriteFileAtomically(m_profilePath, ini.Serialize());
+}
+
+bool CProfileSettings::WriteProfileInt(const std::string& section, const std::string& key,
+                                       int value) {
+  return WriteProfileString(section, key, std::to_string(value));
 }

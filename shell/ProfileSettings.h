@@ -1,4 +1,10 @@
 // The base folder (captured once at start-up) and the settings file in it.
+//
+// Profile access for every helper: GetProfileString/GetProfileInt read the settings
+// file at each call (nothing is cached), WriteProfileString/WriteProfileInt change
+// one key and rewrite the file atomically, keeping everything else in it. A write
+// that fails (unwritable folder or file, unreadable file) returns false and changes
+// nothing; the program goes on with what it has.
 #pragma once
 
 #include <string>
@@ -17,13 +23,19 @@ class CProfileSettings {
   int GetEasyHelpView() const;
   int SetEasyHelpView(int value);
 
+  std::string GetProfileString(const std::string& section, const std::string& key,
+                               const std::string& defaultValue = {}) const;
+  int GetProfileInt(const std::string& section, const std::string& key, int defaultValue) const;
+  bool WriteProfileString(const std::string& section, const std::string& key,
+                          const std::string& value);
+  bool WriteProfileInt(const std::string& section, const std::string& key, int value);
+
   // For tests and tools: use `baseDir` instead of the working directory.
   void SetBaseDir(std::string baseDir, const std::string& executableBaseName = "kelvora");
 
  private:
   std::string m_baseDir;
   std::string m_profilePath;
-  int m_easyHelpView = 1;  // interim, until the settings file is read and written
 };
 
 extern CProfileSettings g_profileSettings;

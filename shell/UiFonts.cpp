@@ -5,8 +5,8 @@
 
 QFont DisplayFont() {
   QFont font;
-  font.setFamilies(QStringList{QString::fromUtf8("ＭＳ ゴシック"), "MS Gothic", "IPAGothic",
-                               "Monospace"});
+  font.setFamilies(
+      QStringList{QString::fromUtf8("ＭＳ ゴシック"), "MS Gothic", "IPAGothic", "Monospace"});
   font.setPixelSize(12);
   font.setWeight(QFont::Normal);
   font.setStyleHint(QFont::TypeWriter);
@@ -16,8 +16,8 @@ QFont DisplayFont() {
 
 QFont DialogFont() {
   QFont font;
-  font.setFamilies(QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), "MS PGothic",
-                               "IPAPGothic", "Sans Serif"});
+  font.setFamilies(
+      QStringList{QString::fromUtf8("ＭＳ Ｐゴシック"), "MS PGothic", "IPAPGothic", "Sans Serif"});
   font.setPointSize(9);
   return font;
 }

@@ -1,11 +1,18 @@
-// Placeholder until the application object exists.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/KelvoraApp.h"
+#include "shell/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle(QString::fromUtf8("ケルボラ V1.00"));
-  window.show();
-  return app.exec();
+  QApplication qtApp(argc, argv);
+  QtPlatform platform;
+  SetPlatform(&platform);
+  int result = 0;
+  {
+    CKelvoraApp app;
+    if (!app.InitInstance()) return 0;
+    result = QApplication::exec();
+  }
+  SetPlatform(nullptr);
+  return result;
 }

@@ -1,2 +1,8 @@
-list(APPEND KELVORA_CORE_SOURCES shell/Platform.cpp shell/ProfileSettings.cpp)
-list(APPEND KELVORA_UI_SOURCES shell/Cp932.cpp shell/UiFonts.cpp)
+list(APPEND KELVORA_CORE_SOURCES
+  shell/Platform.cpp shell/ProfileSettings.cpp shell/IniFile.cpp shell/FieldScan.cpp
+  shell/WindowPlacement.cpp shell/SharedObjects.cpp)
+list(APPEND KELVORA_UI_SOURCES
+  shell/Cp932.cpp shell/UiFonts.cpp shell/UiSeam.cpp shell/QtPlatform.cpp
+  shell/ShellServices.cpp shell/AppIcons.cpp shell/CommandTable.cpp shell/KelvoraDoc.cpp
+  shell/ChildFrame.cpp shell/DocTemplate.cpp shell/TextViewFactory.cpp shell/WindowPos.cpp
+  shell/MainFrame.cpp shell/AboutDlg.cpp shell/KelvoraApp.cpp)

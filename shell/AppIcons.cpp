@@ -1,0 +1,137 @@
+#include "shell/AppIcons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+// Every icon is drawn on a 32 x 32 grid and scaled.
+void DrawBall(QPainter& p, QPointF centre, qreal radius) {
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  p.drawEllipse(centre, radius, radius);
+  p.setBrush(Qt::black);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(centre, radius * 0.35, radius * 0.35);
+}
+
+void DrawPage(QPainter& p, const QColor& paper) {
+  p.setPen(QPen(QColor(60, 60, 60), 1.5));
+  p.setBrush(paper);
+  p.drawRect(QRectF(5, 2, 22, 28));
+}
+
+void DrawMain(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(34, 139, 34));
+  p.drawRoundedRect(QRectF(1, 4, 30, 24), 3, 3);
+  p.setPen(QPen(Qt::white, 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawLine(QPointF(16, 5), QPointF(16, 27));
+  p.drawEllipse(QPointF(16, 16), 5, 5);
+  DrawBall(p, QPointF(23, 21), 6);
+}
+
+void DrawText(QPainter& p) {
+  DrawPage(p, Qt::white);
+  p.setPen(QPen(QColor(0, 0, 160), 1.5));
+  for (int y = 8; y <= 24; y += 4) p.drawLine(QPointF(9, y), QPointF(y == 24 ? 17 : 23, y));
+}
+
+void DrawGrid(QPainter& p) {
+  DrawPage(p, QColor(255, 255, 224));
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  for (int y = 9; y < 30; y += 7) p.drawLine(QPointF(5, y), QPointF(27, y));
+  for (int x = 12; x < 27; x += 7) p.drawLine(QPointF(x, 2), QPointF(x, 30));
+  DrawBall(p, QPointF(23, 24), 5);
+}
+
+void DrawStandings(QPainter& p) {
+  DrawPage(p, Qt::white);
+  const QColor bars[] = {QColor(218, 165, 32), QColor(160, 160, 160), QColor(184, 115, 51)};
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(bars[i]);
+    p.drawRect(QRectF(8, 6 + i * 8, 16 - i * 4, 5));
+  }
+}
+
+void DrawToto(QPainter& p) {
+  p.setPen(QPen(QColor(120, 60, 0), 1.5));
+  p.setBrush(QColor(255, 165, 0));
+  p.drawRect(QRectF(2, 6, 28, 20));
+  p.setPen(QPen(Qt::white, 2));
+  const char* marks[] = {"1", "0", "2"};
+  QFont font = p.font();
+  font.setPixelSize(10);
+  font.setBold(true);
+  p.setFont(font);
+  for (int i = 0; i < 3; ++i) p.drawText(QRectF(3 + i * 9, 8, 9, 16), Qt::AlignCenter, marks[i]);
+}
+
+void DrawPayout(QPainter& p) {
+  p.setPen(QPen(QColor(120, 90, 0), 1.5));
+  p.setBrush(QColor(255, 215, 0));
+  for (int i = 0; i < 3; ++i) p.drawEllipse(QRectF(4 + i * 4, 18 - i * 6, 20, 10));
+  p.setPen(QPen(QColor(120, 90, 0), 2));
+  QFont font = p.font();
+  font.setPixelSize(9);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(12, 6, 20, 10), Qt::AlignCenter, "\xC2\xA5");
+}
+
+void DrawIcon(QPainter& p, int resourceId) {
+  switch (resourceId) {
+    case 129:
+      return DrawText(p);
+    case 130:
+      return DrawGrid(p);
+    case 131:
+      return DrawStandings(p);
+    case 132:
+      return DrawToto(p);
+    case 133:
+      return DrawPayout(p);
+    default:
+      return DrawMain(p);
+  }
+}
+
+}  // namespace
+
+QImage ResourceIconImage(int resourceId, int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 32.0, size / 32.0);
+  DrawIcon(painter, resourceId);
+  return image;
+}
+
+QIcon ResourceIcon(int resourceId) {
+  QIcon icon;
+  for (int size : {16, 32, 48})
+    icon.addPixmap(QPixmap::fromImage(ResourceIconImage(resourceId, size)));
+  return icon;
+}
+
+// A blue book with a white question mark.
+QIcon HelpButtonIcon() {
+  QImage image(16, 15, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 0, 96), 1));
+  p.setBrush(QColor(40, 80, 200));
+  p.drawRoundedRect(QRectF(2.5, 0.5, 11, 14), 1.5, 1.5);
+  p.setPen(QPen(Qt::white, 1));
+  QFont font = p.font();
+  font.setPixelSize(11);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(2, 0, 12, 15), Qt::AlignCenter, "?");
+  return QIcon(QPixmap::fromImage(image));
+}

@@ -1,0 +1,35 @@
+#include "shell/ChildFrame.h"
+
+#include <QCloseEvent>
+
+#include "shell/KelvoraDoc.h"
+
+CChildFrame::CChildFrame(CKelvoraDoc* doc, const QIcon& icon) : m_doc(doc) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName("childFrame");
+  setWindowIcon(icon);
+  connect(doc, &CKelvoraDoc::titleChanged, this, &CChildFrame::UpdateCaption);
+  doc->AddFrame(this);
+  UpdateCaption();
+}
+
+CChildFrame::~CChildFrame() { m_doc->RemoveFrame(this); }
+
+void CChildFrame::SetWindowNumber(int number) {
+  m_windowNumber = number;
+  UpdateCaption();
+}
+
+void CChildFrame::UpdateCaption() {
+  const QString title = m_doc->GetTitle();
+  setWindowTitle(m_windowNumber > 0 ? QString("%1:%2").arg(title).arg(m_windowNumber) : title);
+}
+
+// Only the last window of a document asks whether to save it.
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  if (m_doc->Frames().size() == 1 && !m_doc->SaveModified()) {
+    event->ignore();
+    return;
+  }
+  QMdiSubWindow::closeEvent(event);
+}

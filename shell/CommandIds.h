@@ -1,0 +1,55 @@
+// Command identifiers of the menus, the toolbar and the keys.
+#pragma once
+
+namespace Cmd {
+// The program's commands.
+inline constexpr int kMatchResult = 32771;
+inline constexpr int kJ2MatchTable = 32774;
+inline constexpr int kJ1Rules = 32776;
+inline constexpr int kJ2Rules = 32777;
+inline constexpr int kJ1FirstMatchTable = 32778;
+inline constexpr int kJ1SecondMatchTable = 32779;
+inline constexpr int kJ1FirstStandings = 32780;
+inline constexpr int kJ1SecondStandings = 32781;
+inline constexpr int kJ2Standings = 32782;
+inline constexpr int kTotoResults = 32783;
+inline constexpr int kTotoPayouts = 32784;
+inline constexpr int kTotoProbability = 32785;
+inline constexpr int kHelpContents = 32787;
+inline constexpr int kTotoPredictionList = 32789;
+inline constexpr int kTotoLaw = 32793;
+// Framework commands.
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileClose = 57602;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFilePrintSetup = 57606;
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintDirect = 57608;
+inline constexpr int kFilePrintPreview = 57609;
+inline constexpr int kFileMru = 57616;
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kWindowNew = 57648;
+inline constexpr int kWindowArrange = 57649;
+inline constexpr int kWindowCascade = 57650;
+inline constexpr int kWindowTileHorz = 57651;
+inline constexpr int kAppAbout = 57664;
+inline constexpr int kAppExit = 57665;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
+inline constexpr int kViewToolBar = 59392;
+inline constexpr int kViewStatusBar = 59393;
+}  // namespace Cmd
+
+// Resource ids: the main window and the five document templates.
+namespace Res {
+inline constexpr int kMainFrame = 128;
+inline constexpr int kText = 129;
+inline constexpr int kMatch = 130;
+inline constexpr int kStandings = 131;
+inline constexpr int kToto = 132;
+inline constexpr int kTotoShare = 133;
+}  // namespace Res

@@ -1,0 +1,68 @@
+#include "shell/DocTemplate.h"
+
+#include <QMdiArea>
+#include <QMetaObject>
+
+#include "shell/AppIcons.h"
+#include "shell/ChildFrame.h"
+#include "shell/KelvoraDoc.h"
+
+CDocTemplate::CDocTemplate(int resourceId, ViewFactory createView, QString docName)
+    : m_resourceId(resourceId),
+      m_createView(createView),
+      m_docName(std::move(docName)),
+      m_icon(ResourceIcon(resourceId)) {}
+
+CDocTemplate::~CDocTemplate() {
+  const QList<CKelvoraDoc*> documents = m_documents;
+  for (CKelvoraDoc* doc : documents) {
+    doc->m_template = nullptr;
+    delete doc;
+  }
+}
+
+CKelvoraDoc* CDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible) {
+  auto* doc = new CKelvoraDoc(this);
+  m_documents.append(doc);
+  CChildFrame* frame = CreateNewFrame(doc);
+  if (path.isEmpty()) {
+    doc->SetTitle(m_docName + QString::number(m_untitledCount + 1));
+    if (!doc->OnNewDocument()) {
+      delete frame;
+      return nullptr;
+    }
+    ++m_untitledCount;
+  } else {
+    if (!doc->OnOpenDocument(path)) {
+      delete frame;
+      return nullptr;
+    }
+    doc->SetPathName(path);
+  }
+  InitialUpdateFrame(frame, makeVisible);
+  return doc;
+}
+
+CChildFrame* CDocTemplate::OpenNewWindow(CKelvoraDoc* doc) {
+  CChildFrame* frame = CreateNewFrame(doc);
+  InitialUpdateFrame(frame, true);
+  return frame;
+}
+
+CChildFrame* CDocTemplate::CreateNewFrame(CKelvoraDoc* doc) {
+  auto* frame = new CChildFrame(doc, m_icon);
+  frame->setWidget(m_createView(doc, frame));
+  if (m_mdiArea) m_mdiArea->addSubWindow(frame);
+  return frame;
+}
+
+void CDocTemplate::InitialUpdateFrame(CChildFrame* frame, bool makeVisible) {
+  QWidget* view = frame->GetView();
+  if (view && view->metaObject()->indexOfMethod("OnInitialUpdate()") >= 0) {
+    QMetaObject::invokeMethod(view, "OnInitialUpdate", Qt::DirectConnection);
+  }
+  if (!makeVisible) return;
+  frame->show();
+  if (m_mdiArea) m_mdiArea->setActiveSubWindow(frame);
+  if (view) view->setFocus();
+}

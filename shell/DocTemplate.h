@@ -1,0 +1,56 @@
+// A document template: binds the document class and the child frame to one view
+// kind under a resource id (129 text, 130 match tables, 131 standings, 132 toto
+// lists, 133 toto payouts), which also selects the child windows' icon.
+//
+// A view factory gets the new document and the child frame as parent. After the
+// document has its title, the template calls the view's `OnInitialUpdate()` if the
+// view declares one as slot or Q_INVOKABLE (the list views fill in there).
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+class CChildFrame;
+class CKelvoraDoc;
+class QMdiArea;
+class QWidget;
+
+using ViewFactory = QWidget* (*)(CKelvoraDoc* doc, QWidget* parent);
+
+class CDocTemplate {
+ public:
+  // `docName`: base of the titles of new documents ("Kelvor" gives Kelvor1, Kelvor2...).
+  CDocTemplate(int resourceId, ViewFactory createView, QString docName = {});
+  ~CDocTemplate();
+  CDocTemplate(const CDocTemplate&) = delete;
+  CDocTemplate& operator=(const CDocTemplate&) = delete;
+
+  int GetResourceId() const { return m_resourceId; }
+  QIcon GetIcon() const { return m_icon; }
+  const QList<CKelvoraDoc*>& GetDocuments() const { return m_documents; }
+
+  // The MDI area that receives the child windows (set once the main frame exists).
+  void SetMdiArea(QMdiArea* area) { m_mdiArea = area; }
+
+  // Empty path: a new document titled docName + running number. Otherwise the
+  // document opens `path` (a data-view title or a file). Returns nullptr, with no
+  // window left, when the document refuses.
+  CKelvoraDoc* OpenDocumentFile(const QString& path, bool makeVisible = true);
+  // A further window (new view) on `doc`, shown and activated.
+  CChildFrame* OpenNewWindow(CKelvoraDoc* doc);
+
+ private:
+  friend class CKelvoraDoc;
+  void RemoveDocument(CKelvoraDoc* doc) { m_documents.removeOne(doc); }
+  CChildFrame* CreateNewFrame(CKelvoraDoc* doc);
+  void InitialUpdateFrame(CChildFrame* frame, bool makeVisible);
+
+  int m_resourceId;
+  ViewFactory m_createView;
+  QString m_docName;
+  QIcon m_icon;
+  int m_untitledCount = 0;
+  QMdiArea* m_mdiArea = nullptr;
+  QList<CKelvoraDoc*> m_documents;
+};

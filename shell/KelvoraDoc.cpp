@@ -1,0 +1,94 @@
+#include "shell/KelvoraDoc.h"
+
+#include <QFileInfo>
+
+#include "shell/ChildFrame.h"
+#include "shell/DataTitles.h"
+#include "shell/DocTemplate.h"
+
+namespace {
+CKelvoraDoc::RecentFileSink& RecentSink() {
+  static CKelvoraDoc::RecentFileSink sink;
+  return sink;
+}
+}  // namespace
+
+CKelvoraDoc::CKelvoraDoc(CDocTemplate* docTemplate) : m_template(docTemplate) {}
+
+CKelvoraDoc::~CKelvoraDoc() {
+  if (m_template) m_template->RemoveDocument(this);
+}
+
+void CKelvoraDoc::SetTitle(const QString& title) {
+  if (title == m_title) return;
+  m_title = title;
+  emit titleChanged();
+}
+
+void CKelvoraDoc::SetPathName(const QString& path, bool addToRecent) {
+  const QFileInfo info(path);
+  m_pathName = info.absoluteFilePath();
+  SetTitle(info.fileName());
+  if (addToRecent && RecentSink()) RecentSink()(m_pathName);
+}
+
+void CKelvoraDoc::SetModifiedFlag(bool modified) {
+  if (modified == m_modified) return;
+  m_modified = modified;
+  emit modifiedChanged(modified);
+}
+
+bool CKelvoraDoc::OnNewDocument() {
+  SetModifiedFlag(false);
+  return true;
+}
+
+bool CKelvoraDoc::OnOpenDocument(const QString& path) {
+  if (IsDataViewTitle(path)) return true;
+  return LoadTextFile(path);
+}
+
+// Reading a file into the text view is the text documents' part; until it exists no
+// file opens.
+bool CKelvoraDoc::LoadTextFile(const QString&) { return false; }
+
+// A modified text document asks here whether to save (text document support).
+bool CKelvoraDoc::SaveModified() { return true; }
+
+void CKelvoraDoc::OnCloseDocument() {
+  // Deleting the last frame removes it from m_frames and schedules our deletion.
+  while (!m_frames.isEmpty()) delete m_frames.back();
+}
+
+QWidget* CKelvoraDoc::FirstView() const {
+  return m_frames.isEmpty() ? nullptr : m_frames.front()->GetView();
+}
+
+bool CKelvoraDoc::IsDataViewTitle(const QString& path) {
+  for (const char* title : DataTitle::kAll) {
+    if (path == QString::fromUtf8(title)) return true;
+  }
+  return false;
+}
+
+void CKelvoraDoc::SetRecentFileSink(RecentFileSink sink) { RecentSink() = std::move(sink); }
+
+void CKelvoraDoc::AddFrame(CChildFrame* frame) {
+  m_frames.append(frame);
+  UpdateFrameCounts();
+}
+
+void CKelvoraDoc::RemoveFrame(CChildFrame* frame) {
+  m_frames.removeOne(frame);
+  if (m_frames.isEmpty()) {
+    deleteLater();
+    return;
+  }
+  UpdateFrameCounts();
+}
+
+// Like the framework: with more than one window each caption gets ":1", ":2", ...
+void CKelvoraDoc::UpdateFrameCounts() {
+  const bool numbered = m_frames.size() > 1;
+  for (int i = 0; i < m_frames.size(); ++i) m_frames[i]->SetWindowNumber(numbered ? i + 1 : 0);
+}

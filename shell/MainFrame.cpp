@@ -1,0 +1,379 @@
+#include "shell/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "shell/AppIcons.h"
+#include "shell/ChildFrame.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/DataTitles.h"
+#include "shell/DocTemplate.h"
+#include "shell/KelvoraApp.h"
+#include "shell/KelvoraDoc.h"
+#include "shell/ProfileSettings.h"
+#include "shell/SharedObjects.h"
+#include "shell/UiSeam.h"
+#include "shell/WindowPos.h"
+
+QString g_statusMessage;
+
+namespace {
+QString U(const char* text) { return QString::fromUtf8(text); }
+}  // namespace
+
+CMainFrame::CMainFrame(CKelvoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(this)) {
+  setObjectName("mainFrame");
+  setWindowIcon(ResourceIcon(Res::kMainFrame));
+  m_mdiArea->setObjectName("mdiArea");
+  setCentralWidget(m_mdiArea);
+  connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnChildActivated);
+  m_mdiArea->viewport()->installEventFilter(this);
+  // The platform's default window size: three quarters of the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    resize(screen->availableGeometry().size() * 3 / 4);
+  }
+  UpdateCaption();
+}
+
+// A child window that goes away may not activate another one: recheck the menus.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_mdiArea->viewport() && event->type() == QEvent::ChildRemoved) {
+    QMetaObject::invokeMethod(this, &CMainFrame::OnChildActivated, Qt::QueuedConnection);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+CMainFrame::~CMainFrame() { ReleaseSharedObjects(); }
+
+bool CMainFrame::Create() {
+  CreateActions();
+  CreateMenus();
+  CreateBars();
+  ConnectCommands();
+  OnChildActivated();
+  LoadWindowPos(g_profileSettings, *this);
+  g_pMessageWnd = CreateMessageWnd();
+  g_pSeasonData = m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir());
+  return true;
+}
+
+QAction* CMainFrame::AddCommand(int id, const QString& text) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(QString("command%1").arg(id));
+  if (const CommandText* entry = FindCommandText(id)) {
+    action->setStatusTip(U(entry->prompt));
+    action->setToolTip(U(entry->tooltip));
+  }
+  action->setShortcuts(CommandKeys(id));
+  addAction(action);  // keys work whether or not the item is in a menu
+  m_actions.insert(id, action);
+  return action;
+}
+
+void CMainFrame::CreateActions() {
+  const std::pair<int, const char*> items[] = {
+      {Cmd::kFileClose, "閉じる(&C)"},
+      {Cmd::kFileMru, "最新のﾌｧｲﾙ"},
+      {Cmd::kAppExit, "Kelvoraの終了(&X)"},
+      {Cmd::kViewToolBar, "ﾂｰﾙ ﾊﾞｰ(&T)"},
+      {Cmd::kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"},
+      {Cmd::kJ1FirstMatchTable, "2001J11st対戦表"},
+      {Cmd::kJ1SecondMatchTable, "2001J12nd対戦表"},
+      {Cmd::kJ2MatchTable, "2001J2対戦表"},
+      {Cmd::kJ1FirstStandings, "2001J11st順位表"},
+      {Cmd::kJ1SecondStandings, "2001J12nd順位表"},
+      {Cmd::kJ2Standings, "2001J2順位表"},
+      {Cmd::kJ1Rules, "2001J1 リーグ"},
+      {Cmd::kJ2Rules, "2001J2 リーグ"},
+      {Cmd::kTotoLaw, "スポーツ振興くじ"},
+      {Cmd::kMatchResult, "対戦結果(&M)"},
+      {Cmd::kTotoResults, "TOTOの結果"},
+      {Cmd::kTotoPayouts, "TOTOの配当"},
+      {Cmd::kTotoProbability, "TOTOの確率"},
+      {Cmd::kWindowNew, "新しいｳｨﾝﾄﾞｳを開く(&N)"},
+      {Cmd::kWindowCascade, "重ねて表示(&C)"},
+      {Cmd::kWindowTileHorz, "並べて表示(&T)"},
+      {Cmd::kWindowArrange, "ｱｲｺﾝの整列(&A)"},
+      {Cmd::kHelpContents, "目次(&C)"},
+      {Cmd::kAppAbout, "ﾊﾞｰｼﾞｮﾝ情報(Quorvel)(&A)..."},
+      // Commands without a menu item: keys only, or none at all.
+      {Cmd::kTotoPredictionList, ""},
+      {Cmd::kFileNew, ""},
+      {Cmd::kFileOpen, ""},
+      {Cmd::kFileSave, ""},
+      {Cmd::kFilePrintSetup, ""},
+      {Cmd::kFilePrint, ""},
+      {Cmd::kFilePrintDirect, ""},
+      {Cmd::kFilePrintPreview, ""},
+      {Cmd::kEditUndo, ""},
+      {Cmd::kEditCut, ""},
+      {Cmd::kEditCopy, ""},
+      {Cmd::kEditPaste, ""},
+      {Cmd::kNextPane, ""},
+      {Cmd::kPrevPane, ""},
+  };
+  for (const auto& [id, text] : items) AddCommand(id, U(text));
+  Action(Cmd::kFileMru)->setEnabled(false);
+  Action(Cmd::kViewToolBar)->setCheckable(true);
+  Action(Cmd::kViewStatusBar)->setCheckable(true);
+  Action(Cmd::kHelpContents)->setIcon(HelpButtonIcon());
+}
+
+void CMainFrame::CreateMenus() {
+  const std::pair<const char*, std::vector<int>> popups[] = {
+      {"ﾌｧｲﾙ(&F)", {Cmd::kFileClose, 0, Cmd::kFileMru, 0, Cmd::kAppExit}},
+      {"表示(&V)", {Cmd::kViewToolBar, Cmd::kViewStatusBar}},
+      {"データ館(&D)",
+       {Cmd::kJ1FirstMatchTable, Cmd::kJ1SecondMatchTable, Cmd::kJ2MatchTable, 0,
+        Cmd::kJ1FirstStandings, Cmd::kJ1SecondStandings, Cmd::kJ2Standings}},
+      {"ルール館(&R)", {Cmd::kJ1Rules, Cmd::kJ2Rules, Cmd::kTotoLaw}},
+      {"対戦結果(&M)", {Cmd::kMatchResult}},
+      {"TOTO館(&T)", {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability}},
+      {"ｳｨﾝﾄﾞｳ(&W)",
+       {Cmd::kWindowNew, Cmd::kWindowCascade, Cmd::kWindowTileHorz, Cmd::kWindowArrange}},
+      {"ﾍﾙﾌﾟ(&H)", {Cmd::kHelpContents, 0, Cmd::kAppAbout}},
+  };
+  for (const auto& [title, ids] : popups) {
+    QMenu* menu = menuBar()->addMenu(U(title));
+    for (int id : ids) {
+      if (id == 0) {
+        menu->addSeparator();
+      } else {
+        menu->addAction(Action(id));
+      }
+    }
+    if (ids.front() == Cmd::kFileClose) m_fileMenu = menu;
+    if (ids.front() == Cmd::kWindowNew) m_windowMenu = menu;
+  }
+  m_fileMenu->setObjectName("fileMenu");
+  m_windowMenu->setObjectName("windowMenu");
+  connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::FillWindowList);
+}
+
+void CMainFrame::CreateBars() {
+  m_toolBar = new QToolBar(this);
+  m_toolBar->setObjectName("toolBar");
+  m_toolBar->setIconSize(QSize(16, 15));
+  m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+  m_toolBar->addAction(Action(Cmd::kHelpContents));
+  addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+  m_messagePane = new QLabel(this);
+  m_messagePane->setObjectName("messagePane");
+  statusBar()->setObjectName("statusBar");
+  statusBar()->addWidget(m_messagePane, 1);
+
+  QAction* toolBarToggle = Action(Cmd::kViewToolBar);
+  toolBarToggle->setChecked(true);
+  connect(toolBarToggle, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+  connect(m_toolBar, &QToolBar::visibilityChanged, toolBarToggle, &QAction::setChecked);
+  QAction* statusToggle = Action(Cmd::kViewStatusBar);
+  statusToggle->setChecked(true);
+  connect(statusToggle, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+}
+
+void CMainFrame::ConnectCommands() {
+  const std::pair<int, std::pair<int, const char*>> dataViews[] = {
+      {Cmd::kJ1FirstMatchTable, {Res::kMatch, DataTitle::kJ1FirstMatches}},
+      {Cmd::kJ1SecondMatchTable, {Res::kMatch, DataTitle::kJ1SecondMatches}},
+      {Cmd::kJ2MatchTable, {Res::kMatch, DataTitle::kJ2Matches}},
+      {Cmd::kJ1FirstStandings, {Res::kStandings, DataTitle::kJ1FirstStandings}},
+      {Cmd::kJ1SecondStandings, {Res::kStandings, DataTitle::kJ1SecondStandings}},
+      {Cmd::kJ2Standings, {Res::kStandings, DataTitle::kJ2Standings}},
+      {Cmd::kTotoResults, {Res::kToto, DataTitle::kTotoResults}},
+      {Cmd::kTotoPredictionList, {Res::kToto, DataTitle::kTotoPrediction}},
+      {Cmd::kTotoPayouts, {Res::kTotoShare, DataTitle::kTotoPayouts}},
+  };
+  for (const auto& [id, target] : dataViews) {
+    const auto [templateId, title] = target;
+    connect(Action(id), &QAction::triggered, this, [=, this] { OpenDataView(templateId, title); });
+  }
+  const std::pair<int, const char*> helpTopics[] = {
+      {Cmd::kJ1Rules, "2001J1ルール"},     {Cmd::kJ2Rules, "2001J2ルール"},
+      {Cmd::kTotoLaw, "スポーツ振興くじ"}, {Cmd::kTotoProbability, "Totoの確率"},
+      {Cmd::kHelpContents, "目次"},
+  };
+  for (const auto& [id, keyword] : helpTopics) {
+    connect(Action(id), &QAction::triggered, this, [=, this] { RunHelp(keyword); });
+  }
+  const std::pair<int, const char*> viewSlots[] = {
+      {Cmd::kEditUndo, "undo"},
+      {Cmd::kEditCut, "cut"},
+      {Cmd::kEditCopy, "copy"},
+      {Cmd::kEditPaste, "paste"},
+      {Cmd::kFilePrint, "OnFilePrint"},
+      {Cmd::kFilePrintDirect, "OnFilePrintDirect"},
+      {Cmd::kFilePrintPreview, "OnFilePrintPreview"},
+  };
+  for (const auto& [id, slot] : viewSlots) {
+    connect(Action(id), &QAction::triggered, this, [=, this] { DispatchToActiveView(slot); });
+  }
+  connect(Action(Cmd::kMatchResult), &QAction::triggered, this,
+          [this] { m_app.Services().runMatchResults(this); });
+  connect(Action(Cmd::kAppAbout), &QAction::triggered, &m_app, &CKelvoraApp::OnAppAbout);
+  connect(Action(Cmd::kAppExit), &QAction::triggered, this, &QWidget::close);
+  connect(Action(Cmd::kFileClose), &QAction::triggered, this, &CMainFrame::OnFileClose);
+  connect(Action(Cmd::kWindowNew), &QAction::triggered, this, &CMainFrame::OnWindowNew);
+  connect(Action(Cmd::kWindowCascade), &QAction::triggered, m_mdiArea,
+          &QMdiArea::cascadeSubWindows);
+  connect(Action(Cmd::kWindowTileHorz), &QAction::triggered, this,
+          &CMainFrame::TileOneAboveTheOther);
+  connect(Action(Cmd::kWindowArrange), &QAction::triggered, this, &CMainFrame::ArrangeIcons);
+  connect(Action(Cmd::kNextPane), &QAction::triggered, m_mdiArea, &QMdiArea::activateNextSubWindow);
+  connect(Action(Cmd::kPrevPane), &QAction::triggered, m_mdiArea,
+          &QMdiArea::activatePreviousSubWindow);
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+  return qobject_cast<CChildFrame*>(m_mdiArea->activeSubWindow());
+}
+
+QString CMainFrame::StatusText() const { return m_messagePane ? m_messagePane->text() : QString(); }
+
+void CMainFrame::OnStatusBarUpdate() {
+  if (g_statusMessage.isEmpty()) g_statusMessage = U("ﾚﾃﾞｨ");
+  if (m_messagePane && m_messagePane->text() != g_statusMessage) {
+    m_messagePane->setText(g_statusMessage);
+  }
+}
+
+void CMainFrame::OpenDataView(int templateId, const char* title) {
+  if (CDocTemplate* docTemplate = m_app.Template(templateId)) {
+    docTemplate->OpenDocumentFile(U(title), true);
+  }
+}
+
+void CMainFrame::RunHelp(const char* keyword) {
+  const QString saved = g_statusMessage;
+  g_statusMessage = U("靑色の文字をマウスで指定して下さい。");
+  OnStatusBarUpdate();
+  m_helpPath = HelpFilePath();
+  m_app.Services().runHelp(this, m_helpPath, U(keyword));
+  g_statusMessage = saved;
+  OnStatusBarUpdate();
+}
+
+void CMainFrame::DispatchToActiveView(const char* slot) {
+  CChildFrame* child = ActiveChild();
+  QWidget* view = child ? child->GetView() : nullptr;
+  if (!view) return;
+  const QByteArray signature = QByteArray(slot) + "()";
+  if (view->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+    QMetaObject::invokeMethod(view, slot, Qt::DirectConnection);
+  }
+}
+
+void CMainFrame::OnFileClose() {
+  CChildFrame* child = ActiveChild();
+  if (!child) return;
+  CKelvoraDoc* doc = child->GetDocument();
+  if (doc->SaveModified()) doc->OnCloseDocument();
+}
+
+void CMainFrame::OnWindowNew() {
+  CChildFrame* child = ActiveChild();
+  if (!child) return;
+  CKelvoraDoc* doc = child->GetDocument();
+  if (doc->GetDocTemplate()) doc->GetDocTemplate()->OpenNewWindow(doc);
+}
+
+// Every window that is not minimized gets the full width and an equal share of the
+// height, one above the other.
+void CMainFrame::TileOneAboveTheOther() {
+  QList<QMdiSubWindow*> windows;
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    if (!window->isMinimized() && !window->isHidden()) windows.append(window);
+  }
+  if (windows.isEmpty()) return;
+  const QRect area = m_mdiArea->viewport()->rect();
+  const int height = area.height() / static_cast<int>(windows.size());
+  int y = 0;
+  for (QMdiSubWindow* window : windows) {
+    if (window->isMaximized()) window->showNormal();
+    window->setGeometry(0, y, area.width(), height);
+    y += height;
+  }
+}
+
+// Minimized windows in a row along the bottom of the area, left to right.
+void CMainFrame::ArrangeIcons() {
+  const QRect area = m_mdiArea->viewport()->rect();
+  int x = 0;
+  int y = area.bottom();
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    if (!window->isMinimized()) continue;
+    const QSize size = window->size();
+    if (x > 0 && x + size.width() > area.width()) {
+      x = 0;
+      y -= size.height();
+    }
+    window->move(x, y - size.height() + 1);
+    x += size.width();
+  }
+}
+
+// The framework's list of windows at the end of the Window menu.
+void CMainFrame::FillWindowList() {
+  for (QAction* action : m_windowMenu->actions()) {
+    if (action->property("windowEntry").toBool()) delete action;
+  }
+  const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+  if (windows.isEmpty()) return;
+  QAction* separator = m_windowMenu->addSeparator();
+  separator->setProperty("windowEntry", true);
+  int number = 1;
+  for (QMdiSubWindow* window : windows) {
+    QAction* entry =
+        m_windowMenu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
+    entry->setProperty("windowEntry", true);
+    entry->setCheckable(true);
+    entry->setChecked(window == m_mdiArea->activeSubWindow());
+    connect(entry, &QAction::triggered, m_mdiArea,
+            [this, window] { m_mdiArea->setActiveSubWindow(window); });
+  }
+}
+
+// Menu 128 while no child window is open, the child menus (with "ｳｨﾝﾄﾞｳ") otherwise.
+void CMainFrame::OnChildActivated() {
+  bool anyChild = false;
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) anyChild |= !window->isHidden();
+  if (m_windowMenu) m_windowMenu->menuAction()->setVisible(anyChild);
+  if (CChildFrame* child = ActiveChild()) {
+    connect(child->GetDocument(), &CKelvoraDoc::titleChanged, this, &CMainFrame::UpdateCaption,
+            Qt::UniqueConnection);
+  }
+  UpdateCaption();
+}
+
+void CMainFrame::UpdateCaption() {
+  CChildFrame* child = ActiveChild();
+  setWindowTitle(child ? AppTitle() + " - " + child->GetDocument()->GetTitle() : AppTitle());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  SaveWindowPos(g_profileSettings, *this);
+  if (!CloseAllDocuments()) {
+    event->ignore();
+    return;
+  }
+  ReleaseSharedObjects();
+  event->accept();
+}
+
+bool CMainFrame::CloseAllDocuments() {
+  QList<CKelvoraDoc*> documents;
+  for (CDocTemplate* docTemplate : m_app.Templates()) documents += docTemplate->GetDocuments();
+  for (CKelvoraDoc* doc : documents) {
+    if (!doc->Frames().isEmpty() && !doc->SaveModified()) return false;
+  }
+  for (CKelvoraDoc* doc : documents) doc->OnCloseDocument();
+  return true;
+}

@@ -1,0 +1,80 @@
+// The MDI main window: menus, the toolbar with its help button, the one-pane status
+// bar, the command handlers, and the owner of the file-error reporter and the
+// season store (g_pMessageWnd, g_pSeasonData) while it lives.
+//
+// For the other helpers: Action(id) gives the QAction of every command id of
+// shell/CommandIds.h (text commands such as 57600, 57601, 57603, 57606 are left
+// unconnected for the text document support to connect); the edit and print
+// commands call the active view's slot undo()/cut()/copy()/paste() or
+// OnFilePrint()/OnFilePrintDirect()/OnFilePrintPreview() when it has one, so list
+// views ignore them. FileMenu() and the placeholder action 57616 are where the
+// recent-file list goes.
+#pragma once
+
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+
+class CChildFrame;
+class CKelvoraApp;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+// The text of the status bar's message pane, refreshed at every idle time.
+extern QString g_statusMessage;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit CMainFrame(CKelvoraApp& app);
+  ~CMainFrame() override;
+
+  // The creation sequence: bars, placement, then reporter and store. False on failure.
+  bool Create();
+
+  QMdiArea* MdiArea() const { return m_mdiArea; }
+  QAction* Action(int commandId) const { return m_actions.value(commandId); }
+  QMenu* FileMenu() const { return m_fileMenu; }
+  QToolBar* ToolBar() const { return m_toolBar; }
+  CChildFrame* ActiveChild() const;
+  // The message pane's text.
+  QString StatusText() const;
+
+  // Copies g_statusMessage ("ﾚﾃﾞｨ" once it is empty) into the message pane.
+  void OnStatusBarUpdate();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateBars();
+  QAction* AddCommand(int id, const QString& text = {});
+  void ConnectCommands();
+  void OpenDataView(int templateId, const char* title);
+  void RunHelp(const char* keyword);
+  void DispatchToActiveView(const char* slot);
+  void OnFileClose();
+  void OnWindowNew();
+  void TileOneAboveTheOther();
+  void ArrangeIcons();
+  void FillWindowList();
+  void OnChildActivated();
+  void UpdateCaption();
+  bool CloseAllDocuments();
+
+  CKelvoraApp& m_app;
+  QMdiArea* m_mdiArea;
+  QMap<int, QAction*> m_actions;
+  QMenu* m_fileMenu = nullptr;
+  QMenu* m_windowMenu = nullptr;
+  QToolBar* m_toolBar = nullptr;
+  QLabel* m_messagePane = nullptr;
+  QString m_helpPath;
+};

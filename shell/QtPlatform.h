@@ -1,0 +1,13 @@
+// The desktop behind the core's platform seam, installed by main().
+#pragma once
+
+#include "shell/Platform.h"
+
+class QtPlatform final : public IPlatform {
+ public:
+  void ShowMessage(const std::string& utf8Text) override;
+  void Beep() override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  LocalDate Today() override;
+};

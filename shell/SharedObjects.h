@@ -1,0 +1,18 @@
+// The two objects the main frame owns while it lives, g_pMessageWnd and
+// g_pSeasonData (kept in a Qt-free file: the season headers are not for Qt code).
+#pragma once
+
+#include <string>
+
+class CMessageWnd;
+class CSeasonData;
+
+// Defined with the season store; declared here too for Qt code.
+extern CSeasonData* g_pSeasonData;
+extern CMessageWnd* g_pMessageWnd;
+
+CMessageWnd* CreateMessageWnd();
+// Reads every data file of `baseDir`/Data, reporting through `reporter`.
+CSeasonData* CreateSeasonStore(CMessageWnd* reporter, const std::string& baseDir);
+// Deletes the reporter and then the store, and clears both global pointers.
+void ReleaseSharedObjects();

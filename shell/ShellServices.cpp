@@ -1,0 +1,16 @@
+#include "shell/ShellServices.h"
+
+#include <QFile>
+
+#include "help/HelpLauncher.h"
+#include "results/MatchResultLauncher.h"
+#include "shell/ProfileSettings.h"
+#include "shell/SharedObjects.h"
+
+ShellServices DefaultShellServices() {
+  return {CreateSeasonStore, RunEasyHelp, RunMatchResultDialog};
+}
+
+QString HelpFilePath() {
+  return QFile::decodeName(g_profileSettings.GetBaseDir().c_str()) + "/TxtData/Topics.txt";
+}
