@@ -22,6 +22,29 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
+// The browser shows about 70 half-width columns; TABs advance to the next multiple of 4.
+constexpr std::size_t kMaxColumns = 70;
+
+std::size_t DisplayWidth(const std::string& cp932Line) {
+  std::size_t column = 0;
+  for (char byte : cp932Line) column = byte == '\t' ? column / 4 * 4 + 4 : column + 1;
+  return column;
+}
+
+// Comment lines never reach the browser; every other line must fit its pane.
+void CheckWidths(const fs::path& source, const std::string& utf8Text) {
+  std::istringstream lines(utf8Text);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (line.starts_with("//")) continue;
+    if (DisplayWidth(Utf8ToCp932(line)) > kMaxColumns) {
+      throw std::runtime_error(source.string() + ":" + std::to_string(number) + ": wider than " +
+                               std::to_string(kMaxColumns) + " columns");
+    }
+  }
+}
+
 // The names of the entry file's include lines ("f:" in either case).
 std::set<std::string> IncludedNames(const std::string& entryText) {
   std::set<std::string> names;
@@ -54,6 +77,8 @@ void WriteHelpFiles(const fs::path& inputDir, const fs::path& txtDataDir) {
     if (name != "Topics.txt" && !included.contains(name)) {
       throw std::runtime_error("help/" + name + " is not included by Topics.txt");
     }
-    WriteCp932File(txtDataDir / name, ReadText(source));
+    const std::string text = ReadText(source);
+    CheckWidths(source, text);
+    WriteCp932File(txtDataDir / name, text);
   }
 }
