@@ -1,1 +1,2 @@
-list(APPEND KELVORA_CORE_SOURCES text/ShiftJis.cpp text/KeySort.cpp text/Thousands.cpp)
+list(APPEND KELVORA_CORE_SOURCES text/ShiftJis.cpp text/KeySort.cpp text/Thousands.cpp
+  text/Utf8.cpp)

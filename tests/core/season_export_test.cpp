@@ -1,0 +1,139 @@
+// Runs the kelvora-export binary of the same build on fixture seasons.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/SeasonFixture.h"
+
+namespace {
+
+struct ExportRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string ExportBinary() {
+  const auto self = std::filesystem::read_symlink("/proc/self/exe");
+  return (self.parent_path().parent_path() / "tools/export/kelvora-export").string();
+}
+
+// Runs a shell command line, capturing its output and error output.
+ExportRun RunCommand(const std::string& commandLine) {
+  const std::string errFile =
+      std::filesystem::temp_directory_path() / ("kelvora-export-err-" + std::to_string(getpid()));
+  ExportRun run;
+  FILE* pipe = popen(("(" + commandLine + ") 2>" + errFile).c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::stringstream err;
+  err << std::ifstream(errFile).rdbuf();
+  run.err = err.str();
+  std::filesystem::remove(errFile);
+  return run;
+}
+
+ExportRun RunExport(const std::string& args) { return RunCommand(ExportBinary() + " " + args); }
+
+const char kHeader[] =
+    "rank\tname\tplayed\twins\tdraws\tlosses\tpoints\tgoalsFor\tgoalsAgainst\tgoalDifference\n";
+
+struct ExportTest : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(std::filesystem::exists(ExportBinary())) << ExportBinary();
+    fixture::WriteMiniSeason(base);
+  }
+  TempBaseDir base;
+};
+
+TEST_F(ExportTest, StandingsOfTheMiniSeasonAsWorkedOutByHand) {
+  // Ties share a place (1, 2, 2, 4), the later team of the file first; 磐田's
+  // V-goal win is worth 2 points.
+  const ExportRun run = RunExport("--base " + base.Path() + " --today 2001-12-31 standings j1-1st");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, std::string(kHeader) +
+                         "1\t鹿島\t2\t1\t1\t0\t4\t3\t2\t1\n"
+                         "2\t横浜\t2\t0\t2\t0\t2\t2\t2\t0\n"
+                         "2\t磐田\t2\t1\t0\t1\t2\t2\t2\t0\n"
+                         "4\t浦和\t2\t0\t1\t1\t1\t1\t2\t-1\n");
+}
+
+TEST_F(ExportTest, StandingsAfterAGivenRoundAndDay) {
+  const std::string afterOne = std::string(kHeader) +
+                               "1\t鹿島\t1\t1\t0\t0\t3\t2\t1\t1\n"
+                               "2\t横浜\t1\t0\t1\t0\t1\t1\t1\t0\n"
+                               "2\t浦和\t1\t0\t1\t0\t1\t1\t1\t0\n"
+                               "4\t磐田\t1\t0\t0\t1\t0\t1\t2\t-1\n";
+  EXPECT_EQ(RunExport("--base " + base.Path() + " standings j1-1st 1").out, afterOne);
+  // On 12 March 2001 only the first round has been played.
+  EXPECT_EQ(RunExport("--today 2001-03-12 --base " + base.Path() + " standings j1-1st").out,
+            afterOne);
+}
+
+TEST_F(ExportTest, OtherTablesInUtf8) {
+  const ExportRun teams = RunExport("--base " + base.Path() + " teams j2");
+  EXPECT_EQ(teams.out, "id\tname\thomeGround\n1\t札幌\t国立\n2\t仙台\t国立\n");
+  const ExportRun toto = RunExport("--base " + base.Path() + " toto-rounds");
+  EXPECT_EQ(toto.out.substr(0, toto.out.find('\n')),
+            "totoRound\tj1RoundNo\tj2RoundNo\ttotalUnits\ttotalSlips\tcarryOver\tprize1Count\t"
+            "prize1Amount\tprize2Count\tprize2Amount\tprize3Count\tprize3Amount\thomeWinCount\t"
+            "drawCount\tawayWinCount\tresultSum");
+  EXPECT_NE(toto.out.find("\n1\t1\t1\t12000\t6000\t0\t1\t1000000\t2\t50000\t3\t1000\t1\t1\t1\t3\n"),
+            std::string::npos);
+  const ExportRun matches = RunExport("--base " + base.Path() + " matches j1-1st");
+  EXPECT_NE(matches.out.find("\t3\t10\t土\t15\t0\t鹿島\t磐田\t国立\t晴\t12345\tref\t"),
+            std::string::npos);
+  EXPECT_EQ(std::count(matches.out.begin(), matches.out.end(), '\n'), 1 + 24);
+  const ExportRun totoMatches = RunExport("--base " + base.Path() + " toto-matches");
+  EXPECT_EQ(std::count(totoMatches.out.begin(), totoMatches.out.end(), '\n'), 1 + 13);
+}
+
+TEST_F(ExportTest, WrongArgumentsPrintTheUsageAndExitWith2) {
+  const char* cases[] = {"",
+                         "standings",
+                         "standings j3",
+                         "standings j1-1st 4",
+                         "standings j1-1st 0",
+                         "standings j1-1st x",
+                         "teams j2 extra",
+                         "toto-rounds j2",
+                         "nothing",
+                         "--today 2001-13-01 teams j2",
+                         "--today yesterday teams j2",
+                         "--base",
+                         "--colour teams j2"};
+  for (const char* args : cases) {
+    const ExportRun run = RunExport("--base " + base.Path() + " " + args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_TRUE(run.out.empty()) << args;
+    EXPECT_NE(run.err.find("usage: kelvora-export"), std::string::npos) << args;
+  }
+}
+
+TEST_F(ExportTest, AnUnreadableFileGivesItsPathAndReasonAndExit1) {
+  std::filesystem::remove(base.Path() + "/Data/2001Toto.txt");
+  std::filesystem::remove(base.Path() + "/Data/2001J2Match.txt");
+  std::filesystem::create_directory(base.Path() + "/Data/2001J2Match.txt");
+  const ExportRun run = RunExport("--base " + base.Path() + " teams j1-1st");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err, base.Path() + "/Data/2001J2Match.txt: Is a directory\n" + base.Path() +
+                         "/Data/2001Toto.txt: No such file or directory\n");
+}
+
+TEST_F(ExportTest, TheBaseFolderDefaultsToTheWorkingDirectory) {
+  const ExportRun run = RunCommand("cd " + base.Path() + " && " + ExportBinary() + " teams j2");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("札幌"), std::string::npos);
+}
+
+}  // namespace

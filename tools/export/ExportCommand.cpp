@@ -1,0 +1,24 @@
+#include "tools/export/ExportCommand.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<ExportCommand>& Registry() {
+  static std::vector<ExportCommand> commands;
+  return commands;
+}
+
+}  // namespace
+
+bool RegisterExportCommand(const ExportCommand& command) {
+  Registry().push_back(command);
+  return true;
+}
+
+std::vector<ExportCommand> ExportCommands() {
+  std::vector<ExportCommand> commands = Registry();
+  std::sort(commands.begin(), commands.end(),
+            [](const ExportCommand& a, const ExportCommand& b) { return a.name < b.name; });
+  return commands;
+}

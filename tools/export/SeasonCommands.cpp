@@ -1,0 +1,192 @@
+// teams, matches, standings, toto-rounds and toto-matches: the store's records as
+// tables.
+#include <charconv>
+
+#include "season/SeasonData.h"
+#include "tools/export/ExportCommand.h"
+#include "tools/export/Tsv.h"
+
+namespace {
+
+// The competition named by the first argument, or nullopt after saying why.
+std::optional<int> CompetitionArg(CommandContext& ctx) {
+  const std::optional<int> comp = ParseCompetition(ctx.args[0]);
+  if (!comp) ctx.err << "unknown competition \"" << ctx.args[0] << "\"\n";
+  return comp;
+}
+
+int RunTeams(CommandContext& ctx) {
+  const std::optional<int> comp = CompetitionArg(ctx);
+  if (!comp) return kExitUsage;
+  const CSeasonData* store = ctx.Store();
+  if (!store) return kExitUnreadable;
+  WriteTsvHeader(ctx.out, {"id", "name", "homeGround"});
+  for (int k = 0; k < store->GetTeamCount(*comp); ++k) {
+    const TeamRecord team = store->GetTeam(*comp, k);
+    TsvRow().Number(team.id).Text(team.name).Text(team.homeGround).WriteTo(ctx.out);
+  }
+  return kExitOk;
+}
+
+int RunMatches(CommandContext& ctx) {
+  const std::optional<int> comp = CompetitionArg(ctx);
+  if (!comp) return kExitUsage;
+  const CSeasonData* store = ctx.Store();
+  if (!store) return kExitUnreadable;
+  WriteTsvHeader(
+      ctx.out,
+      {"league",   "header1",    "roundNo",    "roundDone", "month",     "day",     "weekday",
+       "hour",     "minute",     "homeTeam",   "awayTeam",  "stadium",   "weather", "attendance",
+       "referee",  "assistant1", "assistant2", "homeGoals", "awayGoals", "homeId",  "awayId",
+       "homeRank", "awayRank",   "minutes",    "totoRound", "totoNo"});
+  for (int s = 0; s < store->GetMatchSlotCount(*comp); ++s) {
+    const MatchRecord m = store->GetMatchAt(*comp, s);
+    TsvRow()
+        .Number(m.league)
+        .Number(m.header1)
+        .Number(m.roundNo)
+        .Number(m.roundDone)
+        .Number(m.month)
+        .Number(m.day)
+        .Text(m.weekday)
+        .Number(m.hour)
+        .Number(m.minute)
+        .Text(m.homeTeam)
+        .Text(m.awayTeam)
+        .Text(m.stadium)
+        .Text(m.weather)
+        .Number(m.attendance)
+        .Text(m.referee)
+        .Text(m.assistant1)
+        .Text(m.assistant2)
+        .Number(m.homeGoals)
+        .Number(m.awayGoals)
+        .Number(m.homeId)
+        .Number(m.awayId)
+        .Number(m.homeRank)
+        .Number(m.awayRank)
+        .Number(m.minutes)
+        .Number(m.totoRound)
+        .Number(m.totoNo)
+        .WriteTo(ctx.out);
+  }
+  return kExitOk;
+}
+
+std::optional<int> ParseRound(std::string_view text) {
+  int round = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), round);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return round;
+}
+
+int RunStandings(CommandContext& ctx) {
+  const std::optional<int> comp = CompetitionArg(ctx);
+  if (!comp) return kExitUsage;
+  std::optional<int> asked;
+  if (ctx.args.size() > 1) {
+    asked = ParseRound(ctx.args[1]);
+    if (!asked || *asked < 1) {
+      ctx.err << "round \"" << ctx.args[1] << "\" is no round number\n";
+      return kExitUsage;
+    }
+  }
+  const CSeasonData* store = ctx.Store();
+  if (!store) return kExitUnreadable;
+  const int rounds = store->GetRoundCount(*comp);
+  if (asked > rounds) {
+    ctx.err << "round " << *asked << " is past the last round (" << rounds << ")\n";
+    return kExitUsage;
+  }
+  WriteTsvHeader(ctx.out, {"rank", "name", "played", "wins", "draws", "losses", "points",
+                           "goalsFor", "goalsAgainst", "goalDifference"});
+  const int round = asked.value_or(rounds);
+  const int n = store->GetTeamCount(*comp);
+  for (int j = 0; round > 0 && j < n; ++j) {
+    const StandingRow r = store->GetStandingRow(*comp, (round - 1) * n + j);
+    TsvRow()
+        .Number(r.rank)
+        .Text(r.name)
+        .Number(r.played)
+        .Number(int64_t{r.homeWins} + r.awayWins)
+        .Number(int64_t{r.homeDraws} + r.awayDraws)
+        .Number(int64_t{r.homeLosses} + r.awayLosses)
+        .Number(r.points)
+        .Number(r.goalsFor)
+        .Number(r.goalsAgainst)
+        .Number(int64_t{r.goalsFor} - r.goalsAgainst)
+        .WriteTo(ctx.out);
+  }
+  return kExitOk;
+}
+
+int RunTotoRounds(CommandContext& ctx) {
+  const CSeasonData* store = ctx.Store();
+  if (!store) return kExitUnreadable;
+  WriteTsvHeader(ctx.out,
+                 {"totoRound", "j1RoundNo", "j2RoundNo", "totalUnits", "totalSlips", "carryOver",
+                  "prize1Count", "prize1Amount", "prize2Count", "prize2Amount", "prize3Count",
+                  "prize3Amount", "homeWinCount", "drawCount", "awayWinCount", "resultSum"});
+  for (int a = 0; a < store->GetTotoRoundCount(); ++a) {
+    const TotoRound t = store->GetTotoRound(a);
+    TsvRow()
+        .Number(t.totoRound)
+        .Number(t.j1RoundNo)
+        .Number(t.j2RoundNo)
+        .Number(t.totalUnits)
+        .Number(t.totalSlips)
+        .Number(t.carryOver)
+        .Number(t.prize1Count)
+        .Number(t.prize1Amount)
+        .Number(t.prize2Count)
+        .Number(t.prize2Amount)
+        .Number(t.prize3Count)
+        .Number(t.prize3Amount)
+        .Number(t.homeWinCount)
+        .Number(t.drawCount)
+        .Number(t.awayWinCount)
+        .Number(t.resultSum)
+        .WriteTo(ctx.out);
+  }
+  return kExitOk;
+}
+
+int RunTotoMatches(CommandContext& ctx) {
+  const CSeasonData* store = ctx.Store();
+  if (!store) return kExitUnreadable;
+  WriteTsvHeader(ctx.out, {"totoRound", "totoNo", "homeVotes", "drawVotes", "awayVotes", "homeTeam",
+                           "awayTeam", "homeGoals", "awayGoals", "result", "homeRate", "drawRate",
+                           "awayRate", "stadium", "prediction"});
+  const int count = store->GetTotoRoundCount() * CSeasonData::kTotoMatchesPerRound;
+  for (int index = 0; index < count; ++index) {
+    const TotoMatch t = store->GetTotoMatch(index);
+    TsvRow()
+        .Number(t.totoRound)
+        .Number(t.totoNo)
+        .Number(t.homeVotes)
+        .Number(t.drawVotes)
+        .Number(t.awayVotes)
+        .Text(t.homeTeam)
+        .Text(t.awayTeam)
+        .Number(t.homeGoals)
+        .Number(t.awayGoals)
+        .Number(t.result)
+        .Number(t.homeRate)
+        .Number(t.drawRate)
+        .Number(t.awayRate)
+        .Text(t.stadium)
+        .Number(t.prediction)
+        .WriteTo(ctx.out);
+  }
+  return kExitOk;
+}
+
+const bool kRegistered[] = {
+    RegisterExportCommand({"teams", "COMP", 1, 1, RunTeams}),
+    RegisterExportCommand({"matches", "COMP", 1, 1, RunMatches}),
+    RegisterExportCommand({"standings", "COMP [ROUND]", 1, 2, RunStandings}),
+    RegisterExportCommand({"toto-rounds", "", 0, 0, RunTotoRounds}),
+    RegisterExportCommand({"toto-matches", "", 0, 0, RunTotoMatches}),
+};
+
+}  // namespace

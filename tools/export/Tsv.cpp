@@ -1,0 +1,35 @@
+#include "tools/export/Tsv.h"
+
+#include "text/Utf8.h"
+
+TsvRow& TsvRow::Number(int64_t value) {
+  m_cells.push_back(std::to_string(value));
+  return *this;
+}
+
+TsvRow& TsvRow::Text(std::string_view cp932) {
+  std::string cell = Cp932ToUtf8(cp932);
+  for (char& c : cell) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  m_cells.push_back(std::move(cell));
+  return *this;
+}
+
+void TsvRow::WriteTo(std::ostream& out) const {
+  for (std::size_t i = 0; i < m_cells.size(); ++i) out << (i ? "\t" : "") << m_cells[i];
+  out << '\n';
+}
+
+void WriteTsvHeader(std::ostream& out, const std::vector<std::string_view>& names) {
+  for (std::size_t i = 0; i < names.size(); ++i) out << (i ? "\t" : "") << names[i];
+  out << '\n';
+}
+
+std::optional<int> ParseCompetition(std::string_view name) {
+  const std::string_view names[] = {"j1-1st", "j1-2nd", "j2"};
+  for (int comp = 0; comp < 3; ++comp) {
+    if (name == names[comp]) return comp;
+  }
+  return std::nullopt;
+}

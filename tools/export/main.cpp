@@ -1,0 +1,128 @@
+// kelvora-export [--base DIR] [--today YYYY-MM-DD] WHAT: the season's figures as
+// tab-separated UTF-8, for a spreadsheet, a script or a check of the data.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "season/SeasonData.h"
+#include "shell/Platform.h"
+#include "shell/ProfileSettings.h"
+#include "tools/export/ExportCommand.h"
+
+namespace {
+
+// No message boxes here: unreadable files are printed from the store's list.
+class ToolPlatform final : public IPlatform {
+ public:
+  explicit ToolPlatform(std::optional<LocalDate> today) : m_today(today) {}
+  void ShowMessage(const std::string&) override {}
+  void Beep() override {}
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+  LocalDate Today() override { return m_today ? *m_today : m_local.Today(); }
+
+ private:
+  std::optional<LocalDate> m_today;
+  IPlatform& m_local = Platform();  // the default platform: the local date
+};
+
+std::optional<LocalDate> ParseDate(const std::string& text) {
+  LocalDate date;
+  char tail = 0;
+  if (text.size() != 10 ||
+      std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &tail) != 3 ||
+      date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
+    return std::nullopt;
+  }
+  return date;
+}
+
+int Usage(const char* why) {
+  if (why) std::cerr << "kelvora-export: " << why << "\n";
+  std::cerr << "usage: kelvora-export [--base DIR] [--today YYYY-MM-DD] WHAT\n"
+               "WHAT is one of:\n";
+  for (const ExportCommand& command : ExportCommands()) {
+    std::cerr << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
+              << "\n";
+  }
+  std::cerr << "COMP is j1-1st, j1-2nd or j2\n";
+  return kExitUsage;
+}
+
+struct Options {
+  std::string base;
+  std::optional<LocalDate> today;
+  std::vector<std::string> words;  // WHAT and its arguments
+};
+
+// nullopt with `error` set when the options are wrong.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options options;
+  int i = 1;
+  for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; i += 2) {
+    const std::string option = argv[i];
+    if (option != "--base" && option != "--today") {
+      error = "unknown option " + option;
+      return std::nullopt;
+    }
+    if (i + 1 >= argc) {
+      error = option + " needs a value";
+      return std::nullopt;
+    }
+    if (option == "--base") options.base = argv[i + 1];
+    if (option == "--today" && !(options.today = ParseDate(argv[i + 1]))) {
+      error = "--today takes a date YYYY-MM-DD";
+      return std::nullopt;
+    }
+  }
+  options.words.assign(argv + i, argv + argc);
+  if (options.words.empty()) error = "WHAT is missing";
+  if (options.base.empty()) options.base = CaptureBaseDir();
+  return options.words.empty() ? std::nullopt : std::optional(options);
+}
+
+// The command named by the first word, with an acceptable number of arguments.
+std::optional<ExportCommand> FindCommand(const std::vector<std::string>& words,
+                                         std::string& error) {
+  for (const ExportCommand& command : ExportCommands()) {
+    if (command.name != words[0]) continue;
+    const std::size_t count = words.size() - 1;
+    if (count >= command.minArgs && count <= command.maxArgs) return command;
+    error = "wrong number of arguments for " + words[0];
+    return std::nullopt;
+  }
+  error = "unknown WHAT \"" + words[0] + "\"";
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const std::optional<Options> options = ParseOptions(argc, argv, error);
+  if (!options) return Usage(error.c_str());
+  const std::optional<ExportCommand> command = FindCommand(options->words, error);
+  if (!command) return Usage(error.c_str());
+
+  ToolPlatform platform(options->today);
+  SetPlatform(&platform);
+  std::unique_ptr<CSeasonData> store;
+  auto load = [&]() -> const CSeasonData* {
+    if (!store) {
+      store = std::make_unique<CSeasonData>(nullptr, options->base);
+      for (const ReadFailure& failure : store->GetReadFailures()) {
+        std::cerr << failure.path << ": " << std::strerror(failure.error) << "\n";
+      }
+    }
+    return store->GetReadFailures().empty() ? store.get() : nullptr;
+  };
+  CommandContext ctx({options->words.begin() + 1, options->words.end()}, std::cout, std::cerr,
+                     load);
+  const int status = command->run(ctx);
+  if (status == kExitUsage) Usage(nullptr);
+  SetPlatform(nullptr);
+  return status;
+}
