@@ -1,4 +1,9 @@
-// Interim: does nothing until the round results dialog exists.
 #include "results/MatchResultLauncher.h"
 
-void RunMatchResultDialog(QWidget*) {}
+#include "results/MatchResultDlg.h"
+#include "season/SeasonData.h"
+
+void RunMatchResultDialog(QWidget* owner) {
+  CMatchResultDlg dialog(g_pSeasonData, owner);
+  dialog.exec();
+}
