@@ -1,3 +1,7 @@
+// clang-format off
+// The store before any Qt header: Qt's "slots" keyword macro would rewrite its members.
+#include "core/results_season_fixture.h"
+// clang-format on
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/results_season_fixture.h"
 #include "results/MatchResultDlg.h"
 #include "results/MatchResultTexts.h"
 #include "results/MatchValueBox.h"
