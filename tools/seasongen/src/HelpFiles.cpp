@@ -38,7 +38,7 @@ void CheckWidths(const fs::path& source, const std::string& utf8Text) {
   for (std::string line; std::getline(lines, line);) {
     ++number;
     if (line.starts_with("//")) continue;
-    if (DisplayWidth(Utf8ToCp932(line)) > kMaxColumns) {
+    if (DisplayWidth(StrictCp932(line)) > kMaxColumns) {
       throw std::runtime_error(source.string() + ":" + std::to_string(number) + ": wider than " +
                                std::to_string(kMaxColumns) + " columns");
     }

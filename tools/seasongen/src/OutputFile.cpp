@@ -1,44 +1,14 @@
 #include "OutputFile.h"
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <fstream>
 #include <stdexcept>
+
+#include "text/Utf8.h"
 
 namespace {
 
 // The readers take a line and its "\n" in at most 254 bytes.
 constexpr std::size_t kMaxLineBytes = 253;
-
-class Converter {
- public:
-  Converter() : m_cd(iconv_open("CP932", "UTF-8")) {
-    if (m_cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv lacks CP932");
-  }
-  ~Converter() { iconv_close(m_cd); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  std::string Convert(const std::string& utf8) {
-    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-    std::string out(utf8.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    std::size_t inLeft = utf8.size();
-    char* outPtr = out.data();
-    std::size_t outLeft = out.size();
-    if (iconv(m_cd, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-      const std::size_t at = utf8.size() - inLeft;
-      throw std::runtime_error("no CP932 code for the text at '" + utf8.substr(at, 12) +
-                               "' (errno " + std::to_string(errno) + ")");
-    }
-    out.resize(out.size() - outLeft);
-    return out;
-  }
-
- private:
-  iconv_t m_cd;
-};
 
 // Writes beside the target and renames, so a failed run never leaves half a file.
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -54,13 +24,16 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string Utf8ToCp932(const std::string& utf8) {
-  static Converter converter;
-  return converter.Convert(utf8);
+std::string StrictCp932(const std::string& utf8) {
+  std::string cp932 = Utf8ToCp932(utf8);
+  if (Cp932ToUtf8(cp932) != utf8) {
+    throw std::runtime_error("a character has no CP932 code in: " + utf8.substr(0, 200));
+  }
+  return cp932;
 }
 
 void WriteCp932File(const std::filesystem::path& path, const std::string& utf8Text) {
-  const std::string bytes = Utf8ToCp932(utf8Text);
+  const std::string bytes = StrictCp932(utf8Text);
   std::string stored;
   std::size_t lineStart = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
