@@ -4,8 +4,16 @@ list(APPEND KELVORA_CORE_SOURCES
   views/ListTable.cpp
   views/MatchRows.cpp
   views/RowSort.cpp
+  views/SeasonTables.cpp
   views/StandingRows.cpp
   views/TotoRows.cpp
   views/TotoShareRows.cpp
   views/ViewTitles.cpp)
-list(APPEND KELVORA_UI_SOURCES views/ViewFactories.cpp)
+list(APPEND KELVORA_UI_SOURCES
+  views/ListModel.cpp
+  views/ListViewEx.cpp
+  views/MatchListView.cpp
+  views/SequenceListView.cpp
+  views/TotoListView.cpp
+  views/TotoShareListView.cpp
+  views/ViewFactories.cpp)

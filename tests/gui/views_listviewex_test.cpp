@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QTest>
+
+#include "support/RecordingPlatform.h"
+#include "views/ListViewEx.h"
+
+namespace {
+
+class FixedTable final : public CListTable {
+ public:
+  FixedTable(std::vector<ListColumn> columns, const std::vector<std::vector<std::string>>& rows)
+      : CListTable(std::move(columns)) {
+    ResetRows(static_cast<int>(rows.size()));
+    for (int row = 0; row < RowCount(); ++row)
+      for (int column = 0; column < ColumnCount(); ++column)
+        SetCell(row, column, rows[row][column]);
+  }
+  void SortByColumn(int column) override { clicks.push_back(column); }
+  std::vector<int> clicks;
+};
+
+class TestListView final : public CListViewEx {
+ public:
+  FixedTable* Show(std::vector<ListColumn> columns,
+                   const std::vector<std::vector<std::string>>& rows) {
+    auto table = std::make_unique<FixedTable>(std::move(columns), rows);
+    FixedTable* raw = table.get();
+    SetTable(std::move(table));
+    resize(500, 200);
+    show();
+    return raw;
+  }
+  QRect CellRect(int row, int column) const {
+    QRect cell = visualRect(model()->index(row, column));
+    cell.setLeft(header()->sectionViewportPosition(column));
+    cell.setWidth(header()->sectionSize(column));
+    return cell;
+  }
+};
+
+const std::vector<ListColumn> kColumns = {{"A", 8}, {"B", 6, CellAlign::kRight}, {"C", 6}};
+
+// Whether a pixel carries text ink on the unselected row background.
+bool IsInk(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }
+
+struct Blob {
+  int left, right, top, bottom;
+};
+
+// Runs of x columns with ink inside `cell`, each with its vertical extent.
+std::vector<Blob> InkBlobs(const QImage& image, const QRect& cell) {
+  std::vector<Blob> blobs;
+  bool inBlob = false;
+  for (int x = cell.left(); x <= cell.right(); ++x) {
+    int top = -1, bottom = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      if (!IsInk(image, x, y)) continue;
+      if (top < 0) top = y;
+      bottom = y;
+    }
+    if (top < 0) {
+      inBlob = false;
+      continue;
+    }
+    if (!inBlob) blobs.push_back({x, x, top, bottom});
+    Blob& blob = blobs.back();
+    blob.right = x;
+    blob.top = std::min(blob.top, top);
+    blob.bottom = std::max(blob.bottom, bottom);
+    inBlob = true;
+  }
+  return blobs;
+}
+
+TEST(ListViewExTest, ColumnsAreAverageCharacterWidthsOfTheListFont) {
+  TestListView view;
+  view.Show(kColumns, {{"1", "2", "3"}});
+  const int average = QFontMetrics(view.font()).averageCharWidth();
+  ASSERT_GT(average, 0);
+  EXPECT_EQ(view.header()->sectionSize(0), 8 * average);
+  EXPECT_EQ(view.header()->sectionSize(2), 6 * average);
+  EXPECT_EQ(view.CharsToPixels(10), 10 * average);
+}
+
+TEST(ListViewExTest, SelectedRowIsHighlightedToTheRightEdgeWithoutFocus) {
+  TestListView view;
+  view.Show(kColumns, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
+  view.selectionModel()->select(view.model()->index(1, 0),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  ASSERT_FALSE(view.hasFocus());
+  const QImage image = view.viewport()->grab().toImage();
+  const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
+  const QColor base = view.palette().color(QPalette::Active, QPalette::Base);
+  const QRect selected = view.CellRect(1, 0);
+  const QRect other = view.CellRect(2, 0);
+  ASSERT_LT(view.header()->length(), image.width() - 10);  // columns end well left of the edge
+  for (int x : {selected.left(), view.header()->length() + 5, image.width() - 1}) {
+    EXPECT_EQ(QColor(image.pixel(x, selected.center().y())), highlight) << x;
+    EXPECT_EQ(QColor(image.pixel(x, other.center().y())), base) << x;
+  }
+}
+
+TEST(ListViewExTest, FocusRectangleSpansTheHighlight) {
+  TestListView view;
+  view.Show(kColumns, {{"1", "2", "3"}, {"4", "5", "6"}});
+  view.activateWindow();
+  view.setFocus();
+  QApplication::processEvents();
+  if (!view.hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+  view.setCurrentIndex(view.model()->index(1, 0));
+  const QImage image = view.viewport()->grab().toImage();
+  const QRect row = view.CellRect(1, 0);
+  const QColor highlight = view.palette().color(QPalette::Active, QPalette::Highlight);
+  int dotted = 0;
+  for (int x = 0; x < image.width(); ++x) dotted += QColor(image.pixel(x, row.top())) != highlight;
+  // A dotted line: about every other pixel of the top edge, out to the window's edge.
+  EXPECT_GT(dotted, image.width() / 3);
+  int rightEdge = 0;
+  for (int y = row.top(); y <= row.bottom(); ++y)
+    rightEdge += QColor(image.pixel(image.width() - 1, y)) != highlight;
+  EXPECT_GT(rightEdge, 2);
+}
+
+TEST(ListViewExTest, CutCellEndsInDotsAndIsLeftAligned) {
+  TestListView view;
+  view.Show(kColumns, {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "AB"}, {"1", "2", "AB"}});
+  const QImage image = view.viewport()->grab().toImage();
+  for (int column : {0, 1}) {
+    const QRect cell = view.CellRect(0, column);
+    const std::vector<Blob> blobs = InkBlobs(image, cell);
+    ASSERT_GE(blobs.size(), 4u) << column;
+    const Blob& letter = blobs.front();
+    EXPECT_GE(letter.bottom - letter.top, 5) << column;
+    // Left-aligned after the inset even in the right-aligned column.
+    EXPECT_LE(letter.left - cell.left(), column == 0 ? 4 : 8) << column;
+    for (std::size_t i = blobs.size() - 3; i < blobs.size(); ++i) {
+      EXPECT_LE(blobs[i].bottom - blobs[i].top, 2) << column << " blob " << i;
+      EXPECT_NEAR(blobs[i].bottom, letter.bottom, 1) << column << " blob " << i;
+    }
+  }
+  // A text that fits is drawn whole: no dots after it; the right-aligned one on the right.
+  const std::vector<Blob> whole = InkBlobs(image, view.CellRect(0, 2));
+  ASSERT_FALSE(whole.empty());
+  EXPECT_GE(whole.back().bottom - whole.back().top, 5);
+  const QRect number = view.CellRect(1, 1);
+  const std::vector<Blob> right = InkBlobs(image, number);
+  ASSERT_FALSE(right.empty());
+  EXPECT_GT(right.front().left, number.center().x());
+}
+
+TEST(ListViewExTest, HeaderClickSortsByThatColumnUnderTheWaitCursor) {
+  RecordingPlatform platform;
+  TestListView view;
+  FixedTable* table = view.Show(kColumns, {{"1", "2", "3"}});
+  QHeaderView* header = view.header();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  for (int column : {2, 0}) {
+    // The middle of the section: near its edges a press starts a resize.
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+  EXPECT_EQ(table->clicks, (std::vector<int>{2, 0}));
+  EXPECT_GE(platform.waitCursorUses, 2);
+  EXPECT_EQ(platform.waitDepth, 0);
+}
+
+TEST(ListViewExTest, BaseWithoutATableIgnoresClicks) {
+  TestListView view;
+  view.show();
+  EXPECT_EQ(view.SortByColumn(0), 0);
+  EXPECT_EQ(view.model()->rowCount(), 0);
+}
+
+}  // namespace

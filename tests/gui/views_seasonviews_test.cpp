@@ -1,0 +1,108 @@
+// The store's headers come before Qt's, whose "slots" keyword macro they would meet.
+// clang-format off
+#include "season/MessageWnd.h"
+#include "season/SeasonData.h"
+// clang-format on
+
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include "support/RecordingPlatform.h"
+#include "support/SeasonFixture.h"
+#include "views/MatchListView.h"
+#include "views/SequenceListView.h"
+#include "views/TotoListView.h"
+#include "views/TotoShareListView.h"
+
+namespace {
+
+// A J1 1st stage of 16 teams and 10 full rounds of 8 matches, rounds 1 to 5 finished.
+struct HalfSeasonDir : TempBaseDir {
+  HalfSeasonDir() {
+    std::string teams;
+    for (int id = 1; id <= 16; ++id)
+      teams += fixture::TeamLine(id, "T" + std::to_string(id)) + "\r\n";
+    WriteData("J11Team.txt", teams);
+    std::string matches;
+    for (int round = 1; round <= 10; ++round) {
+      const bool done = round <= 5;
+      matches += "[*]\r\n1;0;" + std::to_string(round) + ";0;" + (done ? "1" : "0") + ";\r\n";
+      for (int i = 0; i < 8; ++i)
+        matches += fixture::MatchLine(4, round, "T" + std::to_string(2 * i + 1),
+                                      "T" + std::to_string(2 * i + 2), 1, 0, done ? 90 : 0) +
+                   "\r\n";
+    }
+    WriteData("J11Match.txt", matches);
+  }
+};
+
+class SeasonViewsTest : public ::testing::Test {
+ protected:
+  RecordingPlatform m_platform;
+  HalfSeasonDir m_base;
+  CMessageWnd m_reporter;
+  CSeasonData m_season{&m_reporter, m_base.Path()};
+};
+
+TEST_F(SeasonViewsTest, MatchTableOpensAtTheRoundBeforeTheFirstUnfinishedOne) {
+  CMatchListView view(QString::fromUtf8("2001J11st対戦表"), &m_season);
+  EXPECT_EQ(view.model()->rowCount(), 80);
+  EXPECT_EQ(view.PlayedTitle(), QString::fromUtf8("2001J11st対戦表 (第5節  4月 5日終了時)"));
+  view.resize(600, 220);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_EQ(view.indexAt(QPoint(5, 2)).row(), 32);
+  // Sorting leaves the position; restoring the file order scrolls again from there.
+  view.verticalScrollBar()->setValue(0);
+  view.SortByColumn(6);
+  EXPECT_EQ(view.indexAt(QPoint(5, 2)).row(), 0);
+  view.SortByColumn(0);
+  EXPECT_EQ(view.indexAt(QPoint(5, 2)).row(), 32);
+}
+
+TEST_F(SeasonViewsTest, StandingsShowFinishedRoundsWithTheTitleNote) {
+  CSequenceListView view(QString::fromUtf8("2001J11st順位表"), &m_season);
+  EXPECT_EQ(view.model()->rowCount(), 80);
+  EXPECT_EQ(view.model()->columnCount(), 17);
+  EXPECT_EQ(view.model()->data(view.model()->index(0, 0)).toString(), "  5");
+  EXPECT_EQ(view.PlayedTitle(), QString::fromUtf8("2001J11st順位表 (第5節  4月 5日終了時)"));
+  CSequenceListView empty(QString::fromUtf8("2001J2順位表"), &m_season);
+  EXPECT_EQ(empty.model()->rowCount(), 0);
+  EXPECT_TRUE(empty.PlayedTitle().isEmpty());
+}
+
+TEST_F(SeasonViewsTest, TotoListKindFollowsTheTitle) {
+  CTotoListView results(QString::fromUtf8("2001TOTOの結果"), &m_season);
+  CTotoListView prediction(QString::fromUtf8("TOTOの予想リスト"), &m_season);
+  EXPECT_EQ(results.model()->columnCount(), 14);
+  EXPECT_EQ(prediction.model()->columnCount(), 10);
+  EXPECT_EQ(prediction.model()->headerData(9, Qt::Horizontal).toString(),
+            QString::fromUtf8("評価"));
+}
+
+TEST_F(SeasonViewsTest, PayoutHeaderClickOnlyBeeps) {
+  CTotoShareListView view(&m_season);
+  view.resize(600, 200);
+  view.show();
+  QHeaderView* header = view.header();
+  const QPoint middle(header->sectionViewportPosition(1) + header->sectionSize(1) / 2,
+                      header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+  EXPECT_EQ(m_platform.beeps, 1);
+  EXPECT_EQ(m_platform.waitDepth, 0);
+  EXPECT_EQ(header->sectionSize(1), view.CharsToPixels(12));
+}
+
+TEST(SeasonViewsWithoutStoreTest, OpenEmpty) {
+  CMatchListView matches(QString::fromUtf8("2001J2対戦表"), nullptr);
+  CTotoShareListView share(nullptr);
+  EXPECT_EQ(matches.model()->rowCount(), 0);
+  EXPECT_EQ(matches.model()->columnCount(), 13);
+  EXPECT_TRUE(matches.PlayedTitle().isEmpty());
+  EXPECT_EQ(share.model()->rowCount(), 0);
+}
+
+}  // namespace

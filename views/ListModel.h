@@ -1,0 +1,28 @@
+// The Qt model over a list table: decoded cell texts and column titles. The rows are
+// painted by CListViewEx from the table itself; the model gives Qt the shape.
+#pragma once
+
+#include <QAbstractTableModel>
+
+class CListTable;
+
+class CListModel final : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit CListModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+  // Shows `table` (not owned; nullptr for none).
+  void SetTable(const CListTable* table);
+  const CListTable* Table() const { return m_table; }
+  // The table's texts changed, its shape did not.
+  void CellsChanged();
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  const CListTable* m_table = nullptr;
+};

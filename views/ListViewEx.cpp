@@ -1,0 +1,174 @@
+#include "views/ListViewEx.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "shell/Cp932.h"
+#include "shell/Platform.h"
+#include "shell/UiFonts.h"
+#include "text/ShiftJis.h"
+#include "views/FitText.h"
+#include "views/ListModel.h"
+
+namespace {
+
+// FitText's margins; a text is drawn inset by half its margin on each side.
+constexpr int kFirstMargin = 4;
+constexpr int kCellMargin = 12;
+
+Qt::Alignment AlignmentOf(CellAlign align) {
+  switch (align) {
+    case CellAlign::kRight:
+      return Qt::AlignRight;
+    case CellAlign::kCenter:
+      return Qt::AlignHCenter;
+    case CellAlign::kLeft:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+}  // namespace
+
+CListViewEx::CListViewEx(QWidget* parent) : QTreeView(parent), m_model(new CListModel(this)) {
+  setFont(DisplayFont());
+  setModel(m_model);
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setIndentation(0);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setSortingEnabled(false);
+  header()->setStretchLastSection(false);
+  header()->setSectionsMovable(false);
+  header()->setSectionsClickable(true);
+  header()->setHighlightSections(false);
+  header()->setSortIndicatorShown(false);
+  header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  connect(header(), &QHeaderView::sectionClicked, this,
+          [this](int column) { SortByColumn(column); });
+}
+
+CListViewEx::~CListViewEx() {
+  // The model must stop looking at the table before the table goes.
+  m_model->SetTable(nullptr);
+}
+
+int CListViewEx::SortByColumn(int column) {
+  if (!m_table) return 0;
+  WaitCursor wait;
+  m_table->SortByColumn(column);
+  CellsChanged();
+  return 0;
+}
+
+int CListViewEx::CharsToPixels(int chars) const {
+  return chars * QFontMetrics(font()).averageCharWidth();
+}
+
+void CListViewEx::SetTable(std::unique_ptr<CListTable> table) {
+  m_model->SetTable(table.get());
+  m_table = std::move(table);
+  if (!m_table) return;
+  for (int column = 0; column < m_table->ColumnCount(); ++column)
+    header()->resizeSection(column, CharsToPixels(m_table->Columns()[column].widthChars));
+}
+
+void CListViewEx::CellsChanged() {
+  m_model->CellsChanged();
+  viewport()->update();
+}
+
+void CListViewEx::ScrollRowsDown(int rows) {
+  if (rows <= 0) return;
+  updateGeometries();
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->value() + rows);
+}
+
+QRect CListViewEx::HighlightRect(int top, int height) const {
+  const int left = header()->sectionViewportPosition(0);
+  const int columnsEnd = header()->length() - header()->offset();
+  return QRect(QPoint(left, top),
+               QPoint(std::max(columnsEnd, viewport()->width()) - 1, top + height - 1));
+}
+
+void CListViewEx::DrawCell(QPainter* painter, const QRect& cell, const std::string& text,
+                           int margin, CellAlign align) const {
+  if (text.empty()) return;
+  const QFontMetrics metrics(font());
+  const FittedText fitted = FitText(
+      sjis::CutToBytes(text, kCellTextBytes), cell.width(), margin,
+      [&metrics](std::string_view part) { return metrics.horizontalAdvance(FromCp932(part)); });
+  const Qt::Alignment alignment = fitted.shortened ? Qt::AlignLeft : AlignmentOf(align);
+  const int inset = margin / 2;
+  painter->drawText(cell.adjusted(inset, 0, -inset, 0),
+                    alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                    FromCp932(fitted.text));
+}
+
+void CListViewEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+  if (!m_table) return;
+  const int row = index.row();
+  // The selection shows whether or not the view has the focus.
+  const bool selected = selectionModel()->isSelected(m_model->index(row, 0));
+  const QPalette& colors = palette();
+  const QRect highlight = HighlightRect(option.rect.top(), option.rect.height());
+  painter->save();
+  painter->fillRect(
+      highlight, colors.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+  painter->setPen(
+      colors.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+  for (int column = 0; column < m_table->ColumnCount(); ++column) {
+    const QRect cell(header()->sectionViewportPosition(column), highlight.top(),
+                     header()->sectionSize(column), highlight.height());
+    DrawCell(painter, cell, m_table->Cell(row, column), column == 0 ? kFirstMargin : kCellMargin,
+             m_table->Columns()[column].align);
+  }
+  if (hasFocus() && currentIndex().row() == row) {
+    QPen dotted(painter->pen().color(), 1, Qt::DotLine);
+    painter->setPen(dotted);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(highlight.adjusted(0, 0, -1, -1));
+  }
+  painter->restore();
+}
+
+void CListViewEx::UpdateRow(int row) {
+  if (row < 0) return;
+  const QRect cell = visualRect(m_model->index(row, 0));
+  if (cell.isValid()) viewport()->update(HighlightRect(cell.top(), cell.height()));
+}
+
+void CListViewEx::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+  QTreeView::selectionChanged(selected, deselected);
+  // Qt repaints only the cells; the strip right of the last column belongs to the row.
+  for (const QItemSelection* change : {&selected, &deselected})
+    for (const QItemSelectionRange& range : *change)
+      for (int row = range.top(); row <= range.bottom(); ++row) UpdateRow(row);
+}
+
+void CListViewEx::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTreeView::currentChanged(current, previous);
+  UpdateRow(previous.row());
+  UpdateRow(current.row());
+}
+
+void CListViewEx::focusInEvent(QFocusEvent* event) {
+  QTreeView::focusInEvent(event);
+  UpdateRow(currentIndex().row());
+}
+
+void CListViewEx::focusOutEvent(QFocusEvent* event) {
+  QTreeView::focusOutEvent(event);
+  UpdateRow(currentIndex().row());
+}

@@ -1,0 +1,53 @@
+// The full-row list of the season views: a QTreeView whose rows we paint ourselves,
+// so that a selected row is highlighted across all columns up to at least the
+// window's right edge and a too-wide cell text is cut short with "...".
+#pragma once
+
+#include <QTreeView>
+#include <memory>
+
+#include "views/ListTable.h"
+
+class CListModel;
+
+class CListViewEx : public QTreeView {
+  Q_OBJECT
+
+ public:
+  explicit CListViewEx(QWidget* parent = nullptr);
+  ~CListViewEx() override;
+
+  // A header click. The base sorts its table, if it has one, and shows the new rows.
+  virtual int SortByColumn(int column);
+
+  const CListTable* Table() const { return m_table.get(); }
+  // Pixel width of a column `chars` average characters of the list font wide.
+  int CharsToPixels(int chars) const;
+
+ protected:
+  // Shows `table` with its columns and rows; the view owns it from now on.
+  void SetTable(std::unique_ptr<CListTable> table);
+  CListTable* MutableTable() { return m_table.get(); }
+  // The table's cell texts changed (after a sort).
+  void CellsChanged();
+  // Scrolls down by `rows` rows from where the list stands.
+  void ScrollRowsDown(int rows);
+
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  // From the left of column 0 to the end of the columns or the viewport's right edge,
+  // whichever lies further right.
+  QRect HighlightRect(int top, int height) const;
+  void UpdateRow(int row);
+  void DrawCell(QPainter* painter, const QRect& cell, const std::string& text, int margin,
+                CellAlign align) const;
+
+  CListModel* m_model;
+  std::unique_ptr<CListTable> m_table;
+};

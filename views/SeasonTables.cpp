@@ -1,0 +1,79 @@
+#include "views/SeasonTables.h"
+
+#include <algorithm>
+
+#include "season/SeasonData.h"
+#include "views/ViewTitles.h"
+
+std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp) {
+  std::vector<MatchRecord> slots;
+  int perRound = 0;
+  if (season) {
+    perRound = season->GetMatchesPerRound(comp);
+    const int count = std::min(season->GetMatchSlotCount(comp), CMatchTable::kMaxRows);
+    slots.reserve(std::max(count, 0));
+    for (int slot = 0; slot < count; ++slot) slots.push_back(season->GetMatchAt(comp, slot));
+  }
+  return std::make_unique<CMatchTable>(std::move(slots), perRound);
+}
+
+std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp) {
+  std::vector<StandingRow> history;
+  int rounds = 0;
+  int teams = 0;
+  if (season) {
+    rounds = season->GetRoundCount(comp);
+    teams = season->GetTeamCount(comp);
+    const int count = std::min(season->GetStandingRowCount(comp), CStandingsTable::kMaxRows);
+    history.reserve(std::max(count, 0));
+    for (int index = 0; index < count; ++index)
+      history.push_back(season->GetStandingRow(comp, index));
+  }
+  return std::make_unique<CStandingsTable>(std::move(history), rounds, teams);
+}
+
+std::unique_ptr<CTotoTable> MakeTotoTable(const CSeasonData* season, TotoListKind kind) {
+  std::vector<TotoMatch> matches;
+  int rounds = 0;
+  if (season) {
+    rounds = std::min(season->GetTotoRoundCount(), CTotoTable::kMaxRows / CTotoTable::kPerRound);
+    matches.reserve(std::max(rounds, 0) * CTotoTable::kPerRound);
+    for (int index = 0; index < rounds * CTotoTable::kPerRound; ++index)
+      matches.push_back(season->GetTotoMatch(index));
+  }
+  return std::make_unique<CTotoTable>(
+      std::move(matches), rounds, kind,
+      [season](const std::string& name) { return season->FindTeam(name); });
+}
+
+std::unique_ptr<CTotoShareTable> MakeTotoShareTable(const CSeasonData* season) {
+  std::vector<TotoRound> rounds;
+  if (season) {
+    const int count = std::min(season->GetTotoRoundCount(), CTotoShareTable::kMaxRows);
+    for (int index = 0; index < count; ++index) rounds.push_back(season->GetTotoRound(index));
+  }
+  return std::make_unique<CTotoShareTable>(std::move(rounds));
+}
+
+std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
+                                              const CSeasonData* season) {
+  const SeasonViewTitle view = ResolveViewTitle(utf8Title);
+  switch (view.kind) {
+    case SeasonViewKind::kMatches:
+      return MakeMatchTable(season, view.comp);
+    case SeasonViewKind::kStandings:
+      return MakeStandingsTable(season, view.comp);
+    case SeasonViewKind::kToto:
+      return MakeTotoTable(season, IsPredictionListTitle(utf8Title) ? TotoListKind::kPrediction
+                                                                    : TotoListKind::kResults);
+    case SeasonViewKind::kTotoShare:
+      return MakeTotoShareTable(season);
+    case SeasonViewKind::kNone:
+      break;
+  }
+  return nullptr;
+}
+
+std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp) {
+  return season ? PlayedTitle(utf8Title, season->GetLatestPlayed(comp)) : std::string();
+}

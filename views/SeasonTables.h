@@ -1,0 +1,28 @@
+// The tables of the season list views, pulled from the store. A missing store gives
+// empty tables.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "views/MatchRows.h"
+#include "views/StandingRows.h"
+#include "views/TotoRows.h"
+#include "views/TotoShareRows.h"
+
+class CSeasonData;
+
+std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp);
+std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp);
+std::unique_ptr<CTotoTable> MakeTotoTable(const CSeasonData* season, TotoListKind kind);
+std::unique_ptr<CTotoShareTable> MakeTotoShareTable(const CSeasonData* season);
+
+// The table of the view that opens with the data-view title `utf8Title`; nullptr for
+// any other title.
+std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
+                                              const CSeasonData* season);
+
+// The title of a match or standings window once filled: the "played up to" note, or
+// empty to keep the title (no store, or nothing played yet).
+std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp);

@@ -1,0 +1,13 @@
+// The toto payouts, one row per toto round; a header click only beeps.
+#pragma once
+
+#include "views/ListViewEx.h"
+
+class CSeasonData;
+
+class CTotoShareListView final : public CListViewEx {
+  Q_OBJECT
+
+ public:
+  explicit CTotoShareListView(const CSeasonData* season, QWidget* parent = nullptr);
+};
