@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "shell/Cp932.h"
+#include "shell/KelvoraDoc.h"
 #include "shell/Platform.h"
 #include "shell/UiFonts.h"
 #include "text/ShiftJis.h"
@@ -33,7 +34,8 @@ Qt::Alignment AlignmentOf(CellAlign align) {
 
 }  // namespace
 
-CListViewEx::CListViewEx(QWidget* parent) : QTreeView(parent), m_model(new CListModel(this)) {
+CListViewEx::CListViewEx(CKelvoraDoc* doc, QWidget* parent)
+    : QTreeView(parent), m_doc(doc), m_model(new CListModel(this)) {
   setFont(DisplayFont());
   setModel(m_model);
   setRootIsDecorated(false);
@@ -59,6 +61,14 @@ CListViewEx::CListViewEx(QWidget* parent) : QTreeView(parent), m_model(new CList
 CListViewEx::~CListViewEx() {
   // The model must stop looking at the table before the table goes.
   m_model->SetTable(nullptr);
+}
+
+void CListViewEx::OnInitialUpdate() { InitialUpdate(m_doc ? m_doc->GetTitle() : QString()); }
+
+void CListViewEx::InitialUpdate(const QString&) {}
+
+void CListViewEx::SetDocumentPathName(const QString& pathName) {
+  if (m_doc) m_doc->SetPathName(pathName, false);
 }
 
 int CListViewEx::SortByColumn(int column) {

@@ -8,14 +8,21 @@
 
 #include "views/ListTable.h"
 
+class CKelvoraDoc;
 class CListModel;
 
 class CListViewEx : public QTreeView {
   Q_OBJECT
 
  public:
-  explicit CListViewEx(QWidget* parent = nullptr);
+  // `doc` (may be null) gives the title at the initial update and takes the title note.
+  explicit CListViewEx(CKelvoraDoc* doc = nullptr, QWidget* parent = nullptr);
   ~CListViewEx() override;
+
+  // Called by the document template once the document has its title.
+  Q_INVOKABLE void OnInitialUpdate();
+  // Builds the columns and rows for the document title; the base shows nothing.
+  virtual void InitialUpdate(const QString& title);
 
   // A header click. The base sorts its table, if it has one, and shows the new rows.
   virtual int SortByColumn(int column);
@@ -32,6 +39,8 @@ class CListViewEx : public QTreeView {
   void CellsChanged();
   // Scrolls down by `rows` rows from where the list stands.
   void ScrollRowsDown(int rows);
+  // Gives the document a new path name (and so title), kept out of the recent files.
+  void SetDocumentPathName(const QString& pathName);
 
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -48,6 +57,7 @@ class CListViewEx : public QTreeView {
   void DrawCell(QPainter* painter, const QRect& cell, const std::string& text, int margin,
                 CellAlign align) const;
 
+  CKelvoraDoc* m_doc;
   CListModel* m_model;
   std::unique_ptr<CListTable> m_table;
 };

@@ -4,20 +4,25 @@
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
 
-CMatchListView::CMatchListView(const QString& title, const CSeasonData* season, QWidget* parent)
-    : CListViewEx(parent) {
+CMatchListView::CMatchListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+    : CListViewEx(doc, parent), m_season(season) {
   setObjectName("matchListView");
+}
+
+void CMatchListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
   const std::string utf8Title = title.toStdString();
   const int comp = CompetitionOfTitle(utf8Title);
-  SetTable(MakeMatchTable(season, comp));
+  SetTable(MakeMatchTable(m_season, comp));
   ScrollRowsDown(Matches()->ScrollRows());
-  m_playedTitle = QString::fromStdString(PlayedTitleOf(utf8Title, season, comp));
+  m_playedTitle = QString::fromStdString(PlayedTitleOf(utf8Title, m_season, comp));
+  if (!m_playedTitle.isEmpty()) SetDocumentPathName(m_playedTitle);
 }
 
 CMatchTable* CMatchListView::Matches() { return static_cast<CMatchTable*>(MutableTable()); }
 
 int CMatchListView::SortByColumn(int column) {
+  if (!Matches()) return 0;
   CListViewEx::SortByColumn(column);
   // Restoring the file order scrolls again from where the list stands.
   ScrollRowsDown(Matches()->ScrollRows());

@@ -12,8 +12,10 @@ class CMatchListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  CMatchListView(const QString& title, const CSeasonData* season, QWidget* parent = nullptr);
+  explicit CMatchListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+                          QWidget* parent = nullptr);
 
+  void InitialUpdate(const QString& title) override;
   int SortByColumn(int column) override;
   // The title with the "played up to" note; empty when nothing is played yet.
   const QString& PlayedTitle() const { return m_playedTitle; }
@@ -21,5 +23,6 @@ class CMatchListView final : public CListViewEx {
  private:
   CMatchTable* Matches();
 
+  const CSeasonData* m_season;
   QString m_playedTitle;
 };

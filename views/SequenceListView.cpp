@@ -4,13 +4,16 @@
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
 
-CSequenceListView::CSequenceListView(const QString& title, const CSeasonData* season,
-                                     QWidget* parent)
-    : CListViewEx(parent) {
+CSequenceListView::CSequenceListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+    : CListViewEx(doc, parent), m_season(season) {
   setObjectName("sequenceListView");
+}
+
+void CSequenceListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
   const std::string utf8Title = title.toStdString();
   const int comp = CompetitionOfTitle(utf8Title);
-  SetTable(MakeStandingsTable(season, comp));
-  m_playedTitle = QString::fromStdString(PlayedTitleOf(utf8Title, season, comp));
+  SetTable(MakeStandingsTable(m_season, comp));
+  m_playedTitle = QString::fromStdString(PlayedTitleOf(utf8Title, m_season, comp));
+  if (!m_playedTitle.isEmpty()) SetDocumentPathName(m_playedTitle);
 }

@@ -11,11 +11,14 @@ class CSequenceListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  CSequenceListView(const QString& title, const CSeasonData* season, QWidget* parent = nullptr);
+  explicit CSequenceListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+                             QWidget* parent = nullptr);
 
+  void InitialUpdate(const QString& title) override;
   // The title with the "played up to" note; empty when nothing is played yet.
   const QString& PlayedTitle() const { return m_playedTitle; }
 
  private:
+  const CSeasonData* m_season;
   QString m_playedTitle;
 };

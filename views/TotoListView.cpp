@@ -4,11 +4,14 @@
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
 
-CTotoListView::CTotoListView(const QString& title, const CSeasonData* season, QWidget* parent)
-    : CListViewEx(parent) {
+CTotoListView::CTotoListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+    : CListViewEx(doc, parent), m_season(season) {
   setObjectName("totoListView");
+}
+
+void CTotoListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
-  SetTable(MakeTotoTable(season, IsPredictionListTitle(title.toStdString())
-                                     ? TotoListKind::kPrediction
-                                     : TotoListKind::kResults));
+  SetTable(MakeTotoTable(m_season, IsPredictionListTitle(title.toStdString())
+                                       ? TotoListKind::kPrediction
+                                       : TotoListKind::kResults));
 }

@@ -11,5 +11,11 @@ class CTotoListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  CTotoListView(const QString& title, const CSeasonData* season, QWidget* parent = nullptr);
+  explicit CTotoListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+                         QWidget* parent = nullptr);
+
+  void InitialUpdate(const QString& title) override;
+
+ private:
+  const CSeasonData* m_season;
 };

@@ -3,9 +3,12 @@
 #include "shell/Platform.h"
 #include "views/SeasonTables.h"
 
-CTotoShareListView::CTotoShareListView(const CSeasonData* season, QWidget* parent)
-    : CListViewEx(parent) {
+CTotoShareListView::CTotoShareListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+    : CListViewEx(doc, parent), m_season(season) {
   setObjectName("totoShareListView");
+}
+
+void CTotoShareListView::InitialUpdate(const QString&) {
   WaitCursor wait;
-  SetTable(MakeTotoShareTable(season));
+  SetTable(MakeTotoShareTable(m_season));
 }

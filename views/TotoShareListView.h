@@ -9,5 +9,12 @@ class CTotoShareListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  explicit CTotoShareListView(const CSeasonData* season, QWidget* parent = nullptr);
+  explicit CTotoShareListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+                              QWidget* parent = nullptr);
+
+  // The payouts do not depend on the title.
+  void InitialUpdate(const QString& title) override;
+
+ private:
+  const CSeasonData* m_season;
 };

@@ -1,9 +1,24 @@
-// Interim: empty lists until the season list views exist.
 #include "views/ViewFactories.h"
 
-#include <QTreeView>
+#include "shell/SharedObjects.h"
+#include "views/MatchListView.h"
+#include "views/SequenceListView.h"
+#include "views/TotoListView.h"
+#include "views/TotoShareListView.h"
 
-QWidget* CreateMatchListView(CKelvoraDoc*, QWidget* parent) { return new QTreeView(parent); }
-QWidget* CreateSequenceListView(CKelvoraDoc*, QWidget* parent) { return new QTreeView(parent); }
-QWidget* CreateTotoListView(CKelvoraDoc*, QWidget* parent) { return new QTreeView(parent); }
-QWidget* CreateTotoShareListView(CKelvoraDoc*, QWidget* parent) { return new QTreeView(parent); }
+// The views fill in at their initial update, once the document has its title.
+QWidget* CreateMatchListView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CMatchListView(g_pSeasonData, doc, parent);
+}
+
+QWidget* CreateSequenceListView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CSequenceListView(g_pSeasonData, doc, parent);
+}
+
+QWidget* CreateTotoListView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CTotoListView(g_pSeasonData, doc, parent);
+}
+
+QWidget* CreateTotoShareListView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CTotoShareListView(g_pSeasonData, doc, parent);
+}

@@ -10,12 +10,15 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "shell/DocTemplate.h"
+#include "shell/KelvoraDoc.h"
 #include "support/RecordingPlatform.h"
 #include "support/SeasonFixture.h"
 #include "views/MatchListView.h"
 #include "views/SequenceListView.h"
 #include "views/TotoListView.h"
 #include "views/TotoShareListView.h"
+#include "views/ViewFactories.h"
 
 namespace {
 
@@ -48,7 +51,8 @@ class SeasonViewsTest : public ::testing::Test {
 };
 
 TEST_F(SeasonViewsTest, MatchTableOpensAtTheRoundBeforeTheFirstUnfinishedOne) {
-  CMatchListView view(QString::fromUtf8("2001J11st対戦表"), &m_season);
+  CMatchListView view(&m_season);
+  view.InitialUpdate(QString::fromUtf8("2001J11st対戦表"));
   EXPECT_EQ(view.model()->rowCount(), 80);
   EXPECT_EQ(view.PlayedTitle(), QString::fromUtf8("2001J11st対戦表 (第5節  4月 5日終了時)"));
   view.resize(600, 220);
@@ -64,19 +68,23 @@ TEST_F(SeasonViewsTest, MatchTableOpensAtTheRoundBeforeTheFirstUnfinishedOne) {
 }
 
 TEST_F(SeasonViewsTest, StandingsShowFinishedRoundsWithTheTitleNote) {
-  CSequenceListView view(QString::fromUtf8("2001J11st順位表"), &m_season);
+  CSequenceListView view(&m_season);
+  view.InitialUpdate(QString::fromUtf8("2001J11st順位表"));
   EXPECT_EQ(view.model()->rowCount(), 80);
   EXPECT_EQ(view.model()->columnCount(), 17);
   EXPECT_EQ(view.model()->data(view.model()->index(0, 0)).toString(), "  5");
   EXPECT_EQ(view.PlayedTitle(), QString::fromUtf8("2001J11st順位表 (第5節  4月 5日終了時)"));
-  CSequenceListView empty(QString::fromUtf8("2001J2順位表"), &m_season);
+  CSequenceListView empty(&m_season);
+  empty.InitialUpdate(QString::fromUtf8("2001J2順位表"));
   EXPECT_EQ(empty.model()->rowCount(), 0);
   EXPECT_TRUE(empty.PlayedTitle().isEmpty());
 }
 
 TEST_F(SeasonViewsTest, TotoListKindFollowsTheTitle) {
-  CTotoListView results(QString::fromUtf8("2001TOTOの結果"), &m_season);
-  CTotoListView prediction(QString::fromUtf8("TOTOの予想リスト"), &m_season);
+  CTotoListView results(&m_season);
+  results.InitialUpdate(QString::fromUtf8("2001TOTOの結果"));
+  CTotoListView prediction(&m_season);
+  prediction.InitialUpdate(QString::fromUtf8("TOTOの予想リスト"));
   EXPECT_EQ(results.model()->columnCount(), 14);
   EXPECT_EQ(prediction.model()->columnCount(), 10);
   EXPECT_EQ(prediction.model()->headerData(9, Qt::Horizontal).toString(),
@@ -85,6 +93,7 @@ TEST_F(SeasonViewsTest, TotoListKindFollowsTheTitle) {
 
 TEST_F(SeasonViewsTest, PayoutHeaderClickOnlyBeeps) {
   CTotoShareListView view(&m_season);
+  view.InitialUpdate(QString::fromUtf8("2001TOTOの配当"));
   view.resize(600, 200);
   view.show();
   QHeaderView* header = view.header();
@@ -96,9 +105,41 @@ TEST_F(SeasonViewsTest, PayoutHeaderClickOnlyBeeps) {
   EXPECT_EQ(header->sectionSize(1), view.CharsToPixels(12));
 }
 
+TEST_F(SeasonViewsTest, DataTemplatesOpenTheirViewsAndTheTitleNote) {
+  struct Case {
+    int resourceId;
+    ViewFactory factory;
+    const char* title;
+    const char* finalTitle;
+    int rows;
+  };
+  const Case cases[] = {
+      {130, CreateMatchListView, "2001J11st対戦表", "2001J11st対戦表 (第5節  4月 5日終了時)", 80},
+      {130, CreateMatchListView, "2001J2対戦表", "2001J2対戦表", 0},
+      {131, CreateSequenceListView, "2001J11st順位表", "2001J11st順位表 (第5節  4月 5日終了時)",
+       80},
+      {132, CreateTotoListView, "2001TOTOの結果", "2001TOTOの結果", 0},
+      {132, CreateTotoListView, "TOTOの予想リスト", "TOTOの予想リスト", 0},
+      {133, CreateTotoShareListView, "2001TOTOの配当", "2001TOTOの配当", 0},
+  };
+  g_pSeasonData = &m_season;
+  for (const Case& c : cases) {
+    CDocTemplate docTemplate(c.resourceId, c.factory);
+    CKelvoraDoc* doc = docTemplate.OpenDocumentFile(QString::fromUtf8(c.title), false);
+    ASSERT_NE(doc, nullptr) << c.title;
+    EXPECT_EQ(doc->GetTitle(), QString::fromUtf8(c.finalTitle));
+    auto* view = qobject_cast<CListViewEx*>(doc->FirstView());
+    ASSERT_NE(view, nullptr) << c.title;
+    EXPECT_EQ(view->model()->rowCount(), c.rows) << c.title;
+  }
+  g_pSeasonData = nullptr;
+}
+
 TEST(SeasonViewsWithoutStoreTest, OpenEmpty) {
-  CMatchListView matches(QString::fromUtf8("2001J2対戦表"), nullptr);
+  CMatchListView matches(nullptr);
+  matches.InitialUpdate(QString::fromUtf8("2001J2対戦表"));
   CTotoShareListView share(nullptr);
+  share.OnInitialUpdate();
   EXPECT_EQ(matches.model()->rowCount(), 0);
   EXPECT_EQ(matches.model()->columnCount(), 13);
   EXPECT_TRUE(matches.PlayedTitle().isEmpty());
