@@ -1,6 +1,7 @@
 #include "SeasonFacts.h"
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -40,22 +41,40 @@ std::string WeekdayOf(const Date& date) {
   return kNames[std::chrono::weekday{std::chrono::sys_days{ymd}}.c_encoding()];
 }
 
+// The three competitions in store order: their files and their round headers.
 CompetitionFacts Describe(int comp) {
-  CompetitionFacts facts;
   switch (comp) {
     case 0:
-      facts = {"J11", "J1 1stステージ", "Ｊ１ １ｓｔ", "2001A_allmatch_result-J1.csv", 1, 1, 8, {},
-               {}};
-      break;
+      return {.fileKey = "J11",
+              .title = "J1 1stステージ",
+              .recordLabel = "Ｊ１ １ｓｔ",
+              .sourceFile = "2001A_allmatch_result-J1.csv",
+              .league = 1,
+              .stage = 1,
+              .matchesPerRound = 8,
+              .clubs = {},
+              .rounds = {}};
     case 1:
-      facts = {"J12", "J1 2ndステージ", "Ｊ１ ２ｎｄ", "2001B_allmatch_result-J1.csv", 1, 2, 8, {},
-               {}};
-      break;
+      return {.fileKey = "J12",
+              .title = "J1 2ndステージ",
+              .recordLabel = "Ｊ１ ２ｎｄ",
+              .sourceFile = "2001B_allmatch_result-J1.csv",
+              .league = 1,
+              .stage = 2,
+              .matchesPerRound = 8,
+              .clubs = {},
+              .rounds = {}};
     default:
-      facts = {"J2", "J2", "Ｊ２", "2001_allmatch_result-J2.csv", 2, 0, 6, {}, {}};
-      break;
+      return {.fileKey = "J2",
+              .title = "J2",
+              .recordLabel = "Ｊ２",
+              .sourceFile = "2001_allmatch_result-J2.csv",
+              .league = 2,
+              .stage = 0,
+              .matchesPerRound = 6,
+              .clubs = {},
+              .rounds = {}};
   }
-  return facts;
 }
 
 // Rounds of a competition from its match record, in the record's order.

@@ -1,0 +1,22 @@
+cmake_minimum_required(VERSION 3.25)
+# Runs the converter on copies of the facts with one contradiction each; every run must
+# fail and name the problem instead of writing a file with an invented value.
+set(cases
+  "j1-details.csv|1,1,2001-03-10,Ｃ大阪,札幌,,,100,test|V-goal minute for a match without a V-goal"
+  "j1-details.csv|1,1,2001-03-11,Ｃ大阪,札幌,,晴,,test|matches no match of the record"
+  "j2-details.csv|45,2001-11-25,京都,仙台,,晴,,test|no such round")
+foreach(case ${cases})
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 file)
+  list(GET parts 1 row)
+  list(GET parts 2 expected)
+  file(REMOVE_RECURSE ${WORK})
+  file(COPY ${INPUT}/facts ${INPUT}/help ${INPUT}/sample ${INPUT}/teams.csv DESTINATION ${WORK}/in)
+  file(APPEND ${WORK}/in/facts/${file} "${row}\n")
+  execute_process(COMMAND ${SEASONGEN} ${WORK}/in ${WORK}/out
+                  RESULT_VARIABLE status ERROR_VARIABLE message)
+  if(status EQUAL 0 OR NOT message MATCHES "${expected}")
+    message(FATAL_ERROR "${file} + '${row}': expected a failure naming '${expected}', got "
+                        "status ${status}: ${message}")
+  endif()
+endforeach()
