@@ -1,0 +1,65 @@
+// view "TITLE" [--sort COLUMN]...: the cell texts of the list view opened with that
+// document title, after the given header clicks, under a line of its column titles.
+#include <charconv>
+#include <string_view>
+
+#include "tools/export/ExportCommand.h"
+#include "tools/export/Tsv.h"
+#include "views/SeasonTables.h"
+
+namespace {
+
+// The 0-based columns of the "--sort COLUMN" pairs after the title, or false after
+// saying why.
+bool ParseSortClicks(CommandContext& ctx, std::vector<int>& columns) {
+  for (std::size_t i = 1; i < ctx.args.size(); i += 2) {
+    if (ctx.args[i] != "--sort" || i + 1 >= ctx.args.size()) {
+      ctx.err << "expected --sort COLUMN, not \"" << ctx.args[i] << "\"\n";
+      return false;
+    }
+    const std::string& text = ctx.args[i + 1];
+    int column = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), column);
+    if (error != std::errc() || end != text.data() + text.size() || column < 0) {
+      ctx.err << "column \"" << text << "\" is no column number\n";
+      return false;
+    }
+    columns.push_back(column);
+  }
+  return true;
+}
+
+int RunView(CommandContext& ctx) {
+  const std::string& title = ctx.args[0];
+  std::vector<int> clicks;
+  if (!ParseSortClicks(ctx, clicks)) return kExitUsage;
+  if (!MakeTableForTitle(title, nullptr)) {
+    ctx.err << "\"" << title << "\" is not the title of a data view\n";
+    return kExitUsage;
+  }
+  const CSeasonData* store = ctx.Store();
+  if (!store) return kExitUnreadable;
+  const std::unique_ptr<CListTable> table = MakeTableForTitle(title, store);
+  for (int column : clicks) {
+    if (column >= table->ColumnCount()) {
+      ctx.err << "the view has no column " << column << "\n";
+      return kExitUsage;
+    }
+    table->SortByColumn(column);
+  }
+  std::vector<std::string_view> titles;
+  for (const ListColumn& column : table->Columns()) titles.push_back(column.title);
+  WriteTsvHeader(ctx.out, titles);
+  for (int row = 0; row < table->RowCount(); ++row) {
+    TsvRow line;
+    for (int column = 0; column < table->ColumnCount(); ++column)
+      line.Text(table->Cell(row, column));
+    line.WriteTo(ctx.out);
+  }
+  return kExitOk;
+}
+
+const bool kRegistered =
+    RegisterExportCommand({"view", "TITLE [--sort COLUMN]...", 1, SIZE_MAX, RunView});
+
+}  // namespace
