@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "results/DropDownListStyle.h"
 #include "results/MatchResultLists.h"
 #include "results/MatchValueBox.h"
 #include "shell/Cp932.h"
@@ -98,6 +99,7 @@ void CMatchResultDlg::CreateControls() {
 QComboBox* CMatchResultDlg::AddList(const char* name, const QRect& dropped) {
   auto* list = new QComboBox(this);
   list->setObjectName(name);
+  list->setStyle(DropDownListStyle());
   const int closedHeight = list->sizeHint().height();
   list->setGeometry(dropped.x(), dropped.y(), dropped.width(), closedHeight);
   list->setMaxVisibleItems(

@@ -4,11 +4,13 @@
 // clang-format on
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "results/MatchResultDlg.h"
@@ -82,6 +84,17 @@ TEST_F(ResultsDialog, ChoosingJ2FillsItsRoundsAndTeams) {
             (QStringList{"Home1-1", "Home1-2", "Home1-3", "Home1-4", "Home1-5", "Home1-6"}));
   EXPECT_EQ(Items("awayTeamList").size(), 6);
   ExpectShows(m_store->GetMatch(kJ2, 0, 0));
+}
+
+// The 44 rounds drop below the list and scroll, as far as the template's height allows.
+TEST_F(ResultsDialog, LongRoundListScrolls) {
+  List("competitionList")->setCurrentIndex(kJ2);
+  QComboBox* rounds = List("roundList");
+  rounds->showPopup();
+  EXPECT_TRUE(rounds->view()->verticalScrollBar()->isVisible());
+  EXPECT_GT(rounds->view()->window()->geometry().top(),
+            rounds->mapToGlobal(QPoint(0, rounds->height() / 2)).y());
+  rounds->hidePopup();
 }
 
 TEST_F(ResultsDialog, EitherTeamListPicksTheMatchInBoth) {

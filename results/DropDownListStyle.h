@@ -1,0 +1,10 @@
+// The style of the round results dialog's drop-down lists: the list drops below the box
+// and scrolls (some styles open it over the box with every item instead), and a narrow
+// arrow button leaves the text the width it has in the classic control, so that the
+// short team names of the narrow lists are not cut.
+#pragma once
+
+class QStyle;
+
+// One instance for the program, owned by the application object.
+QStyle* DropDownListStyle();
