@@ -10,7 +10,10 @@
 
 class FieldScanner {
  public:
+  // `text` must outlive the scanner.
   explicit FieldScanner(std::string_view text) : m_text(text) {}
+  explicit FieldScanner(const char* text) : m_text(text) {}
+  explicit FieldScanner(std::string&&) = delete;
 
   bool Int(int& value);
   // Like "%u": a leading '-' negates modulo 2^32.

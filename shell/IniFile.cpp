@@ -36,7 +36,13 @@ std::optional<std::string> CIniText::Get(const std::string& section, const std::
 }
 
 void CIniText::Set(const std::string& section, const std::string& key, const std::string& value) {
-  m_impl->ini.SetValue(section.c_str(), key.c_str(), value.c_str(), nullptr, true);
+  // An existing key keeps its spelling, as with the profile functions.
+  std::string name = key;
+  if (const auto* keys = m_impl->ini.GetSection(section.c_str())) {
+    const auto found = keys->find(CSimpleIniA::Entry(key.c_str()));
+    if (found != keys->end()) name = found->first.pItem;
+  }
+  m_impl->ini.SetValue(section.c_str(), name.c_str(), value.c_str(), nullptr, true);
 }
 
 std::string CIniText::Serialize() const {

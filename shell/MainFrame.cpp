@@ -60,6 +60,8 @@ bool CMainFrame::Create() {
   ConnectCommands();
   OnChildActivated();
   LoadWindowPos(g_profileSettings, *this);
+  Action(Cmd::kViewToolBar)->setChecked(!m_toolBar->isHidden());
+  Action(Cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
   g_pMessageWnd = CreateMessageWnd();
   g_pSeasonData = m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir());
   return true;

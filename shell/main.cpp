@@ -1,7 +1,9 @@
 #include <QApplication>
 
 #include "shell/KelvoraApp.h"
+#include "shell/MainFrame.h"
 #include "shell/QtPlatform.h"
+#include "shell/TermSignal.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
@@ -11,6 +13,7 @@ int main(int argc, char* argv[]) {
   {
     CKelvoraApp app;
     if (!app.InitInstance()) return 0;
+    CloseOnTerminationSignals(app.MainFrame());
     result = QApplication::exec();
   }
   SetPlatform(nullptr);

@@ -5,4 +5,4 @@ list(APPEND KELVORA_UI_SOURCES
   shell/Cp932.cpp shell/UiFonts.cpp shell/UiSeam.cpp shell/QtPlatform.cpp
   shell/ShellServices.cpp shell/AppIcons.cpp shell/CommandTable.cpp shell/KelvoraDoc.cpp
   shell/ChildFrame.cpp shell/DocTemplate.cpp shell/TextViewFactory.cpp shell/WindowPos.cpp
-  shell/MainFrame.cpp shell/AboutDlg.cpp shell/KelvoraApp.cpp)
+  shell/MainFrame.cpp shell/AboutDlg.cpp shell/KelvoraApp.cpp shell/TermSignal.cpp)

@@ -19,6 +19,7 @@
 #include "shell/KelvoraApp.h"
 #include "shell/MainFrame.h"
 #include "shell/ProfileSettings.h"
+#include "shell/SharedObjects.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedUi.h"
 
@@ -50,10 +51,11 @@ class ShellTest : public ::testing::Test {
 
   ShellServices RecordingServices() {
     ShellServices services;
-    services.createStore = [this](CMessageWnd*, const std::string& baseDir) -> CSeasonData* {
+    services.createStore = [this](CMessageWnd* reporter,
+                                  const std::string& baseDir) -> CSeasonData* {
       events << "store:" + QString::fromStdString(baseDir);
       if (onStoreCreated) onStoreCreated();
-      return nullptr;
+      return CreateSeasonStore(reporter, baseDir);  // no Data folder: every file reported
     };
     services.runHelp = [this](QWidget*, const QString& path, const QString& keyword) {
       events << "help:" + keyword;

@@ -1,0 +1,32 @@
+// The settings file parser: any bytes as file contents, then the program's reads,
+// a write and a second parse of what would be written.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/FieldScan.h"
+#include "shell/IniFile.h"
+#include "shell/WindowPlacement.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  CIniText ini;
+  if (!ini.Parse(text)) return 0;
+  const std::string pos = ini.Get("Settings", "WindowPos").value_or("");
+  if (const auto placement = ParseWindowPlacement(pos)) {
+    ParseWindowPlacement(FormatWindowPlacement(*placement));
+  }
+  ProfileTextToInt(ini.Get("Settings", "EasyHelpView").value_or(""));
+  const std::string childPos = ini.Get("RecentStatus", "ChildPos1").value_or("");
+  FieldScanner child(childPos);
+  int number = 0;
+  std::string name;
+  for (int i = 0; i < 6 && child.Int(number) && child.Literal(','); ++i) {
+  }
+  child.Word(name, 127);
+  ini.Set("Settings", "EasyHelpView", "0");
+  CIniText again;
+  again.Parse(ini.Serialize());
+  return 0;
+}

@@ -1,0 +1,38 @@
+#include "shell/TermSignal.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+
+namespace {
+
+int g_signalFds[2] = {-1, -1};
+
+// Only async-signal-safe work here: one byte into the socket.
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(g_signalFds[0], &byte, 1);
+}
+
+}  // namespace
+
+void CloseOnTerminationSignals(QWidget* mainWindow) {
+  if (g_signalFds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0) return;
+  auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, mainWindow);
+  QPointer<QWidget> window(mainWindow);
+  QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [window] {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t read = ::read(g_signalFds[1], &byte, 1);
+    if (window) window->close();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+}

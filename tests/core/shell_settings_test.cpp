@@ -1,0 +1,191 @@
+// The settings file: profile semantics on SimpleIni, atomic writes, the placement
+// value and the scanner behind it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "shell/FieldScan.h"
+#include "shell/IniFile.h"
+#include "shell/ProfileSettings.h"
+#include "shell/WindowPlacement.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() /
+            ("kelvora-settings-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_settings.SetBaseDir(m_dir.string());
+  }
+  void TearDown() override {
+    fs::permissions(m_dir, fs::perms::owner_all);
+    fs::remove_all(m_dir);
+  }
+  void Write(const std::string& text) {
+    std::ofstream(m_settings.GetProfilePath(), std::ios::binary) << text;
+  }
+  std::string Read() const {
+    std::ifstream in(m_settings.GetProfilePath(), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  fs::path m_dir;
+  CProfileSettings m_settings;
+};
+
+TEST_F(SettingsFile, IsNamedAfterTheExecutableInTheBaseFolder) {
+  EXPECT_EQ(m_settings.GetProfilePath(), (m_dir / "kelvora.INI").string());
+  CProfileSettings root;
+  root.SetBaseDir("/", "kelvora");
+  EXPECT_EQ(root.GetProfilePath(), "/kelvora.INI");
+}
+
+TEST_F(SettingsFile, EasyHelpViewDefaultsToOneAndRoundTrips) {
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 1);  // no file at all
+  Write("[Settings]\nWindowPos=1,2\n");
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 1);  // key absent
+  m_settings.SetEasyHelpView(0);
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 0);
+  EXPECT_EQ(Read(), "[Settings]\nWindowPos=1,2\nEasyHelpView=0\n");
+}
+
+TEST_F(SettingsFile, NamesIgnoreAsciiCaseAndValuesAreTakenAsTheyAre) {
+  Write("[settings]\neasyhelpview=0\n[Other]\nKey=a, \"b\" ,c\n");
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 0);
+  EXPECT_EQ(m_settings.GetProfileString("OTHER", "KEY"), "a, \"b\" ,c");
+  // A write to a differently cased name changes the existing key in place.
+  m_settings.WriteProfileString("SETTINGS", "EASYHELPVIEW", "5");
+  const std::string rewritten = Read();
+  EXPECT_EQ(rewritten.rfind("[settings]\neasyhelpview=5\n", 0), 0u) << rewritten;
+  EXPECT_NE(rewritten.find("[Other]\nKey=a, \"b\" ,c\n"), std::string::npos);
+}
+
+TEST_F(SettingsFile, KeepsEverythingItDoesNotWrite) {
+  const std::string original =
+      "; written by hand\n"
+      "[Settings]\n"
+      "WindowPos=0,1,-1,-1,-1,-1,10,20,810,620\n"
+      "Extra=\x8A\xBF\x8E\x9A\n"  // Shift-JIS bytes stay bytes
+      "\n"
+      "[RecentStatus]\n"
+      "ChildNo=1\n"
+      "ChildPos1=0,0,100,100,0,0,/tmp/a.txt\n"
+      "\n"
+      "[Unknown Section]\n"
+      "dup=first\n"
+      "dup=second\n";
+  Write(original);
+  ASSERT_TRUE(m_settings.WriteProfileInt("Settings", "EasyHelpView", 0));
+  const std::string rewritten = Read();
+  EXPECT_NE(rewritten.find("; written by hand\n"), std::string::npos);
+  EXPECT_NE(rewritten.find("Extra=\x8A\xBF\x8E\x9A\n"), std::string::npos);
+  EXPECT_NE(rewritten.find("ChildPos1=0,0,100,100,0,0,/tmp/a.txt\n"), std::string::npos);
+  EXPECT_NE(rewritten.find("[Unknown Section]\ndup=first\ndup=second\n"), std::string::npos);
+  EXPECT_NE(rewritten.find("EasyHelpView=0\n"), std::string::npos);
+  // The first of two equal keys is the one read, as by the profile functions.
+  EXPECT_EQ(m_settings.GetProfileString("Unknown Section", "dup"), "first");
+  EXPECT_EQ(m_settings.GetProfileInt("RecentStatus", "ChildNo", 0), 1);
+}
+
+TEST_F(SettingsFile, ProfileIntegersReadLikeTheProfileFunctions) {
+  Write("[S]\nplain=42\nneg=-7\nlead= 12abc\ntext=abc\nempty=\nhuge=99999999999\n");
+  const std::pair<const char*, int> cases[] = {{"plain", 42}, {"neg", -7},  {"lead", 12},
+                                               {"text", 0},   {"empty", 0}, {"huge", INT32_MAX},
+                                               {"absent", 9}};
+  for (const auto& [key, expected] : cases) {
+    EXPECT_EQ(m_settings.GetProfileInt("S", key, 9), expected) << key;
+  }
+}
+
+TEST_F(SettingsFile, UnwritableFolderLeavesDefaultsAndNoHalfFile) {
+  Write("[Settings]\nEasyHelpView=0\n");
+  fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(m_dir.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every folder";
+  EXPECT_FALSE(m_settings.WriteProfileInt("Settings", "EasyHelpView", 1));
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 0);
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, UnreadableFileIsNeverReplaced) {
+  Write("[Settings]\nWindowPos=keep\n");
+  fs::permissions(m_settings.GetProfilePath(), fs::perms::none);
+  if (std::ifstream(m_settings.GetProfilePath()))
+    GTEST_SKIP() << "running with rights over every file";
+  EXPECT_FALSE(m_settings.WriteProfileInt("Settings", "EasyHelpView", 0));
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 1);
+  fs::permissions(m_settings.GetProfilePath(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Read(), "[Settings]\nWindowPos=keep\n");
+}
+
+TEST_F(SettingsFile, AtomicWriteKeepsTheModeAndLeavesNoTemporaryFile) {
+  Write("[A]\nb=c\n");
+  fs::permissions(m_settings.GetProfilePath(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileAtomically(m_settings.GetProfilePath(), "[A]\nb=d\n"));
+  EXPECT_EQ(Read(), "[A]\nb=d\n");
+  EXPECT_EQ(fs::status(m_settings.GetProfilePath()).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+TEST(WindowPlacementValue, FormatsTheTenFieldsInOrder) {
+  WindowPlacement p;
+  p.flags = 2;
+  p.showCmd = 3;
+  p.left = -4;
+  p.top = 10;
+  p.right = 1000;
+  p.bottom = 700;
+  EXPECT_EQ(FormatWindowPlacement(p), "2,3,-1,-1,-1,-1,-4,10,1000,700");
+  EXPECT_EQ(ParseWindowPlacement(FormatWindowPlacement(p)), p);
+}
+
+TEST(WindowPlacementValue, NeedsAllTenNumbers) {
+  struct Case {
+    const char* text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"0,1,-1,-1,-1,-1,10,20,810,620", true},
+      {"0,1,-1,-1,-1,-1,10,20,810", false},              // nine
+      {"0,1,-1,-1,-1,-1,10,20,810,620,5", true},         // what follows the tenth is not read
+      {"0, 1, -1, -1, -1, -1, 10, 20, 810, 620", true},  // blanks before a number
+      {"0 ,1,-1,-1,-1,-1,10,20,810,620", false},         // but not before a comma
+      {"0,1,-1,-1,-1,-1,10,20,810,x", false},
+      {"0,1,-1,-1,-1,-1,10,20,810,99999999999", false},  // does not fit an int
+      {"", false},
+      {",,,,,,,,,", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseWindowPlacement(c.text).has_value(), c.accepted) << c.text;
+  }
+  EXPECT_EQ(ParseWindowPlacement("-1,1,0,0,0,0,0,0,0,0")->flags, 4294967295u);  // as "%u" does
+}
+
+TEST(FieldScan, WordIsBoundedAndEndsAtABlank) {
+  std::string word;
+  FieldScanner a("  /tmp/a b");
+  EXPECT_TRUE(a.Word(word, 127));
+  EXPECT_EQ(word, "/tmp/a");
+  const std::string longText(128, 'x');
+  FieldScanner tooLong(longText);
+  EXPECT_FALSE(tooLong.Word(word, 127));
+  const std::string exactText(127, 'x');
+  FieldScanner exact(exactText);
+  EXPECT_TRUE(exact.Word(word, 127));
+  FieldScanner empty("   ");
+  EXPECT_FALSE(empty.Word(word, 127));
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The commands of the menus, the toolbar and the keys that are not data views.
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "shell/AboutDlg.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandTable.h"
+#include "shell/DocTemplate.h"
+#include "shell/UiFonts.h"
+#include "shell_fixture.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+class ShellCommands : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    WriteSettings("[Settings]\nEasyHelpView=0\n");
+    ASSERT_TRUE(Start());
+  }
+};
+
+TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
+  Trigger(Cmd::kTotoResults);  // the child menu, with the Window popup
+  QStringList layout;
+  for (QAction* popup : Frame()->menuBar()->actions()) {
+    QStringList items;
+    for (QAction* item : popup->menu()->actions())
+      items << (item->isSeparator() ? "-" : item->text());
+    layout << popup->text() + ": " + items.join(" | ");
+  }
+  EXPECT_EQ(layout, QStringList({
+                        U("ﾌｧｲﾙ(&F): 閉じる(&C) | - | 最新のﾌｧｲﾙ | - | Kelvoraの終了(&X)"),
+                        U("表示(&V): ﾂｰﾙ ﾊﾞｰ(&T) | ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
+                        U("データ館(&D): 2001J11st対戦表 | 2001J12nd対戦表 | 2001J2対戦表 | - | "
+                          "2001J11st順位表 | 2001J12nd順位表 | 2001J2順位表"),
+                        U("ルール館(&R): 2001J1 リーグ | 2001J2 リーグ | スポーツ振興くじ"),
+                        U("対戦結果(&M): 対戦結果(&M)"),
+                        U("TOTO館(&T): TOTOの結果 | TOTOの配当 | TOTOの確率"),
+                        U("ｳｨﾝﾄﾞｳ(&W): 新しいｳｨﾝﾄﾞｳを開く(&N) | 重ねて表示(&C) | 並べて表示(&T) | "
+                          "ｱｲｺﾝの整列(&A)"),
+                        U("ﾍﾙﾌﾟ(&H): 目次(&C) | - | ﾊﾞｰｼﾞｮﾝ情報(Quorvel)(&A)..."),
+                    }));
+  EXPECT_FALSE(Frame()->Action(Cmd::kFileMru)->isEnabled());
+  for (const CommandText& entry : CommandTexts()) {
+    QAction* action = Frame()->Action(entry.id);
+    ASSERT_NE(action, nullptr) << entry.id;
+    EXPECT_EQ(action->statusTip(), U(entry.prompt)) << entry.id;
+  }
+  EXPECT_EQ(Frame()->Action(Cmd::kTotoPayouts)->toolTip(), U("2001TOTOの配当"));
+  EXPECT_EQ(Frame()->Action(Cmd::kHelpContents)->statusTip(), U("目次を表示"));
+}
+
+TEST_F(ShellCommands, ToolbarHasTheOneHelpButton) {
+  const QList<QAction*> buttons = Frame()->ToolBar()->actions();
+  ASSERT_EQ(buttons.size(), 1);
+  EXPECT_EQ(buttons.front(), Frame()->Action(Cmd::kHelpContents));
+  EXPECT_EQ(Frame()->ToolBar()->iconSize(), QSize(16, 15));
+  EXPECT_EQ(buttons.front()->icon().availableSizes(), QList<QSize>({QSize(16, 15)}));
+}
+
+TEST_F(ShellCommands, AcceleratorTable) {
+  const std::pair<int, QList<QKeySequence>> keys[] = {
+      {Cmd::kFileNew, {QKeySequence("Ctrl+N")}},
+      {Cmd::kFileOpen, {QKeySequence("Ctrl+O")}},
+      {Cmd::kFileSave, {QKeySequence("Ctrl+S")}},
+      {Cmd::kFilePrint, {QKeySequence("Ctrl+P")}},
+      {Cmd::kEditUndo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+      {Cmd::kEditCut, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+      {Cmd::kEditCopy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+      {Cmd::kEditPaste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+      {Cmd::kNextPane, {QKeySequence("F6")}},
+      {Cmd::kPrevPane, {QKeySequence("Shift+F6")}},
+      {Cmd::kTotoResults, {}},
+  };
+  for (const auto& [id, sequences] : keys)
+    EXPECT_EQ(Frame()->Action(id)->shortcuts(), sequences) << id;
+}
+
+TEST_F(ShellCommands, NextAndPreviousPaneCycleTheChildWindows) {
+  Trigger(Cmd::kJ1FirstMatchTable);
+  Trigger(Cmd::kJ2MatchTable);
+  Trigger(Cmd::kTotoResults);
+  auto activeTitle = [this] { return Frame()->MdiArea()->activeSubWindow()->windowTitle(); };
+  EXPECT_EQ(activeTitle(), U("2001TOTOの結果"));
+  Trigger(Cmd::kNextPane);
+  const QString afterNext = activeTitle();
+  EXPECT_NE(afterNext, U("2001TOTOの結果"));
+  Trigger(Cmd::kPrevPane);
+  EXPECT_EQ(activeTitle(), U("2001TOTOの結果"));
+}
+
+TEST_F(ShellCommands, RoundResultsAndAbout) {
+  Trigger(Cmd::kMatchResult);
+  EXPECT_EQ(events.last(), "results");
+
+  QString versionLine;
+  QSize size;
+  QString okText;
+  m_ui.onModal = [&](QDialog& dialog) {
+    versionLine = dialog.findChild<QLabel*>("versionLine")->text();
+    size = dialog.size();
+    okText = dialog.findChild<QPushButton*>("okButton")->text();
+    return int(QDialog::Accepted);
+  };
+  Trigger(Cmd::kAppAbout);
+  EXPECT_EQ(m_ui.dialogs, QStringList({U("ﾊﾞｰｼﾞｮﾝ情報(Quorvel)")}));
+  EXPECT_EQ(versionLine, U("ケルボラ V1.00"));
+  EXPECT_EQ(okText, "OK");
+  const DialogUnits du;
+  EXPECT_EQ(size, du.Size(217, 55));
+}
+
+TEST_F(ShellCommands, WindowArrangements) {
+  for (int i = 0; i < 3; ++i) Trigger(Cmd::kTotoPayouts);
+  Trigger(Cmd::kWindowTileHorz);
+  const QList<QMdiSubWindow*> windows = Children();
+  const int width = Frame()->MdiArea()->viewport()->width();
+  int y = 0;
+  for (QMdiSubWindow* window : windows) {
+    EXPECT_EQ(window->geometry().x(), 0);
+    EXPECT_EQ(window->geometry().y(), y);
+    EXPECT_EQ(window->geometry().width(), width);
+    y += window->geometry().height();
+  }
+  Trigger(Cmd::kWindowCascade);
+  EXPECT_LT(windows[0]->geometry().y(), windows[1]->geometry().y());
+  EXPECT_LT(windows[0]->geometry().x(), windows[1]->geometry().x());
+  windows[0]->showMinimized();
+  windows[1]->showMinimized();
+  Trigger(Cmd::kWindowArrange);
+  const int bottom = Frame()->MdiArea()->viewport()->rect().bottom();
+  EXPECT_EQ(windows[0]->geometry().bottom(), bottom);
+  EXPECT_EQ(windows[1]->geometry().bottom(), bottom);
+  EXPECT_EQ(windows[1]->geometry().left(), windows[0]->geometry().right() + 1);
+}
+
+TEST_F(ShellCommands, ViewMenuShowsAndHidesTheBars) {
+  Frame()->show();
+  Trigger(Cmd::kViewToolBar);
+  EXPECT_FALSE(Frame()->ToolBar()->isVisible());
+  EXPECT_FALSE(Frame()->Action(Cmd::kViewToolBar)->isChecked());
+  Trigger(Cmd::kViewToolBar);
+  EXPECT_TRUE(Frame()->ToolBar()->isVisible());
+  Trigger(Cmd::kViewStatusBar);
+  EXPECT_FALSE(Frame()->statusBar()->isVisible());
+  Trigger(Cmd::kViewStatusBar);
+  EXPECT_TRUE(Frame()->statusBar()->isVisible());
+}
+
+TEST_F(ShellCommands, EditCommandsReachOnlyAViewThatHasThem) {
+  Trigger(Cmd::kFileNew);  // not connected here: the text commands add it
+  m_app->Template(Res::kText)->OpenDocumentFile(QString());
+  auto* editor = Frame()->MdiArea()->activeSubWindow()->widget();
+  ASSERT_TRUE(editor->metaObject()->indexOfMethod("paste()") >= 0);
+  editor->setProperty("plainText", "abc");
+  QMetaObject::invokeMethod(editor, "selectAll");
+  Trigger(Cmd::kEditCut);
+  EXPECT_EQ(editor->property("plainText").toString(), "");
+  Trigger(Cmd::kEditUndo);
+  EXPECT_EQ(editor->property("plainText").toString(), "abc");
+  Trigger(Cmd::kTotoResults);  // a list view: the same commands do nothing
+  Trigger(Cmd::kEditPaste);
+  EXPECT_EQ(editor->property("plainText").toString(), "abc");
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The main window's placement and bar state in the settings file.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "shell/CommandIds.h"
+#include "shell/WindowPlacement.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class ShellPlacement : public ShellTest {
+ protected:
+  std::string SavedWindowPos() {
+    CProfileSettings settings;
+    settings.SetBaseDir(m_dir.path().toStdString());
+    return settings.GetProfileString("Settings", "WindowPos");
+  }
+  void Restart() {
+    Frame()->close();
+    m_app.reset();
+    ASSERT_TRUE(Start());
+  }
+};
+
+TEST_F(ShellPlacement, NoSavedPlacementCentresTheWindow) {
+  WriteSettings("[Settings]\nEasyHelpView=0\n");
+  ASSERT_TRUE(Start());
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // Within the few pixels a window frame adds.
+  EXPECT_LE((Frame()->geometry().center() - screen.center()).manhattanLength(), 8);
+}
+
+TEST_F(ShellPlacement, TenNumbersAreAppliedNineAreIgnoredWithTheBarState) {
+  // A first run hides the toolbar and saves that.
+  WriteSettings("[Settings]\nEasyHelpView=0\n");
+  ASSERT_TRUE(Start());
+  Trigger(Cmd::kViewToolBar);
+  Frame()->close();
+  m_app.reset();
+  CProfileSettings settings;
+  settings.SetBaseDir(m_dir.path().toStdString());
+  const std::string barState = settings.GetProfileString("General", "ToolBars");
+  ASSERT_FALSE(barState.empty());
+
+  const QRect created = [&] {
+    settings.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,30,40,530,440,7");
+    return QRect(30, 40, 500, 400);
+  }();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Frame()->geometry(), created);
+  EXPECT_FALSE(Frame()->ToolBar()->isVisible());
+  Frame()->close();
+  m_app.reset();
+
+  settings.WriteProfileString("Settings", "WindowPos", "0,1,-1,-1,-1,-1,30,40,530");
+  m_app = std::make_unique<CKelvoraApp>(RecordingServices(), "kelvora");
+  ASSERT_TRUE(m_app->InitInstance());
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_NE(Frame()->geometry(), created);
+  EXPECT_EQ(Frame()->size(), screen.size() * 3 / 4);  // as created, not centred either
+  EXPECT_TRUE(Frame()->ToolBar()->isVisible());       // the bar state is not loaded
+}
+
+TEST_F(ShellPlacement, CloseWritesTheExactFormAndKeepsForeignKeys) {
+  WriteSettings("[Foreign]\nkey=value, kept\n[Settings]\nEasyHelpView=0\n");
+  ASSERT_TRUE(Start());
+  Frame()->setGeometry(50, 60, 700, 500);
+  Frame()->close();
+  EXPECT_EQ(SavedWindowPos(), "0,1,-1,-1,-1,-1,50,60,750,560");
+  const QByteArray file = ReadSettings();
+  EXPECT_TRUE(file.contains("[Foreign]\nkey=value, kept\n")) << file.toStdString();
+  EXPECT_TRUE(file.contains("EasyHelpView=0\n"));
+  EXPECT_TRUE(file.contains("[General]\n"));
+}
+
+TEST_F(ShellPlacement, MaximizedCloseWritesFlagsTwoAndShowStateThree) {
+  WriteSettings("[Settings]\nEasyHelpView=0\n");
+  ASSERT_TRUE(Start());
+  Frame()->setGeometry(50, 60, 700, 500);
+  Frame()->showMaximized();
+  Frame()->close();
+  const auto placement = ParseWindowPlacement(SavedWindowPos());
+  ASSERT_TRUE(placement) << SavedWindowPos();
+  EXPECT_EQ(placement->flags, 2u);
+  EXPECT_EQ(placement->showCmd, 3u);
+  // The next start applies it before the window is shown.
+  m_app.reset();
+  bool maximizedAtLoad = false;
+  onStoreCreated = [&] { maximizedAtLoad = Frame()->windowState().testFlag(Qt::WindowMaximized); };
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(maximizedAtLoad);
+  EXPECT_TRUE(Frame()->isMaximized());
+}
+
+TEST_F(ShellPlacement, StatusBarStateSurvivesARestart) {
+  WriteSettings("[Settings]\nEasyHelpView=0\n");
+  ASSERT_TRUE(Start());
+  Trigger(Cmd::kViewStatusBar);
+  Restart();
+  EXPECT_FALSE(Frame()->statusBar()->isVisible());
+  EXPECT_FALSE(Frame()->Action(Cmd::kViewStatusBar)->isChecked());
+}
+
+}  // namespace
