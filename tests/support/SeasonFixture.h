@@ -11,8 +11,9 @@
 
 class TempBaseDir {
  public:
-  TempBaseDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-XXXXXX").string();
+  explicit TempBaseDir(
+      const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / "kelvora-XXXXXX").string();
     m_path = mkdtemp(pattern.data());
     std::filesystem::create_directory(m_path + "/Data");
   }

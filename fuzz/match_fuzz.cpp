@@ -1,0 +1,7 @@
+// Random bytes as the J11Match file of a season.
+#include "fuzz/SeasonFuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  LoadSeasonWith("J11Match.txt", data, size);
+  return 0;
+}
