@@ -32,23 +32,23 @@ CMatchTable::CMatchTable(std::vector<MatchRecord> slots, int perRound)
 
 void CMatchTable::FillRow(int position, const MatchRecord& match) {
   const bool roundStart = m_perRound <= 0 || position % m_perRound == 0;
-  SetCell(position, 0, roundStart || m_sorted ? CellPrintf("%d", match.roundNo) : " ");
-  SetCell(position, 1, CellPrintf("%2d", match.month));
-  SetCell(position, 2, CellPrintf("%2d", match.day));
+  SetCell(position, 0, roundStart || m_sorted ? PaddedNumber(match.roundNo, 0) : " ");
+  SetCell(position, 1, PaddedNumber(match.month, 2));
+  SetCell(position, 2, PaddedNumber(match.day, 2));
   SetCell(position, 3, match.weekday);
-  SetCell(
-      position, 4,
-      match.hour == 0 ? cellmark::kUndecided : CellPrintf("%02d:%02d", match.hour, match.minute));
+  SetCell(position, 4,
+          match.hour == 0 ? cellmark::kUndecided
+                          : ZeroPadded(match.hour, 2) + ":" + ZeroPadded(match.minute, 2));
   SetCell(position, 6, match.homeTeam);
   SetCell(position, 10, match.awayTeam);
   SetCell(position, 12, match.stadium);
   const bool played = match.minutes != 0;
-  SetCell(position, 7, played ? CellPrintf("%2d", match.homeGoals) : " ");
+  SetCell(position, 7, played ? PaddedNumber(match.homeGoals, 2) : " ");
   SetCell(position, 8, played ? ResultArrow(match) : " ");
-  SetCell(position, 9, played ? CellPrintf("%2d", match.awayGoals) : " ");
+  SetCell(position, 9, played ? PaddedNumber(match.awayGoals, 2) : " ");
   const bool ranked = match.roundDone != 0;
-  SetCell(position, 5, ranked ? CellPrintf("%2d", match.homeRank) : " ");
-  SetCell(position, 11, ranked ? CellPrintf("%2d", match.awayRank) : " ");
+  SetCell(position, 5, ranked ? PaddedNumber(match.homeRank, 2) : " ");
+  SetCell(position, 11, ranked ? PaddedNumber(match.awayRank, 2) : " ");
 }
 
 void CMatchTable::FillRows() {
@@ -71,7 +71,7 @@ void CMatchTable::SortByColumn(int column) {
       const std::string& name = column == 6    ? match.homeTeam
                                 : column == 10 ? match.awayTeam
                                                : match.stadium;
-      keys[i] = MakeSortKey(name, CellPrintf("%02d", match.roundNo));
+      keys[i] = MakeSortKey(name, ZeroPadded(match.roundNo, 2));
     }
     SortRowOrder(keys, m_order, SortDirection::kAscending);
     m_sorted = true;

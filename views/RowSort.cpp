@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "text/KeySort.h"
 #include "text/ShiftJis.h"
 
 std::string MakeSortKey(std::string_view text, std::string_view tail) {
@@ -15,10 +14,15 @@ std::string MakeSortKey(std::string_view text, std::string_view tail) {
 void SortRowOrder(const std::vector<std::string>& keys, std::vector<int>& order,
                   SortDirection direction) {
   const std::size_t count = std::min(keys.size(), order.size());
-  std::vector<const char*> sorted(count);
-  for (std::size_t i = 0; i < count; ++i) sorted[i] = keys[i].c_str();
-  std::vector<int> copy(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count));
-  SortKeys(static_cast<int>(count), sorted.data(), copy.data());
-  if (direction == SortDirection::kDescending) std::reverse(copy.begin(), copy.end());
-  std::copy(copy.begin(), copy.end(), order.begin());
+  // The order of SortKeys (stable, ASCII folded), but in n log n: its insertion sort
+  // takes longer than a frame at 1000 rows.
+  std::vector<std::size_t> positions(count);
+  for (std::size_t i = 0; i < count; ++i) positions[i] = i;
+  std::stable_sort(positions.begin(), positions.end(), [&keys](std::size_t a, std::size_t b) {
+    return sjis::CompareNoCase(keys[a].c_str(), keys[b].c_str()) < 0;
+  });
+  if (direction == SortDirection::kDescending) std::reverse(positions.begin(), positions.end());
+  std::vector<int> sorted(count);
+  for (std::size_t i = 0; i < count; ++i) sorted[i] = order[positions[i]];
+  std::copy(sorted.begin(), sorted.end(), order.begin());
 }

@@ -16,7 +16,8 @@ std::string MakeSortKey(std::string_view text, std::string_view tail);
 enum class SortDirection { kAscending, kDescending };
 
 // keys[i] is the key of the row at position i, order[i]; sorts the first keys.size()
-// entries of `order` with the stable SortKeys. Descending is the ascending sort of a
-// copy written back reversed, so equal keys come out in reverse.
+// entries of `order` into the order SortKeys gives (stable, ascending, ASCII letters
+// folded, up to a NUL byte). Descending is that order reversed, so equal keys come out
+// in reverse.
 void SortRowOrder(const std::vector<std::string>& keys, std::vector<int>& order,
                   SortDirection direction);

@@ -15,7 +15,7 @@ const std::vector<ListColumn>& StandingColumns() {
   return columns;
 }
 
-std::string Number(int value) { return CellPrintf("%3d", value); }
+std::string Number(long long value) { return PaddedNumber(value, 3); }
 
 }  // namespace
 
@@ -90,16 +90,17 @@ void CStandingsTable::SortByColumn(int column) {
     const StandingRow& row = m_history[m_order[i]];
     switch (column) {
       case 2:
-        keys[i] = MakeSortKey(row.name, CellPrintf("%03d", row.roundNo));
+        keys[i] = MakeSortKey(row.name, ZeroPadded(row.roundNo, 3));
         break;
       case 8:
-        keys[i] = CellPrintf("%03d%03d", row.goalsFor, 100 - row.rank);
+        keys[i] = ZeroPadded(row.goalsFor, 3) + ZeroPadded(100 - row.rank, 3);
         break;
       case 9:
-        keys[i] = CellPrintf("%03d", row.goalsAgainst);
+        keys[i] = ZeroPadded(row.goalsAgainst, 3);
         break;
       default:
-        keys[i] = CellPrintf("%03d%03d", row.goalsFor - row.goalsAgainst + 100, 100 - row.rank);
+        keys[i] =
+            ZeroPadded(row.goalsFor - row.goalsAgainst + 100, 3) + ZeroPadded(100 - row.rank, 3);
         break;
     }
   }

@@ -24,10 +24,10 @@ std::vector<ListColumn> TotoColumns(TotoListKind kind) {
   return columns;
 }
 
-std::string Votes(int votes) { return CellPrintf("%13s", FormatThousands(votes).c_str()); }
+std::string Votes(int votes) { return RightAligned(FormatThousands(votes), 13); }
 
 // A rate in hundredths of a percent: 4523 -> " 45.23".
-std::string Rate(int rate) { return CellPrintf("%6s", CellPrintf("%3.2f", rate * 0.01).c_str()); }
+std::string Rate(int rate) { return RightAligned(CellPrintf("%3.2f", rate * 0.01), 6); }
 
 std::string Judgement(const TotoMatch& match) {
   if (match.homeRate == 0) return "?";
@@ -57,14 +57,14 @@ CTotoTable::CTotoTable(std::vector<TotoMatch> matches, int roundCount, TotoListK
 
 void CTotoTable::FillRow(int target, int index, bool showRound) {
   const TotoMatch& match = m_matches[index];
-  SetCell(target, 0, showRound ? CellPrintf("%3d", match.totoRound) : " ");
-  SetCell(target, 1, CellPrintf("%3d", match.totoNo));
+  SetCell(target, 0, showRound ? PaddedNumber(match.totoRound, 3) : " ");
+  SetCell(target, 1, PaddedNumber(match.totoNo, 3));
   SetCell(target, 2, match.homeTeam);
-  SetCell(target, 3, CellPrintf("%2d", match.homeGoals));
+  SetCell(target, 3, PaddedNumber(match.homeGoals, 2));
   SetCell(target, 4, m_atHomeGround[index] ? match.stadium : cellmark::kStar + match.stadium);
-  SetCell(target, 5, CellPrintf("%2d", match.awayGoals));
+  SetCell(target, 5, PaddedNumber(match.awayGoals, 2));
   SetCell(target, 6, match.awayTeam);
-  SetCell(target, 7, CellPrintf("%d", match.result));
+  SetCell(target, 7, PaddedNumber(match.result, 0));
   if (m_kind == TotoListKind::kResults) {
     SetCell(target, 8, Votes(match.homeVotes));
     SetCell(target, 9, Rate(match.homeRate));
@@ -73,7 +73,7 @@ void CTotoTable::FillRow(int target, int index, bool showRound) {
     SetCell(target, 12, Votes(match.awayVotes));
     SetCell(target, 13, Rate(match.awayRate));
   } else {
-    SetCell(target, 8, CellPrintf("%d", match.prediction));
+    SetCell(target, 8, PaddedNumber(match.prediction, 0));
     SetCell(target, 9, Judgement(match));
   }
 }
@@ -91,23 +91,23 @@ void CTotoTable::FillRows() {
 std::string CTotoTable::SortKey(int column, const TotoMatch& match) const {
   switch (column) {
     case 2:
-      return MakeSortKey(match.homeTeam, CellPrintf("%02d", match.totoRound));
+      return MakeSortKey(match.homeTeam, ZeroPadded(match.totoRound, 2));
     case 6:
-      return MakeSortKey(match.awayTeam, CellPrintf("%02d", match.totoRound));
+      return MakeSortKey(match.awayTeam, ZeroPadded(match.totoRound, 2));
     case 7:
-      return CellPrintf("%02d%04d", match.result, match.homeRate);
+      return ZeroPadded(match.result, 2) + ZeroPadded(match.homeRate, 4);
     case 8:
-      return CellPrintf("%010d%02d", match.homeVotes, match.totoRound);
+      return ZeroPadded(match.homeVotes, 10) + ZeroPadded(match.totoRound, 2);
     case 9:
-      return CellPrintf("%04d%2d", match.homeRate, match.totoRound);
+      return ZeroPadded(match.homeRate, 4) + PaddedNumber(match.totoRound, 2);
     case 10:
-      return CellPrintf("%010d%02d", match.drawVotes, match.totoRound);
+      return ZeroPadded(match.drawVotes, 10) + ZeroPadded(match.totoRound, 2);
     case 11:
-      return CellPrintf("%04d%02d", match.drawRate, match.totoRound);
+      return ZeroPadded(match.drawRate, 4) + ZeroPadded(match.totoRound, 2);
     case 12:
-      return CellPrintf("%010d%02d", match.awayVotes, match.totoRound);
+      return ZeroPadded(match.awayVotes, 10) + ZeroPadded(match.totoRound, 2);
     default:
-      return CellPrintf("%04d%02d", match.awayRate, match.totoRound);
+      return ZeroPadded(match.awayRate, 4) + ZeroPadded(match.totoRound, 2);
   }
 }
 

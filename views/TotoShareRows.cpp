@@ -14,9 +14,7 @@ const std::vector<ListColumn>& ShareColumns() {
   return columns;
 }
 
-std::string Amount(const char* format, int value) {
-  return CellPrintf(format, FormatThousands(value).c_str());
-}
+std::string Amount(int width, int value) { return RightAligned(FormatThousands(value), width); }
 
 }  // namespace
 
@@ -26,17 +24,17 @@ CTotoShareTable::CTotoShareTable(std::vector<TotoRound> rounds) : CListTable(Sha
   for (int i = 0; i < RowCount(); ++i) {
     const TotoRound& r = rounds[i];
     const int row = RowCount() - 1 - i;
-    SetCell(row, 0, CellPrintf("%3d", r.totoRound));
-    SetCell(row, 1, Amount("%12s", r.totalUnits));
-    SetCell(row, 2, Amount("%12s", r.totalSlips));
-    SetCell(row, 3, Amount("%12s", r.carryOver));
-    SetCell(row, 4, Amount("%8s", r.prize1Count));
-    SetCell(row, 5, Amount("%12s", r.prize1Amount));
-    SetCell(row, 6, Amount("%8s", r.prize2Count));
-    SetCell(row, 7, Amount("%12s", r.prize2Amount));
-    SetCell(row, 8, Amount("%8s", r.prize3Count));
-    SetCell(row, 9, Amount("%12s", r.prize3Amount));
-    SetCell(row, 10, CellPrintf("%6s", CellPrintf("%2.3f", r.resultSum / 13.0).c_str()));
+    SetCell(row, 0, PaddedNumber(r.totoRound, 3));
+    SetCell(row, 1, Amount(12, r.totalUnits));
+    SetCell(row, 2, Amount(12, r.totalSlips));
+    SetCell(row, 3, Amount(12, r.carryOver));
+    SetCell(row, 4, Amount(8, r.prize1Count));
+    SetCell(row, 5, Amount(12, r.prize1Amount));
+    SetCell(row, 6, Amount(8, r.prize2Count));
+    SetCell(row, 7, Amount(12, r.prize2Amount));
+    SetCell(row, 8, Amount(8, r.prize3Count));
+    SetCell(row, 9, Amount(12, r.prize3Amount));
+    SetCell(row, 10, RightAligned(CellPrintf("%2.3f", r.resultSum / 13.0), 6));
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/Cp932Text.h"
+#include "text/KeySort.h"
 #include "views/RowSort.h"
 
 using testtext::Sjis;
@@ -38,6 +41,26 @@ TEST(SortRowOrderTest, DescendingReversesTiesEveryTime) {
   EXPECT_EQ(order, (std::vector<int>{9, 8, 7, 3}));
   SortRowOrder({"2", "2", "1", "0"}, order, SortDirection::kDescending);
   EXPECT_EQ(order, (std::vector<int>{8, 9, 7, 3}));
+}
+
+TEST(SortRowOrderTest, GivesTheOrderOfSortKeys) {
+  // Folded letters, ties, prefixes, Shift-JIS bytes (trail bytes in the letter range).
+  const std::vector<std::string> alphabet = {"a",        "A",        "b",        "_", "01",
+                                             Sjis("ア"), Sjis("浦"), Sjis("Ｚ"), "",  "z"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 50; ++round) {
+    std::vector<std::string> keys(200);
+    for (std::string& key : keys)
+      for (int part = random() % 4; part >= 0; --part) key += alphabet[random() % alphabet.size()];
+    std::vector<int> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i * 3);
+    std::vector<const char*> reference(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) reference[i] = keys[i].c_str();
+    std::vector<int> expected = order;
+    SortKeys(static_cast<int>(keys.size()), reference.data(), expected.data());
+    SortRowOrder(keys, order, SortDirection::kAscending);
+    ASSERT_EQ(order, expected) << round;
+  }
 }
 
 TEST(SortRowOrderTest, EntriesBeyondTheKeysKeepTheirPlace) {
