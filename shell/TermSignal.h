@@ -4,4 +4,7 @@
 
 class QWidget;
 
+// Holds the signals back while the program starts; they stay pending.
+void HoldTerminationSignals();
+// From now on a signal closes `mainWindow`; one that came during start-up does so now.
 void CloseOnTerminationSignals(QWidget* mainWindow);

@@ -6,6 +6,7 @@
 #include "shell/TermSignal.h"
 
 int main(int argc, char* argv[]) {
+  HoldTerminationSignals();
   QApplication qtApp(argc, argv);
   QtPlatform platform;
   SetPlatform(&platform);
