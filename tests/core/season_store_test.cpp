@@ -84,6 +84,18 @@ TEST_F(StoreTest, TeamFileSkipsCommentsAndBlanksAndKeepsEveryDataLine) {
   EXPECT_EQ(store.GetTeam(kJ1First, 3).name, "");
 }
 
+TEST_F(StoreTest, ALongLineIsReadInPiecesThatAreLinesOfTheirOwn) {
+  // "1;" and 251 bytes and "x" fill a piece of 254 bytes; ";7;rest;" is the next.
+  base.WriteData("J11Team.txt", "1;" + std::string(251, 'n') + "x;7;rest;\r\n2;b;c;\r\n");
+  const CSeasonData store = Load();
+  ASSERT_EQ(store.GetTeamCount(kJ1First), 3);
+  EXPECT_EQ(store.GetTeam(kJ1First, 0).name, "");  // its first piece has a single ";"
+  EXPECT_EQ(store.GetTeam(kJ1First, 0).id, 1);
+  EXPECT_EQ(store.GetTeam(kJ1First, 1).id, 0);  // an empty field 0
+  EXPECT_EQ(store.GetTeam(kJ1First, 1).name, "7");
+  EXPECT_EQ(store.GetTeam(kJ1First, 2).name, "b");
+}
+
 TEST_F(StoreTest, BlocksFillTheirSlotsWithoutGapsAndNeverBeyondThem) {
   base.WriteData("J11Team.txt", CrLf({TeamLine(1, kKashima), TeamLine(2, kIwata)}));
   base.WriteData("J2Team.txt", CrLf({TeamLine(1, kSapporo), TeamLine(2, kSendai)}));
