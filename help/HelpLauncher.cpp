@@ -1,4 +1,11 @@
-// Interim: does nothing until the help browser exists.
 #include "help/HelpLauncher.h"
 
-void RunEasyHelp(QWidget*, const QString&, const QString&) {}
+#include "help/EasyHelpDlg.h"
+
+void RunEasyHelp(QWidget* owner, const QString& path, const QString& keyword) {
+  CEasyHelpDlg dialog(owner);
+  dialog.SetFileName(path);
+  dialog.SetTitle(keyword);
+  dialog.SetKeyword(keyword);
+  dialog.DoModal();
+}

@@ -43,9 +43,9 @@ class CHyperText {
   static constexpr std::size_t kMaxIncludeName = 127;
   static constexpr std::size_t kSortKeyBytes = 25;
 
-  // `reporter` shows files that cannot be opened; nullptr reports through a
-  // reporter of its own.
-  explicit CHyperText(CMessageWnd* reporter = nullptr);
+  // Files that cannot be opened are shown by the program's reporter, g_pMessageWnd
+  // (by a reporter of its own while there is none).
+  CHyperText();
 
   // Reads `path` and its includes from <base folder>/TxtData. 0, or -1 when the entry
   // file cannot be opened. Each call starts from an empty document.

@@ -6,6 +6,7 @@
 #include "help/HyperText.h"
 #include "help/IncludeName.h"
 #include "season/MessageWnd.h"
+#include "season/SeasonData.h"
 #include "shell/ProfileSettings.h"
 #include "text/ShiftJis.h"
 
@@ -33,7 +34,7 @@ bool IsInclude(const std::string& line) {
 
 }  // namespace
 
-CHyperText::CHyperText(CMessageWnd* reporter) : m_reporter(reporter) { Reset(); }
+CHyperText::CHyperText() : m_reporter(g_pMessageWnd) { Reset(); }
 
 void CHyperText::Reset() {
   m_lines.clear();

@@ -1,0 +1,49 @@
+// A framed white area of the help browser drawn line by line: the text pane, the
+// reference pane and the keyword fields.
+#pragma once
+
+#include <QFrame>
+#include <QRect>
+#include <QString>
+#include <string>
+#include <vector>
+
+struct LineLinks;
+class QFontMetrics;
+
+struct PaneLink {
+  std::string word;  // the keyword (Shift-JIS)
+  QString text;
+  QRect rect;  // pane coordinates
+};
+
+struct PaneRow {
+  QString text;
+  std::vector<PaneLink> links;
+};
+
+// One display line at (left, top): its text and its links placed at the width of the
+// text before them, measured with `metrics`.
+PaneRow MeasureRow(const std::string& line, const LineLinks& links, const QFontMetrics& metrics,
+                   int left, int top);
+
+class CHelpPane : public QFrame {
+ public:
+  static constexpr int kMargin = 2;
+  static constexpr int kLineHeight = 12;  // font height and line pitch
+
+  explicit CHelpPane(QWidget* parent);
+
+  // The rows are drawn from the top of TextRect(), one every kLineHeight pixels.
+  void SetRows(std::vector<PaneRow> rows);
+  void Clear() { SetRows({}); }
+  const std::vector<PaneRow>& Rows() const { return m_rows; }
+  // The area the rows are drawn in: the pane less the margin on every side.
+  QRect TextRect() const { return rect().adjusted(kMargin, kMargin, -kMargin, -kMargin); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::vector<PaneRow> m_rows;
+};

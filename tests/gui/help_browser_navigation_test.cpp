@@ -1,0 +1,168 @@
+// Previews, links, history, the keyword lists and scrolling of the help browser.
+#include "gui/help_browser_fixture.h"
+#include "help/HelpArrows.h"
+
+using namespace help_test;
+
+namespace {
+
+bool Shows(const QLabel* arrow, ArrowDirection direction, bool available) {
+  return arrow->pixmap().toImage() == ArrowPixmap(direction, available).toImage();
+}
+
+}  // namespace
+
+class HelpNavigationTest : public HelpBrowserTest {
+ protected:
+  void SetUp() override {
+    HelpBrowserTest::SetUp();
+    ASSERT_NE(OpenAt(U("目次")), nullptr);
+  }
+  QLabel* Back() const { return Child<QLabel>("backArrow"); }
+  QLabel* Forward() const { return Child<QLabel>("forwardArrow"); }
+  void Click(const QPoint& point) { QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, point); }
+  void Hover(const QPoint& point) { QTest::mouseMove(dialog.get(), point); }
+  void Step(QScrollBar* bar, QAbstractSlider::SliderAction action, int times = 1) {
+    for (int i = 0; i < times; ++i) bar->triggerAction(action);
+  }
+  QString Field(const char* name) const { return RowText(Child<CHelpPane>(name), 0); }
+};
+
+TEST_F(HelpNavigationTest, PointingAtALinkPreviewsItsTopic) {
+  Hover(LinkPoint(1, 1));  // J1ルール
+  ASSERT_EQ(RefPane()->Rows().size(), 7u);
+  EXPECT_EQ(RowText(RefPane(), 0), U("J1ルールの0"));
+  EXPECT_EQ(Field("k1Field"), U("J1ルール"));
+  EXPECT_EQ(Field("k2Field"), U("ルール1"));
+  EXPECT_EQ(Field("k3Field"), U("*****"));
+  auto* refBar = Child<QScrollBar>("refScrollBar");
+  EXPECT_TRUE(refBar->isEnabled());
+  EXPECT_EQ(refBar->maximum(), 23);
+
+  // Scrolled, the preview stays while the pointer moves away from the links.
+  Step(refBar, QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(RowText(RefPane(), 0), U("J1ルールの1"));
+  Hover(TextPane()->pos() + QPoint(400, 100));
+  EXPECT_EQ(RowText(RefPane(), 0), U("J1ルールの1"));
+  EXPECT_EQ(refBar->value(), 1);
+  // The movement reset the first line: the next step continues from line 0.
+  Step(refBar, QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(RowText(RefPane(), 0), U("J1ルールの1"));
+  // After a scroll the same word previews afresh, from its first line.
+  Hover(LinkPoint(1, 1));
+  EXPECT_EQ(RowText(RefPane(), 0), U("J1ルールの0"));
+
+  Hover(LinkPoint(1, 0));  // J2ルール
+  EXPECT_EQ(RowText(RefPane(), 0), U("J2ルールの0"));
+  EXPECT_EQ(Field("k2Field"), U("*****"));
+  EXPECT_EQ(platform.beeps, 0);
+}
+
+TEST_F(HelpNavigationTest, AClickOnALinkOpensItsTopicAndBackReturnsWhereItWasLeft) {
+  Step(TextBar(), QAbstractSlider::SliderSingleStepAdd, 2);
+  EXPECT_EQ(RowText(TextPane(), 0), U("目次はここ"));
+  Click(LinkPoint(1, 0));  // 目次の3 J1ルール
+  EXPECT_EQ(RowText(TextPane(), 0), U("J1ルールの0"));
+  EXPECT_EQ(TextBar()->maximum(), 15);
+  EXPECT_EQ(TextBar()->value(), 0);
+  EXPECT_EQ(Child<QComboBox>("k1List")->currentText(), U("J1ルール"));
+  EXPECT_EQ(dialog->windowTitle(), U("簡易ヘルプ V1.04 - 目次"));
+  EXPECT_TRUE(RefPane()->Rows().empty()) << "the preview is cleared";
+  EXPECT_TRUE(Shows(Back(), ArrowDirection::Back, true));
+  EXPECT_TRUE(Shows(Forward(), ArrowDirection::Forward, false));
+
+  Step(TextBar(), QAbstractSlider::SliderSingleStepAdd, 4);
+  Click(Back()->geometry().center());
+  EXPECT_EQ(RowText(TextPane(), 0), U("目次はここ"));
+  EXPECT_EQ(TextBar()->value(), 2);
+  EXPECT_TRUE(Shows(Back(), ArrowDirection::Back, false));
+  EXPECT_TRUE(Shows(Forward(), ArrowDirection::Forward, true));
+
+  Click(Forward()->geometry().center());
+  EXPECT_EQ(RowText(TextPane(), 0), U("J1ルールの4"));
+  EXPECT_EQ(TextBar()->value(), 4);
+  EXPECT_TRUE(Shows(Forward(), ArrowDirection::Forward, false));
+  EXPECT_EQ(platform.beeps, 0);
+}
+
+TEST_F(HelpNavigationTest, ANewLinkAfterBackDiscardsTheForwardPlace) {
+  Click(LinkPoint(1, 1));  // J1ルール
+  Click(Back()->geometry().center());
+  Click(LinkPoint(1, 0));  // J2ルール
+  EXPECT_EQ(RowText(TextPane(), 0), U("J2ルールの0"));
+  EXPECT_TRUE(Shows(Forward(), ArrowDirection::Forward, false));
+  EXPECT_TRUE(Shows(Back(), ArrowDirection::Back, true));
+  Click(Forward()->geometry().center());
+  EXPECT_EQ(platform.beeps, 1) << "an unavailable arrow only beeps";
+  EXPECT_EQ(RowText(TextPane(), 0), U("J2ルールの0"));
+}
+
+TEST_F(HelpNavigationTest, AClickBesideTheLinksBeeps) {
+  Click(TextPane()->pos() + QPoint(400, 100));
+  Click(Back()->geometry().center());
+  EXPECT_EQ(platform.beeps, 2);
+  EXPECT_EQ(RowText(TextPane(), 0), U("目次の0"));
+}
+
+TEST_F(HelpNavigationTest, ChoosingAListEntryOpensItsTopic) {
+  auto* k2 = Child<QComboBox>("k2List");
+  k2->setCurrentIndex(1);  // ルール1
+  EXPECT_EQ(RowText(TextPane(), 0), U("J1ルールの0"));
+  EXPECT_EQ(Child<QComboBox>("k1List")->currentText(), U("J1ルール"));
+  EXPECT_EQ(k2->currentText(), U("ルール1"));
+  EXPECT_TRUE(Shows(Back(), ArrowDirection::Back, true));
+  // Reached by its second keyword, the topic's own first keyword is a link in it.
+  EXPECT_EQ(TextPane()->Rows().at(0).links.size(), 1u);
+  EXPECT_EQ(platform.beeps, 0);
+
+  auto* k1 = Child<QComboBox>("k1List");
+  k1->setCurrentIndex(k1->count() - 1);  // *****
+  EXPECT_EQ(platform.beeps, 1);
+  EXPECT_EQ(RowText(TextPane(), 0), U("J1ルールの0"));
+}
+
+TEST_F(HelpNavigationTest, ScrollingIsClampedAndBeepsPastEitherEnd) {
+  Step(TextBar(), QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(platform.beeps, 1);
+  EXPECT_EQ(TextBar()->value(), 0);
+  Step(TextBar(), QAbstractSlider::SliderSingleStepAdd, 6);
+  EXPECT_EQ(platform.beeps, 2);
+  EXPECT_EQ(TextBar()->value(), 5);
+  EXPECT_EQ(RowText(TextPane(), 14), U("目次の19 J1ルール"));
+  // Page steps and the ends move nothing.
+  Step(TextBar(), QAbstractSlider::SliderPageStepSub);
+  Step(TextBar(), QAbstractSlider::SliderToMinimum);
+  EXPECT_EQ(TextBar()->value(), 5);
+  EXPECT_EQ(RowText(TextPane(), 0), U("目次の5 J1ルール"));
+  // The keyboard scrolls line by line through the scroll bar, which has the focus.
+  EXPECT_TRUE(TextBar()->hasFocus());
+  QTest::keyClick(TextBar(), Qt::Key_Up);
+  EXPECT_EQ(TextBar()->value(), 4);
+  EXPECT_EQ(platform.beeps, 2);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(HelpNavigationTest, ReleasingTheThumbMovesThere) {
+  TextBar()->setSliderDown(true);
+  TextBar()->setSliderPosition(3);
+  EXPECT_EQ(RowText(TextPane(), 0), U("目次の0")) << "dragging moves nothing yet";
+  TextBar()->setSliderDown(false);
+  EXPECT_EQ(RowText(TextPane(), 0), U("目次の3 J1ルール"));
+  EXPECT_EQ(TextBar()->value(), 3);
+}
+
+TEST_F(HelpNavigationTest, AFifteenLineTopicDisablesTheBarASixteenLineOneEnablesIt) {
+  Child<QComboBox>("k1List")->setCurrentIndex(2);  // 短い話
+  EXPECT_FALSE(TextBar()->isEnabled());
+  Child<QComboBox>("k1List")->setCurrentIndex(1);  // J2ルール
+  EXPECT_TRUE(TextBar()->isEnabled());
+  EXPECT_EQ(TextBar()->maximum(), 1);
+}
+
+TEST_F(HelpNavigationTest, AWheelNotchOverThePaneIsALineStep) {
+  const QPoint inPane = TextPane()->geometry().center();
+  QWheelEvent down(inPane, dialog->mapToGlobal(inPane), {}, {0, -240}, Qt::NoButton, {},
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(dialog.get(), &down);
+  EXPECT_EQ(TextBar()->value(), 2);
+}
