@@ -43,9 +43,10 @@ class CHyperText {
   static constexpr std::size_t kMaxIncludeName = 127;
   static constexpr std::size_t kSortKeyBytes = 25;
 
-  // Files that cannot be opened are shown by the program's reporter, g_pMessageWnd
-  // (by a reporter of its own while there is none).
+  // Files that cannot be opened are shown by `reporter`; by default the program's
+  // reporter, g_pMessageWnd (or one of its own while there is none).
   CHyperText();
+  explicit CHyperText(CMessageWnd* reporter);
 
   // Reads `path` and its includes from <base folder>/TxtData. 0, or -1 when the entry
   // file cannot be opened. Each call starts from an empty document.

@@ -34,7 +34,9 @@ bool IsInclude(const std::string& line) {
 
 }  // namespace
 
-CHyperText::CHyperText() : m_reporter(g_pMessageWnd) { Reset(); }
+CHyperText::CHyperText() : CHyperText(g_pMessageWnd) {}
+
+CHyperText::CHyperText(CMessageWnd* reporter) : m_reporter(reporter) { Reset(); }
 
 void CHyperText::Reset() {
   m_lines.clear();
