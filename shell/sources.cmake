@@ -6,3 +6,5 @@ list(APPEND KELVORA_UI_SOURCES
   shell/ShellServices.cpp shell/AppIcons.cpp shell/CommandTable.cpp shell/KelvoraDoc.cpp
   shell/ChildFrame.cpp shell/DocTemplate.cpp shell/TextViewFactory.cpp shell/WindowPos.cpp
   shell/MainFrame.cpp shell/AboutDlg.cpp shell/KelvoraApp.cpp shell/TermSignal.cpp)
+list(APPEND KELVORA_CORE_SOURCES shell/RawText.cpp shell/LineMatch.cpp shell/ChildPos.cpp
+     shell/RecentFiles.cpp)
