@@ -8,3 +8,4 @@ list(APPEND KELVORA_UI_SOURCES
   shell/MainFrame.cpp shell/AboutDlg.cpp shell/KelvoraApp.cpp shell/TermSignal.cpp)
 list(APPEND KELVORA_CORE_SOURCES shell/RawText.cpp shell/LineMatch.cpp shell/ChildPos.cpp
      shell/RecentFiles.cpp)
+list(APPEND KELVORA_UI_SOURCES shell/RawTextCodec.cpp shell/TextFileIo.cpp shell/TextBuffer.cpp)
