@@ -27,3 +27,9 @@ std::optional<ChildPos> ParseChildPos(std::string_view value);
 
 // The settings key of entry n (from 1): "ChildPos<n>".
 std::string ChildPosKey(int n);
+
+class CProfileSettings;
+inline constexpr const char* kChildSection = "RecentStatus";
+
+// Entry n of "RecentStatus"; nothing when it is absent or incomplete.
+std::optional<ChildPos> ReadChildPos(const CProfileSettings& settings, int n);

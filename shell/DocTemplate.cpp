@@ -37,7 +37,8 @@ CKelvoraDoc* CDocTemplate::OpenDocumentFile(const QString& path, bool makeVisibl
       delete frame;
       return nullptr;
     }
-    doc->SetPathName(path);
+    // Data views stay out of the recent-file list: their titles name no file.
+    doc->SetPathName(path, !CKelvoraDoc::IsDataViewTitle(path));
   }
   InitialUpdateFrame(frame, makeVisible);
   return doc;

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #include "shell/AboutDlg.h"
+#include "shell/ChildRestore.h"
 #include "shell/CommandIds.h"
 #include "shell/DocTemplate.h"
+#include "shell/FileCommands.h"
 #include "shell/MainFrame.h"
 #include "shell/ProfileSettings.h"
 #include "shell/TextViewFactory.h"
@@ -32,6 +34,8 @@ bool CKelvoraApp::InitInstance() {
     return false;
   }
   for (auto& docTemplate : m_templates) docTemplate->SetMdiArea(m_mainFrame->MdiArea());
+  new CFileCommands(*this, *m_mainFrame);  // a child of the main frame
+  RestoreChildWindows(g_profileSettings, *m_mainFrame);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &CKelvoraApp::OnIdle);
   // The command line is ignored: no document is opened or printed at start.

@@ -5,6 +5,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
+#include "shell/TextDocument.h"
 
 namespace {
 CKelvoraDoc::RecentFileSink& RecentSink() {
@@ -48,12 +49,10 @@ bool CKelvoraDoc::OnOpenDocument(const QString& path) {
   return LoadTextFile(path);
 }
 
-// Reading a file into the text view is the text documents' part; until it exists no
-// file opens.
-bool CKelvoraDoc::LoadTextFile(const QString&) { return false; }
+bool CKelvoraDoc::LoadTextFile(const QString& path) { return LoadTextDocument(*this, path); }
 
-// A modified text document asks here whether to save (text document support).
-bool CKelvoraDoc::SaveModified() { return true; }
+// A modified text document asks whether to save it; data-view documents never ask.
+bool CKelvoraDoc::SaveModified() { return SaveModifiedText(*this); }
 
 void CKelvoraDoc::OnCloseDocument() {
   // Deleting the last frame removes it from m_frames and schedules our deletion.

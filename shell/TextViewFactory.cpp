@@ -1,6 +1,9 @@
-// Interim: a plain editor until the text view exists.
 #include "shell/TextViewFactory.h"
 
-#include <QPlainTextEdit>
+#include "shell/KelvoraView.h"
+#include "shell/TextDocument.h"
 
-QWidget* CreateKelvoraView(CKelvoraDoc*, QWidget* parent) { return new QPlainTextEdit(parent); }
+// Every window on a document shows the document's one text.
+QWidget* CreateKelvoraView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CKelvoraView(TextBufferOf(*doc), parent);
+}

@@ -8,4 +8,6 @@ list(APPEND KELVORA_UI_SOURCES
   shell/MainFrame.cpp shell/AboutDlg.cpp shell/KelvoraApp.cpp shell/TermSignal.cpp)
 list(APPEND KELVORA_CORE_SOURCES shell/RawText.cpp shell/LineMatch.cpp shell/ChildPos.cpp
      shell/RecentFiles.cpp)
-list(APPEND KELVORA_UI_SOURCES shell/RawTextCodec.cpp shell/TextFileIo.cpp shell/TextBuffer.cpp)
+list(APPEND KELVORA_UI_SOURCES shell/RawTextCodec.cpp shell/TextFileIo.cpp shell/TextBuffer.cpp
+     shell/TextDocument.cpp shell/KelvoraView.cpp shell/TextPrinting.cpp shell/FileCommands.cpp
+     shell/ChildRestore.cpp)

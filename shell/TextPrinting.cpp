@@ -1,0 +1,71 @@
+#include "shell/TextPrinting.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "shell/UiSeam.h"
+
+namespace {
+
+// Lives as long as the application, so that set-up choices last for the session.
+class PrinterHolder : public QObject {
+ public:
+  PrinterHolder() : QObject(qApp), printer(QPrinter::HighResolution) {}
+  QPrinter printer;
+};
+
+// The caption of the child window that shows `text` names the print job.
+QString JobName(const QWidget& text) {
+  for (const QWidget* widget = &text; widget; widget = widget->parentWidget()) {
+    if (qobject_cast<const QMdiSubWindow*>(widget)) return widget->windowTitle();
+  }
+  return text.windowTitle();
+}
+
+void Print(QPlainTextEdit& text, QPrinter& printer) {
+  printer.setDocName(JobName(text));
+  text.print(&printer);
+}
+
+}  // namespace
+
+QPrinter& CurrentPrinter() {
+  static PrinterHolder* holder = new PrinterHolder;
+  return holder->printer;
+}
+
+void PrintWithDialog(QPlainTextEdit& text) {
+  QPrintDialog dialog(&CurrentPrinter(), &text);
+  dialog.setWindowTitle(QString::fromUtf8("印刷"));
+  if (Ui().RunModal(dialog) == QDialog::Accepted) Print(text, CurrentPrinter());
+}
+
+void PrintDirect(QPlainTextEdit& text) {
+  QPrinter& printer = CurrentPrinter();
+  if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty() &&
+      QPrinterInfo::defaultPrinterName().isEmpty()) {
+    Ui().ShowMessage(&text, QString::fromUtf8("印刷に使うプリンタがありません。"));
+    return;
+  }
+  Print(text, printer);
+}
+
+void PrintPreview(QPlainTextEdit& text) {
+  QPrintPreviewDialog dialog(&CurrentPrinter(), &text);
+  dialog.setWindowTitle(QString::fromUtf8("印刷プレビュー"));
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &text,
+                   [&text](QPrinter* printer) { Print(text, *printer); });
+  Ui().RunModal(dialog);
+}
+
+void PrinterSetup(QWidget* owner) {
+  QPageSetupDialog dialog(&CurrentPrinter(), owner);
+  dialog.setWindowTitle(QString::fromUtf8("印刷設定"));
+  Ui().RunModal(dialog);
+}
