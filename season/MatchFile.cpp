@@ -34,7 +34,7 @@ class MatchFileParser {
       : m_list(list), m_j1Teams(j1Teams), m_j2Teams(j2Teams) {}
 
   void StartBlock(std::size_t block) {
-    m_block = &m_list.slots[block * m_list.perRound];
+    m_block = &m_list.records[block * m_list.perRound];
     m_header = MatchRecord{};
     m_headerRead = false;
     m_matchLines = 0;
@@ -89,7 +89,7 @@ MatchList ParseMatchLines(const std::vector<std::string>& pieces, int perRound,
   list.perRound = perRound;
   list.roundCount =
       static_cast<int>(std::min<std::size_t>(CountMarkers(pieces), kMaxMatchSlots / perRound));
-  list.slots.resize(static_cast<std::size_t>(list.roundCount) * perRound);
+  list.records.resize(static_cast<std::size_t>(list.roundCount) * perRound);
   MatchFileParser parser(list, j1Teams, j2Teams);
   ForEachBlockLine(
       pieces, list.roundCount, [&](std::size_t block) { parser.StartBlock(block); },

@@ -6,7 +6,7 @@ void MatchList::IndexRounds() {
   m_roundStart.assign(roundCount, -1);
   for (int round = 0; round < roundCount; ++round) {
     for (int s = round * perRound; s < SlotCount(); ++s) {
-      if (slots[s].roundNo == int64_t{round} + 1) {
+      if (records[s].roundNo == int64_t{round} + 1) {
         m_roundStart[round] = s;
         break;
       }
@@ -23,12 +23,12 @@ int MatchList::Locate(int round, int index) const {
 
 MatchRecord* MatchList::Find(int round, int index) {
   const int position = Locate(round, index);
-  return position >= 0 ? &slots[position] : nullptr;
+  return position >= 0 ? &records[position] : nullptr;
 }
 
 const MatchRecord* MatchList::Find(int round, int index) const {
   const int position = Locate(round, index);
-  return position >= 0 ? &slots[position] : nullptr;
+  return position >= 0 ? &records[position] : nullptr;
 }
 
 MatchRecord MatchList::Get(int round, int index) const {
@@ -37,5 +37,5 @@ MatchRecord MatchList::Get(int round, int index) const {
 }
 
 MatchRecord MatchList::At(int position) const {
-  return position >= 0 && position < SlotCount() ? slots[position] : MatchRecord{};
+  return position >= 0 && position < SlotCount() ? records[position] : MatchRecord{};
 }

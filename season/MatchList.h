@@ -7,11 +7,11 @@
 #include "season/SeasonRecords.h"
 
 struct MatchList {
-  std::vector<MatchRecord> slots;
+  std::vector<MatchRecord> records;
   int roundCount = 0;
   int perRound = 0;
 
-  int SlotCount() const { return static_cast<int>(slots.size()); }
+  int SlotCount() const { return static_cast<int>(records.size()); }
 
   // Notes for every round where its lookup starts; called once the slots are filled.
   void IndexRounds();

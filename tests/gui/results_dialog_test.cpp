@@ -1,7 +1,3 @@
-// clang-format off
-// The store before any Qt header: Qt's "slots" keyword macro would rewrite its members.
-#include "core/results_season_fixture.h"
-// clang-format on
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -13,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/results_season_fixture.h"
 #include "results/MatchResultDlg.h"
 #include "results/MatchResultTexts.h"
 #include "results/MatchValueBox.h"

@@ -1,15 +1,11 @@
-// The store's headers come before Qt's, whose "slots" keyword macro they would meet.
-// clang-format off
-#include "season/MessageWnd.h"
-#include "season/SeasonData.h"
-// clang-format on
-
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 
+#include "season/MessageWnd.h"
+#include "season/SeasonData.h"
 #include "shell/DocTemplate.h"
 #include "shell/KelvoraDoc.h"
 #include "support/RecordingPlatform.h"
