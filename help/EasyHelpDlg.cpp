@@ -86,6 +86,8 @@ void CEasyHelpDlg::BuildControls() {
     m_lists[k]->setObjectName(kListNames[k]);
     const QRect rect = du.Rect(20 + 80 * k, 0, 75, 115);
     m_lists[k]->setGeometry(rect.x(), rect.y(), rect.width(), m_lists[k]->sizeHint().height());
+    // Drops down below the box, as a drop-down list does, rather than over it.
+    m_lists[k]->setStyleSheet("QComboBox { combobox-popup: 0; }");
     m_lists[k]->setMaxVisibleItems(12);
     connect(m_lists[k], &QComboBox::currentIndexChanged, this,
             [this, k](int index) { OnSelChange(k + 1, index); });
@@ -101,6 +103,8 @@ void CEasyHelpDlg::BuildControls() {
   connect(m_showAtStart, &QCheckBox::clicked, this, &CEasyHelpDlg::OnShowAtStart);
 
   for (QScrollBar* bar : {m_textScroll, m_refScroll}) {
+    bar->setRange(0, 0);
+    bar->setEnabled(false);
     connect(bar, &QScrollBar::actionTriggered, this,
             [this, bar](int action) { OnScrollAction(bar, action); });
     connect(bar, &QScrollBar::sliderReleased, this,
