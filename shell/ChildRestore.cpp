@@ -1,6 +1,7 @@
 #include "shell/ChildRestore.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QMdiArea>
 
 #include "shell/ChildFrame.h"
@@ -28,6 +29,9 @@ void PlaceChild(CMainFrame& frame, const ChildPos& pos) {
 int RestoreChildWindows(CProfileSettings& settings, CMainFrame& frame) {
   const int count = settings.GetProfileInt(kChildSection, "ChildNo", 0);
   CFileCommands* files = CFileCommands::Of(frame);
+  // The main window is not shown yet: lay out its bars now, so that the MDI area
+  // already lies where it will be shown.
+  if (QLayout* layout = frame.layout()) layout->activate();
   for (int n = 1; files && n <= count && n <= kMaxChildEntries; ++n) {
     const std::optional<ChildPos> pos = ReadChildPos(settings, n);
     if (!pos) continue;

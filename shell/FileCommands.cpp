@@ -82,6 +82,7 @@ CKelvoraDoc* CFileCommands::OpenDocumentFile(const QString& path) {
     for (CKelvoraDoc* doc : candidate->GetDocuments()) {
       if (doc->GetPathName() != fullPath || doc->Frames().isEmpty()) continue;
       m_frame.MdiArea()->setActiveSubWindow(doc->Frames().front());
+      AddRecent(fullPath);
       return doc;
     }
   }

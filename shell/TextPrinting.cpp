@@ -8,6 +8,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
+#include <memory>
 
 #include "shell/UiSeam.h"
 
@@ -30,7 +32,13 @@ QString JobName(const QWidget& text) {
 
 void Print(QPlainTextEdit& text, QPrinter& printer) {
   printer.setDocName(JobName(text));
-  text.print(&printer);
+  // The screen font is sized in pixels, which would print as specks at the printer's
+  // resolution: print a copy in the same size in points.
+  QFont font = text.font();
+  if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / text.logicalDpiY());
+  const std::unique_ptr<QTextDocument> copy(text.document()->clone());
+  copy->setDefaultFont(font);
+  copy->print(&printer);
 }
 
 }  // namespace
@@ -48,8 +56,8 @@ void PrintWithDialog(QPlainTextEdit& text) {
 
 void PrintDirect(QPlainTextEdit& text) {
   QPrinter& printer = CurrentPrinter();
-  if (printer.outputFormat() == QPrinter::NativeFormat && printer.printerName().isEmpty() &&
-      QPrinterInfo::defaultPrinterName().isEmpty()) {
+  // Without printers the printer falls back to a PDF file, which needs a name.
+  if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFileName().isEmpty()) {
     Ui().ShowMessage(&text, QString::fromUtf8("印刷に使うプリンタがありません。"));
     return;
   }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTextCursor>
 #include <string>
+#include <vector>
 
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
@@ -11,6 +12,13 @@
 #include "shell/KelvoraDoc.h"
 #include "shell/KelvoraView.h"
 #include "shell_fixture.h"
+
+// Lists of texts in a form that test failures print readably.
+inline std::vector<std::string> Texts(const QStringList& list) {
+  std::vector<std::string> texts;
+  for (const QString& text : list) texts.push_back(text.toStdString());
+  return texts;
+}
 
 class TextDocTest : public ShellTest {
  protected:
