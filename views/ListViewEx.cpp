@@ -110,18 +110,40 @@ QRect CListViewEx::HighlightRect(int top, int height) const {
                QPoint(std::max(columnsEnd, viewport()->width()) - 1, top + height - 1));
 }
 
+int CListViewEx::TextWidth(const QString& text) const {
+  // The sum of the characters' advances, as the desktop measures a text extent; cached
+  // per character, since measuring whole texts dominates the painting otherwise.
+  const QFontMetrics metrics(font());
+  int width = 0;
+  for (const QChar c : text) {
+    if (c.isSurrogate()) return metrics.horizontalAdvance(text);
+    auto known = m_advances.constFind(c.unicode());
+    if (known == m_advances.constEnd())
+      known = m_advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+    width += *known;
+  }
+  return width;
+}
+
 void CListViewEx::DrawCell(QPainter* painter, const QRect& cell, const std::string& text,
                            int margin, CellAlign align) const {
   if (text.empty()) return;
-  const QFontMetrics metrics(font());
-  const FittedText fitted = FitText(
-      sjis::CutToBytes(text, kCellTextBytes), cell.width(), margin,
-      [&metrics](std::string_view part) { return metrics.horizontalAdvance(FromCp932(part)); });
+  const std::string_view shown = sjis::CutToBytes(text, kCellTextBytes);
+  const QString whole = m_converter.Decode(shown);
+  const int wholeWidth = TextWidth(whole);
+  const FittedText fitted = FitText(shown, cell.width(), margin, [&](std::string_view part) {
+    return part.size() == shown.size() ? wholeWidth : TextWidth(m_converter.Decode(part));
+  });
   const Qt::Alignment alignment = fitted.shortened ? Qt::AlignLeft : AlignmentOf(align);
   const int inset = margin / 2;
   painter->drawText(cell.adjusted(inset, 0, -inset, 0),
                     alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                    FromCp932(fitted.text));
+                    fitted.shortened ? m_converter.Decode(fitted.text) : whole);
+}
+
+void CListViewEx::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) m_advances.clear();
+  QTreeView::changeEvent(event);
 }
 
 void CListViewEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,

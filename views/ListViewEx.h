@@ -3,9 +3,11 @@
 // window's right edge and a too-wide cell text is cut short with "...".
 #pragma once
 
+#include <QHash>
 #include <QTreeView>
 #include <memory>
 
+#include "shell/Cp932.h"
 #include "views/ListTable.h"
 
 class CKelvoraDoc;
@@ -48,16 +50,21 @@ class CListViewEx : public QTreeView {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // From the left of column 0 to the end of the columns or the viewport's right edge,
   // whichever lies further right.
   QRect HighlightRect(int top, int height) const;
   void UpdateRow(int row);
+  // Width in pixels of a text in the list font.
+  int TextWidth(const QString& text) const;
   void DrawCell(QPainter* painter, const QRect& cell, const std::string& text, int margin,
                 CellAlign align) const;
 
   CKelvoraDoc* m_doc;
   CListModel* m_model;
   std::unique_ptr<CListTable> m_table;
+  mutable QHash<char16_t, int> m_advances;  // per character, in the list font
+  mutable Cp932Converter m_converter;       // one converter for all the cells painted
 };

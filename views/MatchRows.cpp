@@ -22,8 +22,8 @@ const char* ResultArrow(const MatchRecord& match) {
 
 }  // namespace
 
-CMatchTable::CMatchTable(std::vector<MatchRecord> slots, int perRound)
-    : CListTable(MatchColumns()), m_slots(std::move(slots)), m_perRound(perRound) {
+CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound)
+    : CListTable(MatchColumns()), m_slots(std::move(matchSlots)), m_perRound(perRound) {
   if (m_slots.size() > static_cast<std::size_t>(kMaxRows)) m_slots.resize(kMaxRows);
   m_order = IdentityOrder(static_cast<int>(m_slots.size()));
   ResetRows(static_cast<int>(m_slots.size()));

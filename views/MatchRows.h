@@ -11,8 +11,8 @@ class CMatchTable final : public CListTable {
  public:
   static constexpr int kMaxRows = 1000;
 
-  // `slots` in file order, `perRound` matches per round.
-  CMatchTable(std::vector<MatchRecord> slots, int perRound);
+  // `matchSlots` in file order, `perRound` matches per round.
+  CMatchTable(std::vector<MatchRecord> matchSlots, int perRound);
 
   void SortByColumn(int column) override;
   bool IsSorted() const { return m_sorted; }

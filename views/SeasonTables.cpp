@@ -6,15 +6,15 @@
 #include "views/ViewTitles.h"
 
 std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp) {
-  std::vector<MatchRecord> slots;
+  std::vector<MatchRecord> matchSlots;
   int perRound = 0;
   if (season) {
     perRound = season->GetMatchesPerRound(comp);
     const int count = std::min(season->GetMatchSlotCount(comp), CMatchTable::kMaxRows);
-    slots.reserve(std::max(count, 0));
-    for (int slot = 0; slot < count; ++slot) slots.push_back(season->GetMatchAt(comp, slot));
+    matchSlots.reserve(std::max(count, 0));
+    for (int slot = 0; slot < count; ++slot) matchSlots.push_back(season->GetMatchAt(comp, slot));
   }
-  return std::make_unique<CMatchTable>(std::move(slots), perRound);
+  return std::make_unique<CMatchTable>(std::move(matchSlots), perRound);
 }
 
 std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp) {

@@ -8,67 +8,17 @@
 #include "views/StandingRows.h"
 #include "views/TotoRows.h"
 #include "views/TotoShareRows.h"
+#include "views_bench_data.h"
 
 namespace {
 
-// Sixteen Shift-JIS club names of two to four characters, and their grounds.
-std::string Club(int i) {
-  static const char* const kNames[] = {
-      "\x8e\xad\x93\x87", "\x94\xd6\x93\x63", "\x89\x59\x98\x61\x82\x72",
-      "\x89\xa1\x95\x6c\x82\x65\x82\x6c", "\x8e\x73\x8c\xb4", "\x96\xbc\x8c\xc3\x89\xae",
-      "\x90\xb4\x90\x85", "\x83\x4b\x83\x93\x83\x5f", "\x90\xe7\x97\x74",
-      "\x90\x5f\x8c\xcb", "\x95\x9f\x89\xaa", "\x8d\x4c\x93\x87", "\x93\x8c\x8b\x9e\x82\x65",
-      "\x8e\x44\x96\x79", "\x90\xe5\x91\xe4", "\x90\xec\x8d\xe8"};
-  return kNames[i % 16];
-}
-
-std::vector<MatchRecord> MatchSlots() {
-  std::vector<MatchRecord> slots(CMatchTable::kMaxRows);
-  for (int s = 0; s < CMatchTable::kMaxRows; ++s) {
-    MatchRecord& m = slots[s];
-    m.roundNo = s / 8 + 1;
-    m.roundDone = m.roundNo <= 100;
-    m.month = 3 + s % 9, m.day = 1 + s % 28, m.hour = 15, m.minute = 0;
-    m.weekday = "\x93\x79";
-    m.homeTeam = Club(s * 7 % 16), m.awayTeam = Club(s * 5 % 16 + 1);
-    m.stadium = Club(s * 3 % 16) + "\x83\x58\x83\x5e\x83\x57\x83\x41\x83\x80";
-    m.homeGoals = s % 4, m.awayGoals = s % 3, m.minutes = m.roundDone ? 90 : 0;
-    m.homeRank = 1 + s % 16, m.awayRank = 16 - s % 16;
-  }
-  return slots;
-}
-
-std::vector<StandingRow> History(int rounds, int teams) {
-  std::vector<StandingRow> history(rounds * teams);
-  for (int i = 0; i < rounds * teams; ++i) {
-    StandingRow& r = history[i];
-    r.name = Club(i * 11 % teams), r.roundNo = i / teams + 1, r.roundDone = 1;
-    r.rank = 1 + i % teams, r.played = r.roundNo, r.points = (i * 13) % 90;
-    r.goalsFor = (i * 7) % 80, r.goalsAgainst = (i * 5) % 70;
-    r.homeWins = i % 9, r.awayWins = i % 7, r.homeDraws = i % 3;
-  }
-  return history;
-}
-
-std::vector<TotoMatch> TotoMatches(int rounds) {
-  std::vector<TotoMatch> matches(rounds * 13);
-  for (int i = 0; i < rounds * 13; ++i) {
-    TotoMatch& t = matches[i];
-    t.totoRound = i / 13 + 1, t.totoNo = i % 13 + 1;
-    t.homeTeam = Club(i * 7 % 16), t.awayTeam = Club(i * 5 % 16 + 1), t.stadium = Club(i % 16);
-    t.homeGoals = i % 4, t.awayGoals = i % 3, t.result = i % 3;
-    t.homeVotes = (i * 7919) % 1000000, t.drawVotes = (i * 104729) % 800000;
-    t.awayVotes = (i * 1299709) % 900000;
-    t.homeRate = (i * 37) % 10000, t.drawRate = (i * 53) % 10000, t.awayRate = (i * 71) % 10000;
-  }
-  return matches;
-}
+using namespace viewsbench;
 
 TeamRecord GroundOf(const std::string& name) { return TeamRecord{1, name, name}; }
 
 void BM_MatchFill(benchmark::State& state) {
-  const std::vector<MatchRecord> slots = MatchSlots();
-  for (auto _ : state) benchmark::DoNotOptimize(CMatchTable(slots, 8).RowCount());
+  const std::vector<MatchRecord> matchSlots = MatchSlots();
+  for (auto _ : state) benchmark::DoNotOptimize(CMatchTable(matchSlots, 8).RowCount());
 }
 
 // A header click from the file order: the restore click between runs is not timed.
@@ -101,8 +51,7 @@ void BM_StandingsSort(benchmark::State& state) {
 void BM_TotoFill(benchmark::State& state) {
   const std::vector<TotoMatch> matches = TotoMatches(76);
   for (auto _ : state)
-    benchmark::DoNotOptimize(
-        CTotoTable(matches, 76, TotoListKind::kResults, GroundOf).RowCount());
+    benchmark::DoNotOptimize(CTotoTable(matches, 76, TotoListKind::kResults, GroundOf).RowCount());
 }
 
 void BM_TotoSort(benchmark::State& state) {
@@ -127,6 +76,15 @@ BENCHMARK(BM_StandingsFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandingsSort)->Arg(1)->Arg(2)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotoFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotoSort)
-    ->Arg(0)->Arg(2)->Arg(6)->Arg(7)->Arg(8)->Arg(9)->Arg(10)->Arg(11)->Arg(12)->Arg(13)
+    ->Arg(0)
+    ->Arg(2)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(10)
+    ->Arg(11)
+    ->Arg(12)
+    ->Arg(13)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotoShareFill)->Unit(benchmark::kMillisecond);
