@@ -1,23 +1,26 @@
 #include "text/KeySort.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "text/ShiftJis.h"
 
 namespace {
 
+// A stable ascending sort that moves `order` with `keys`. Its result is exactly that
+// of the classic insertion sort (equal keys keep their relative order), in n log n,
+// so that a thousand-row list sorts within a frame.
 template <typename Key, typename Greater>
-void InsertionSort(int count, Key keys[], int order[], Greater greater) {
-  for (int i = 1; i < count; ++i) {
-    Key key = keys[i];
-    const int item = order[i];
-    int j = i - 1;
-    for (; j >= 0 && greater(keys[j], key); --j) {
-      keys[j + 1] = keys[j];
-      order[j + 1] = order[j];
-    }
-    keys[j + 1] = key;
-    order[j + 1] = item;
+void StableSort(int count, Key keys[], int order[], Greater greater) {
+  if (count < 2) return;
+  std::vector<std::pair<Key, int>> items(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) items[i] = {keys[i], order[i]};
+  std::stable_sort(items.begin(), items.end(),
+                   [&greater](const auto& a, const auto& b) { return greater(b.first, a.first); });
+  for (int i = 0; i < count; ++i) {
+    keys[i] = items[i].first;
+    order[i] = items[i].second;
   }
 }
 
@@ -26,17 +29,17 @@ int CompareFolded(const char* a, const char* b) { return sjis::CompareNoCase(a, 
 }  // namespace
 
 void SortIntKeys(int count, int keys[], int order[]) {
-  InsertionSort(count, keys, order, [](int a, int b) { return a > b; });
+  StableSort(count, keys, order, [](int a, int b) { return a > b; });
 }
 
 void SortKeysExact(int count, const char* keys[], int order[]) {
-  InsertionSort(count, keys, order,
-                [](const char* a, const char* b) { return std::strcmp(a, b) > 0; });
+  StableSort(count, keys, order,
+             [](const char* a, const char* b) { return std::strcmp(a, b) > 0; });
 }
 
 void SortKeys(int count, const char* keys[], int order[]) {
-  InsertionSort(count, keys, order,
-                [](const char* a, const char* b) { return CompareFolded(a, b) > 0; });
+  StableSort(count, keys, order,
+             [](const char* a, const char* b) { return CompareFolded(a, b) > 0; });
 }
 
 int QuickSortKeys(const char* keys[], int order[], int lo, int hi) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Stable ascending insertion sorts.
+// Stable ascending sorts: equal keys keep their relative order.
 void SortIntKeys(int count, int keys[], int order[]);
 void SortKeysExact(int count, const char* keys[], int order[]);  // strcmp order
 void SortKeys(int count, const char* keys[], int order[]);       // ASCII case folded

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "text/KeySort.h"
 #include "text/ShiftJis.h"
 #include "text/Thousands.h"
@@ -7,11 +10,16 @@
 namespace {
 
 // "ab" + 表 (0x95 0x5C, trail byte is a backslash) + "c"
-const std::string kMixed = "ab\x95\x5C" "c";
+const std::string kMixed =
+    "ab\x95\x5C"
+    "c";
 
 TEST(ShiftJis, FindStartsOnlyOnCharacterBoundaries) {
   // 0x5C 'c' occurs inside 表c but starts on a trail byte.
-  EXPECT_EQ(sjis::Find(kMixed, "\x5C" "c"), std::string_view::npos);
+  EXPECT_EQ(sjis::Find(kMixed,
+                       "\x5C"
+                       "c"),
+            std::string_view::npos);
   EXPECT_EQ(sjis::Find(kMixed, "c"), 4u);
   EXPECT_EQ(sjis::Find(kMixed, "\x95\x5C"), 2u);
   EXPECT_EQ(sjis::Find(kMixed, ""), std::string_view::npos);
@@ -46,6 +54,36 @@ TEST(KeySort, SortKeysIsStableAndFoldsCase) {
   EXPECT_EQ(order[2], 0);
 }
 
+// The insertion sort the list views and the ranking are defined by.
+void ReferenceInsertionSort(std::vector<std::string>& keys, std::vector<int>& order) {
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    for (std::size_t j = i; j > 0 && sjis::CompareNoCase(keys[j - 1], keys[j]) > 0; --j) {
+      std::swap(keys[j - 1], keys[j]);
+      std::swap(order[j - 1], order[j]);
+    }
+  }
+}
+
+TEST(KeySort, SortKeysMatchesTheInsertionSortWithManyTies) {
+  std::vector<std::string> owned;
+  unsigned seed = 7;
+  for (int i = 0; i < 500; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    owned.push_back(std::string(1, "aAbB"[(seed >> 16) % 4]) + std::to_string((seed >> 20) % 3));
+  }
+  std::vector<const char*> keys;
+  for (const std::string& key : owned) keys.push_back(key.c_str());
+  std::vector<int> order(owned.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::vector<std::string> expectedKeys = owned;
+  std::vector<int> expectedOrder = order;
+  ReferenceInsertionSort(expectedKeys, expectedOrder);
+
+  SortKeys(static_cast<int>(keys.size()), keys.data(), order.data());
+  EXPECT_EQ(order, expectedOrder);
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], expectedKeys[i]);
+}
+
 TEST(KeySort, QuickSortSortsAndMovesOrder) {
   const char* keys[] = {"d", "b", "e", "a", "c"};
   int order[] = {0, 1, 2, 3, 4};
@@ -56,9 +94,9 @@ TEST(KeySort, QuickSortSortsAndMovesOrder) {
 
 TEST(Thousands, GroupsOfThree) {
   const std::pair<long long, const char*> cases[] = {
-      {0, "0"},          {12, "12"},           {100, "100"},         {999, "999"},
-      {1000, "1,000"},   {123456, "123,456"},  {1234567, "1,234,567"},
-      {1000000, "1,000,000"}, {-1234, "-1,234"}};
+      {0, "0"},         {12, "12"},          {100, "100"},           {999, "999"},
+      {1000, "1,000"},  {123456, "123,456"}, {1234567, "1,234,567"}, {1000000, "1,000,000"},
+      {-1234, "-1,234"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatThousands(value), text) << value;
 }
 
