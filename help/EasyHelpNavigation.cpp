@@ -159,11 +159,15 @@ bool CEasyHelpDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CEasyHelpDlg::keyPressEvent(QKeyEvent* event) {
-  // Keys that no control took; Esc and Enter keep their dialog meaning.
-  const bool dialogKey = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-                         event->key() == Qt::Key_Enter;
+  // Keys that no control took. Esc closes the dialog; so does Enter, as there is
+  // no button to take it.
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    accept();
+    return;
+  }
   QWidget* focus = QApplication::focusWidget();
-  if (!dialogKey && (focus == nullptr || focus == this)) {
+  if (key != Qt::Key_Escape && (focus == nullptr || focus == this)) {
     Platform().ShowMessage("OnKeyDown");
   }
   QDialog::keyPressEvent(event);

@@ -166,3 +166,34 @@ TEST_F(HelpNavigationTest, AWheelNotchOverThePaneIsALineStep) {
   QApplication::sendEvent(dialog.get(), &down);
   EXPECT_EQ(TextBar()->value(), 2);
 }
+
+TEST_F(HelpBrowserTest, ATopicReachedByItsSecondKeywordShowsTheMissingFirstOne) {
+  const std::vector<std::string> text = {
+      "[*]",
+      "k2:" + ToCp932(U("二番")),
+      "d:" + ToCp932(U("行く先はA")),
+      std::string(90, '-') + "A",  // the link lies beyond the right edge
+      "[*]",
+      "k1:A",
+      "k2:B",
+      "k3:C",
+      "d:a"};
+  path = QString::fromStdString(files.Write("Other.txt", text));
+  ASSERT_NE(OpenAt(U("二番")), nullptr);
+  EXPECT_EQ(Child<QComboBox>("k1List")->currentText(), U("*****"));
+  EXPECT_EQ(Child<QComboBox>("k2List")->currentText(), U("二番"));
+
+  const PaneLink& beyond = TextPane()->Rows().at(1).links.at(0);
+  ASSERT_GT(beyond.rect.left(), TextPane()->TextRect().right());
+  QTest::mouseMove(dialog.get(), beyond.rect.center() + TextPane()->pos());
+  EXPECT_TRUE(RefPane()->Rows().empty());
+
+  QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, LinkPoint(0, 0));
+  EXPECT_EQ(RowText(TextPane(), 0), "a");
+  // Back searches the empty first keyword: the first topic lacking a keyword.
+  QTest::mouseClick(dialog.get(), Qt::LeftButton, {},
+                    Child<QLabel>("backArrow")->geometry().center());
+  EXPECT_EQ(RowText(TextPane(), 0), U("行く先はA"));
+  EXPECT_EQ(Child<QComboBox>("k1List")->currentText(), U("*****"));
+  EXPECT_EQ(platform.beeps, 0);
+}

@@ -145,3 +145,12 @@ TEST_F(HelpBrowserTest, TheCheckBoxShowsAndTogglesTheStoredSettingAtOnce) {
   dialog->reject();
   EXPECT_EQ(g_profileSettings.GetEasyHelpView(), 0) << "closing does not undo it";
 }
+
+TEST_F(HelpBrowserTest, EnterAndEscCloseTheBrowser) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    ASSERT_NE(OpenAt(U("目次")), nullptr);
+    QTest::keyClick(TextBar(), key);
+    EXPECT_FALSE(dialog->isVisible()) << key;
+  }
+  EXPECT_TRUE(platform.messages.empty());
+}
