@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Larger files are refused rather than loaded in part.
-constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
 
 // The bytes of the regular file at `path`; false with `reason` set otherwise.
 bool ReadTextFile(const QString& path, std::string& bytes, QString& reason);
