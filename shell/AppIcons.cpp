@@ -57,29 +57,31 @@ void DrawStandings(QPainter& p) {
   }
 }
 
+// No text in the icons: a font would cost its loading at every start.
 void DrawToto(QPainter& p) {
   p.setPen(QPen(QColor(120, 60, 0), 1.5));
   p.setBrush(QColor(255, 165, 0));
   p.drawRect(QRectF(2, 6, 28, 20));
-  p.setPen(QPen(Qt::white, 2));
-  const char* marks[] = {"1", "0", "2"};
-  QFont font = p.font();
-  font.setPixelSize(10);
-  font.setBold(true);
-  p.setFont(font);
-  for (int i = 0; i < 3; ++i) p.drawText(QRectF(3 + i * 9, 8, 9, 16), Qt::AlignCenter, marks[i]);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QRectF box(6 + column * 8, 9 + row * 5.5, 5, 3.5);
+      if ((row + column) % 3 == 0) {
+        p.drawRect(box);
+      } else {
+        p.drawRect(box.adjusted(1.5, 1, -1.5, -1));
+      }
+    }
+  }
 }
 
 void DrawPayout(QPainter& p) {
   p.setPen(QPen(QColor(120, 90, 0), 1.5));
   p.setBrush(QColor(255, 215, 0));
-  for (int i = 0; i < 3; ++i) p.drawEllipse(QRectF(4 + i * 4, 18 - i * 6, 20, 10));
-  p.setPen(QPen(QColor(120, 90, 0), 2));
-  QFont font = p.font();
-  font.setPixelSize(9);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRectF(12, 6, 20, 10), Qt::AlignCenter, "\xC2\xA5");
+  for (int i = 0; i < 4; ++i) p.drawEllipse(QRectF(6, 22 - i * 5, 20, 8));
+  p.setPen(QPen(QColor(120, 90, 0), 1));
+  p.drawLine(QPointF(12, 9), QPointF(20, 9));
 }
 
 void DrawIcon(QPainter& p, int resourceId) {
@@ -127,11 +129,15 @@ QIcon HelpButtonIcon() {
   p.setPen(QPen(QColor(0, 0, 96), 1));
   p.setBrush(QColor(40, 80, 200));
   p.drawRoundedRect(QRectF(2.5, 0.5, 11, 14), 1.5, 1.5);
-  p.setPen(QPen(Qt::white, 1));
-  QFont font = p.font();
-  font.setPixelSize(11);
-  font.setBold(true);
-  p.setFont(font);
-  p.drawText(QRectF(2, 0, 12, 15), Qt::AlignCenter, "?");
+  QPainterPath mark;
+  mark.moveTo(5.5, 5);
+  mark.arcTo(QRectF(5.5, 2.5, 5, 5), 180, -270);
+  mark.lineTo(8, 9.5);
+  p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(mark);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(8, 12), 1, 1);
   return QIcon(QPixmap::fromImage(image));
 }

@@ -60,10 +60,14 @@ int CProfileSettings::GetProfileInt(const std::string& section, const std::strin
 
 bool CProfileSettings::WriteProfileString(const std::string& section, const std::string& key,
                                           const std::string& value) {
+  return WriteProfileStrings({{section, key, value}});
+}
+
+bool CProfileSettings::WriteProfileStrings(const std::vector<ProfileValue>& values) {
   // A file that exists but cannot be read is never overwritten with a partial copy.
   CIniText ini;
   if (m_profilePath.empty() || !LoadIniFile(m_profilePath, ini)) return false;
-  ini.Set(section, key, value);
+  for (const ProfileValue& entry : values) ini.Set(entry.section, entry.key, entry.value);
   return WriteFileAtomically(m_profilePath, ini.Serialize());
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CProfileSettings {
  public:
@@ -29,6 +30,13 @@ class CProfileSettings {
   bool WriteProfileString(const std::string& section, const std::string& key,
                           const std::string& value);
   bool WriteProfileInt(const std::string& section, const std::string& key, int value);
+  // Several keys in one rewrite of the file.
+  struct ProfileValue {
+    std::string section;
+    std::string key;
+    std::string value;
+  };
+  bool WriteProfileStrings(const std::vector<ProfileValue>& values);
 
   // For tests and tools: use `baseDir` instead of the working directory.
   void SetBaseDir(std::string baseDir, const std::string& executableBaseName = "kelvora");

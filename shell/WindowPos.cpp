@@ -25,11 +25,10 @@ void LoadBarState(CProfileSettings& settings, QMainWindow& frame) {
   }
 }
 
-void SaveBarState(CProfileSettings& settings, const QMainWindow& frame) {
-  settings.WriteProfileString(kBarSection, kToolBarsKey,
-                              frame.saveState().toBase64().toStdString());
+std::vector<CProfileSettings::ProfileValue> BarState(const QMainWindow& frame) {
   const QStatusBar* bar = frame.findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-  settings.WriteProfileInt(kBarSection, kStatusBarKey, bar && !bar->isHidden() ? 1 : 0);
+  return {{kBarSection, kToolBarsKey, frame.saveState().toBase64().toStdString()},
+          {kBarSection, kStatusBarKey, bar && !bar->isHidden() ? "1" : "0"}};
 }
 
 void CentreOnScreen(QMainWindow& frame) {
@@ -75,6 +74,8 @@ void SaveWindowPos(CProfileSettings& settings, const QMainWindow& frame) {
   placement.top = normal.top();
   placement.right = normal.left() + normal.width();
   placement.bottom = normal.top() + normal.height();
-  settings.WriteProfileString("Settings", "WindowPos", FormatWindowPlacement(placement));
-  SaveBarState(settings, frame);
+  // Placement and bar state in one rewrite of the file.
+  std::vector<CProfileSettings::ProfileValue> values = BarState(frame);
+  values.insert(values.begin(), {"Settings", "WindowPos", FormatWindowPlacement(placement)});
+  settings.WriteProfileStrings(values);
 }
