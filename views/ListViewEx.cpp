@@ -80,7 +80,10 @@ int CListViewEx::SortByColumn(int column) {
 }
 
 int CListViewEx::CharsToPixels(int chars) const {
-  return chars * QFontMetrics(font()).averageCharWidth();
+  // The unit is the list font's average character width widened by a third of the cell
+  // margins, so that n characters of a fixed-pitch number fit a column n units wide
+  // (as the wider system-font unit of the desktop made them fit its narrower list font).
+  return chars * (QFontMetrics(font()).averageCharWidth() + kCellMargin / 3);
 }
 
 void CListViewEx::SetTable(std::unique_ptr<CListTable> table) {

@@ -30,7 +30,8 @@ class CListViewEx : public QTreeView {
   virtual int SortByColumn(int column);
 
   const CListTable* Table() const { return m_table.get(); }
-  // Pixel width of a column `chars` average characters of the list font wide.
+  // Pixel width of a column `chars` characters wide: units of the list font's average
+  // character width plus a third of the cell margins.
   int CharsToPixels(int chars) const;
 
  protected:

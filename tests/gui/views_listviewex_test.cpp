@@ -76,14 +76,16 @@ std::vector<Blob> InkBlobs(const QImage& image, const QRect& cell) {
   return blobs;
 }
 
-TEST(ListViewExTest, ColumnsAreAverageCharacterWidthsOfTheListFont) {
+TEST(ListViewExTest, ColumnsAreCharacterUnitsOfTheListFont) {
   TestListView view;
   view.Show(kColumns, {{"1", "2", "3"}});
-  const int average = QFontMetrics(view.font()).averageCharWidth();
-  ASSERT_GT(average, 0);
-  EXPECT_EQ(view.header()->sectionSize(0), 8 * average);
-  EXPECT_EQ(view.header()->sectionSize(2), 6 * average);
-  EXPECT_EQ(view.CharsToPixels(10), 10 * average);
+  const QFontMetrics metrics(view.font());
+  const int unit = metrics.averageCharWidth() + 4;
+  EXPECT_EQ(view.header()->sectionSize(0), 8 * unit);
+  EXPECT_EQ(view.header()->sectionSize(2), 6 * unit);
+  EXPECT_EQ(view.CharsToPixels(10), 10 * unit);
+  // A column n units wide holds n half-width characters with the cell margins.
+  EXPECT_LE(metrics.horizontalAdvance("  5") + 12, view.CharsToPixels(3));
 }
 
 TEST(ListViewExTest, SelectedRowIsHighlightedToTheRightEdgeWithoutFocus) {
