@@ -35,11 +35,6 @@ CTextBuffer::CTextBuffer(QObject* owner) : QObject(owner), m_document(new QTextD
   m_document->setDocumentLayout(new QPlainTextDocumentLayout(m_document));
 }
 
-CTextBuffer* CTextBuffer::Of(QObject* owner) {
-  auto* buffer = owner->findChild<CTextBuffer*>(QString(), Qt::FindDirectChildrenOnly);
-  return buffer ? buffer : new CTextBuffer(owner);
-}
-
 bool CTextBuffer::IsModified() const { return m_document->isModified(); }
 
 void CTextBuffer::Load(std::string bytes) {

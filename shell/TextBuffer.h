@@ -18,9 +18,6 @@ class CTextBuffer : public QObject {
  public:
   explicit CTextBuffer(QObject* owner);
 
-  // The buffer of `owner`, made on first use.
-  static CTextBuffer* Of(QObject* owner);
-
   QTextDocument* Document() const { return m_document; }
   bool IsModified() const;
 

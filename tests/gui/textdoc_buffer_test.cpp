@@ -105,7 +105,6 @@ TEST(TextBufferTest, SavedBytesBecomeTheNewOriginal) {
   buffer.MarkSaved(saved);
   EXPECT_FALSE(buffer.IsModified());
   EXPECT_EQ(Compose(buffer), "b\n");
-  EXPECT_EQ(CTextBuffer::Of(&owner), &buffer);
 }
 
 TEST(RawTextCodecTest, RandomBytesEncodeBackExactly) {
