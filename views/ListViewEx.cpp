@@ -36,7 +36,11 @@ Qt::Alignment AlignmentOf(CellAlign align) {
 
 CListViewEx::CListViewEx(CKelvoraDoc* doc, QWidget* parent)
     : QTreeView(parent), m_doc(doc), m_model(new CListModel(this)) {
-  setFont(DisplayFont());
+  // The list's texts need no shaping (no ligatures, no kerning in a fixed-pitch font),
+  // and shaping dominates the painting of a full list.
+  QFont listFont = DisplayFont();
+  listFont.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(listFont);
   setModel(m_model);
   setRootIsDecorated(false);
   setItemsExpandable(false);
