@@ -1,7 +1,10 @@
 #include "shell/DocTemplate.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMetaObject>
+#include <QStyle>
+#include <algorithm>
 
 #include "shell/AppIcons.h"
 #include "shell/ChildFrame.h"
@@ -57,12 +60,31 @@ CChildFrame* CDocTemplate::CreateNewFrame(CKelvoraDoc* doc) {
   return frame;
 }
 
+// As the platform places a new MDI child: three quarters of the area, each further
+// window one title-bar height lower and to the right, starting over at the corner.
+void CDocTemplate::PlaceNewFrame(CChildFrame* frame) const {
+  if (!m_mdiArea) return;
+  int others = 0;
+  for (const QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    others += window != frame && !window->isHidden() ? 1 : 0;
+  }
+  const QSize area = m_mdiArea->viewport()->size();
+  const QSize size = area * 3 / 4;
+  const int step =
+      std::max(1, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
+  const int positions =
+      std::max(1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
+  const int offset = (others % positions) * step;
+  frame->setGeometry(offset, offset, size.width(), size.height());
+}
+
 void CDocTemplate::InitialUpdateFrame(CChildFrame* frame, bool makeVisible) {
   QWidget* view = frame->GetView();
   if (view && view->metaObject()->indexOfMethod("OnInitialUpdate()") >= 0) {
     QMetaObject::invokeMethod(view, "OnInitialUpdate", Qt::DirectConnection);
   }
   if (!makeVisible) return;
+  PlaceNewFrame(frame);
   frame->show();
   if (m_mdiArea) m_mdiArea->setActiveSubWindow(frame);
   if (view) view->setFocus();

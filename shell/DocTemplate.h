@@ -44,6 +44,7 @@ class CDocTemplate {
   friend class CKelvoraDoc;
   void RemoveDocument(CKelvoraDoc* doc) { m_documents.removeOne(doc); }
   CChildFrame* CreateNewFrame(CKelvoraDoc* doc);
+  void PlaceNewFrame(CChildFrame* frame) const;
   void InitialUpdateFrame(CChildFrame* frame, bool makeVisible);
 
   int m_resourceId;

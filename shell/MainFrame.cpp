@@ -351,13 +351,18 @@ void CMainFrame::OnChildActivated() {
   if (CChildFrame* child = ActiveChild()) {
     connect(child->GetDocument(), &CKelvoraDoc::titleChanged, this, &CMainFrame::UpdateCaption,
             Qt::UniqueConnection);
+    connect(child, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateCaption,
+            Qt::UniqueConnection);
   }
   UpdateCaption();
 }
 
+// "ケルボラ V1.00 - <document title>"; while the active child is maximized the MDI
+// area itself shows it as "ケルボラ V1.00 - [<window caption>]".
 void CMainFrame::UpdateCaption() {
   CChildFrame* child = ActiveChild();
-  setWindowTitle(child ? AppTitle() + " - " + child->GetDocument()->GetTitle() : AppTitle());
+  const bool addTitle = child && !child->isMaximized();
+  setWindowTitle(addTitle ? AppTitle() + " - " + child->GetDocument()->GetTitle() : AppTitle());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

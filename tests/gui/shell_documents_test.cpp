@@ -104,6 +104,21 @@ TEST_F(ShellTest, FurtherWindowsOnOneDocumentAreNumbered) {
   EXPECT_EQ(ChildTitles(), QStringList({title}));
 }
 
+TEST_F(ShellTest, NewWindowsTakeThreeQuartersOfTheAreaAndCascade) {
+  ASSERT_TRUE(Start());
+  Frame()->resize(1000, 800);
+  Idle();
+  Trigger(Cmd::kTotoResults);
+  Trigger(Cmd::kTotoPayouts);
+  const QList<QMdiSubWindow*> windows = Children();
+  ASSERT_EQ(windows.size(), 2);
+  const QSize area = Frame()->MdiArea()->viewport()->size();
+  EXPECT_EQ(windows[0]->size(), area * 3 / 4);
+  EXPECT_EQ(windows[0]->pos(), QPoint(0, 0));
+  EXPECT_GT(windows[1]->pos().x(), 0);
+  EXPECT_EQ(windows[1]->pos().x(), windows[1]->pos().y());
+}
+
 TEST_F(ShellTest, CaptionFollowsTheActiveDocumentTitle) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(Frame()->windowTitle(), U("ケルボラ V1.00"));
@@ -111,6 +126,10 @@ TEST_F(ShellTest, CaptionFollowsTheActiveDocumentTitle) {
   auto* child = qobject_cast<CChildFrame*>(Children().front());
   child->GetDocument()->SetPathName(U("2001J2順位表 (第44節 11月24日終了時)"), false);
   EXPECT_EQ(child->windowTitle(), U("2001J2順位表 (第44節 11月24日終了時)"));
+  EXPECT_EQ(Frame()->windowTitle(), U("ケルボラ V1.00 - 2001J2順位表 (第44節 11月24日終了時)"));
+  child->showMaximized();
+  EXPECT_EQ(Frame()->windowTitle(), U("ケルボラ V1.00 - [2001J2順位表 (第44節 11月24日終了時)]"));
+  child->showNormal();
   EXPECT_EQ(Frame()->windowTitle(), U("ケルボラ V1.00 - 2001J2順位表 (第44節 11月24日終了時)"));
   child->close();
   Idle();

@@ -4,6 +4,7 @@
 
 #include "shell/CommandIds.h"
 #include "shell/DocTemplate.h"
+#include "shell/KelvoraDoc.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -113,6 +114,39 @@ TEST_F(ShellTest, StoreIsReleasedOnlyWhenTheCloseGoesAhead) {
   Trigger(Cmd::kAppExit);
   EXPECT_FALSE(Frame()->isVisible());
   EXPECT_EQ(g_pMessageWnd, nullptr);
+  EXPECT_EQ(g_pSeasonData, nullptr);
+  EXPECT_TRUE(Children().isEmpty());
+}
+
+TEST_F(ShellTest, CancelledCloseKeepsEveryWindowAndTheStoreButSavesThePlacement) {
+  WriteSettings("[Settings]\nEasyHelpView=0\n");
+  ASSERT_TRUE(Start());
+  Trigger(Cmd::kTotoResults);
+  CKelvoraDoc* text = m_app->Template(Res::kText)->OpenDocumentFile(QString());
+  ASSERT_NE(text, nullptr);
+  text->SetModifiedFlag(true);
+  Trigger(Cmd::kJ2Standings);
+  Frame()->setGeometry(40, 50, 600, 400);
+  CSeasonData* store = g_pSeasonData;
+  CMessageWnd* reporter = g_pMessageWnd;
+
+  m_ui.answers = {QMessageBox::Cancel};
+  EXPECT_FALSE(Frame()->close());
+  Idle();
+  EXPECT_EQ(m_ui.questions, QStringList({U("Kelvor1 への変更を保存しますか?")}));
+  EXPECT_TRUE(Frame()->isVisible());
+  EXPECT_EQ(ChildTitles().size(), 3);
+  EXPECT_EQ(g_pSeasonData, store);
+  EXPECT_EQ(g_pMessageWnd, reporter);
+  CProfileSettings settings;
+  settings.SetBaseDir(m_dir.path().toStdString());
+  EXPECT_EQ(settings.GetProfileString("Settings", "WindowPos"), "0,1,-1,-1,-1,-1,40,50,640,450");
+
+  // The data commands still work, and a close answered No goes ahead.
+  Trigger(Cmd::kTotoPayouts);
+  EXPECT_EQ(ChildTitles().size(), 4);
+  m_ui.answers = {QMessageBox::No};
+  EXPECT_TRUE(Frame()->close());
   EXPECT_EQ(g_pSeasonData, nullptr);
   EXPECT_TRUE(Children().isEmpty());
 }
