@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "shell/KelvoraDoc.h"
+#include "shell/Platform.h"
 #include "shell/TextBuffer.h"
 #include "shell/TextFileIo.h"
 #include "shell/UiSeam.h"
@@ -34,9 +35,11 @@ CTextBuffer* TextBufferOf(CKelvoraDoc& doc) {
 }
 
 bool LoadTextDocument(CKelvoraDoc& doc, const QString& path) {
+  std::optional<WaitCursor> wait(std::in_place);
   std::string bytes;
   QString reason;
   if (!ReadTextFile(path, bytes, reason)) {
+    wait.reset();
     Ui().ShowMessage(Owner(doc),
                      FileFailureText(path, U("ファイル を読み出し出来ません."), reason));
     return false;
@@ -50,8 +53,10 @@ bool SaveTextDocument(CKelvoraDoc& doc, const QString& path) {
   CTextBuffer* buffer = ExistingTextBuffer(doc);
   if (!buffer) return true;
   QString reason;
+  std::optional<WaitCursor> wait(std::in_place);
   std::optional<std::string> bytes = buffer->Compose(reason);
   if (!bytes || !WriteTextFile(path, *bytes, reason)) {
+    wait.reset();
     Ui().ShowMessage(Owner(doc),
                      FileFailureText(path, U("ファイル に書き込み出来ません."), reason));
     return false;

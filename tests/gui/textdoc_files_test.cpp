@@ -120,6 +120,7 @@ TEST_F(TextDocTest, FileDroppedOnTheMainWindowOpensAsText) {
   ASSERT_TRUE(Start());
   QMimeData mime;
   mime.setUrls({QUrl::fromLocalFile(Path("scores.odd-ext"))});
+  mime.setText(QUrl::fromLocalFile(Path("scores.odd-ext")).toString());  // as file managers do
   QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(Frame(), &enter);
   EXPECT_TRUE(enter.isAccepted());
@@ -132,6 +133,16 @@ TEST_F(TextDocTest, FileDroppedOnTheMainWindowOpensAsText) {
   // The same file again activates its window instead of opening a second one.
   QCoreApplication::sendEvent(Frame(), &drop);
   EXPECT_EQ(Children().size(), 1);
+  EXPECT_EQ(m_platform.waitCursorUses, 1);
+  EXPECT_EQ(m_platform.waitDepth, 0);
+
+  // A text window does not paste the names of files dropped on it.
+  QWidget* viewport = ActiveView()->viewport();
+  QDragEnterEvent enterView(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &enterView);
+  QDropEvent onView(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(viewport, &onView);
+  EXPECT_EQ(ActiveView()->toPlainText(), "1-0\n");
 }
 
 TEST_F(TextDocTest, UnreadableOrTooLargeFileIsReportedAndLeavesNoWindow) {
