@@ -14,7 +14,6 @@ class CListModel final : public QAbstractTableModel {
 
   // Shows `table` (not owned; nullptr for none).
   void SetTable(const CListTable* table);
-  const CListTable* Table() const { return m_table; }
   // The table's texts changed, its shape did not.
   void CellsChanged();
 

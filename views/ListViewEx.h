@@ -29,7 +29,6 @@ class CListViewEx : public QTreeView {
   // A header click. The base sorts its table, if it has one, and shows the new rows.
   virtual int SortByColumn(int column);
 
-  const CListTable* Table() const { return m_table.get(); }
   // Pixel width of a column `chars` characters wide: units of the list font's average
   // character width plus a third of the cell margins.
   int CharsToPixels(int chars) const;

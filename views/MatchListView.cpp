@@ -11,7 +11,8 @@ CMatchListView::CMatchListView(const CSeasonData* season, CKelvoraDoc* doc, QWid
 
 void CMatchListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
-  const std::string utf8Title = title.toStdString();
+  const std::string wholeTitle = title.toStdString();
+  const std::string_view utf8Title = DataViewTitleOf(wholeTitle);
   const int comp = CompetitionOfTitle(utf8Title);
   SetTable(MakeMatchTable(m_season, comp));
   ScrollRowsDown(Matches()->ScrollRows());

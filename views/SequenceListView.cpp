@@ -11,7 +11,8 @@ CSequenceListView::CSequenceListView(const CSeasonData* season, CKelvoraDoc* doc
 
 void CSequenceListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
-  const std::string utf8Title = title.toStdString();
+  const std::string wholeTitle = title.toStdString();
+  const std::string_view utf8Title = DataViewTitleOf(wholeTitle);
   const int comp = CompetitionOfTitle(utf8Title);
   SetTable(MakeStandingsTable(m_season, comp));
   m_playedTitle = QString::fromStdString(PlayedTitleOf(utf8Title, m_season, comp));

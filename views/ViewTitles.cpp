@@ -33,6 +33,18 @@ SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
   return {};
 }
 
+std::string_view DataViewTitleOf(std::string_view utf8Title) {
+  for (const TitleEntry& entry : kTitles) {
+    const bool extensible = entry.view.kind == SeasonViewKind::kMatches ||
+                            entry.view.kind == SeasonViewKind::kStandings;
+    if (extensible && utf8Title.size() > entry.title.size() &&
+        utf8Title.substr(0, entry.title.size()) == entry.title &&
+        utf8Title.substr(entry.title.size()).starts_with(" (第"))
+      return entry.title;
+  }
+  return utf8Title;
+}
+
 int CompetitionOfTitle(std::string_view utf8Title) { return ResolveViewTitle(utf8Title).comp; }
 
 bool IsPredictionListTitle(std::string_view utf8Title) { return utf8Title == kPredictionTitle; }

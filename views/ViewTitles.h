@@ -16,6 +16,11 @@ struct SeasonViewTitle {
 // One of the nine data-view titles (UTF-8, compared exactly), or kNone.
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title);
 
+// The data-view title a window title stands for: the title itself, or, for a title
+// that a match or standings window has extended with its note, the title before it.
+// (A further window on such a document reads the extended title.)
+std::string_view DataViewTitleOf(std::string_view utf8Title);
+
 // The competition of a match or standings table title; 0 for any other title.
 int CompetitionOfTitle(std::string_view utf8Title);
 

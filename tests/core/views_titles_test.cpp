@@ -33,6 +33,14 @@ TEST(ViewTitlesTest, NineTitlesAreKnownExactly) {
   EXPECT_FALSE(IsPredictionListTitle("2001TOTOの結果"));
 }
 
+TEST(ViewTitlesTest, ExtendedTitleStandsForItsDataViewTitle) {
+  EXPECT_EQ(DataViewTitleOf("2001J2対戦表 (第44節 11月24日終了時)"), "2001J2対戦表");
+  EXPECT_EQ(DataViewTitleOf("2001J12nd順位表 (第1節  8月11日終了時)"), "2001J12nd順位表");
+  EXPECT_EQ(DataViewTitleOf("2001J2対戦表"), "2001J2対戦表");
+  EXPECT_EQ(DataViewTitleOf("2001TOTOの結果 (第1節)"), "2001TOTOの結果 (第1節)");
+  EXPECT_EQ(DataViewTitleOf("2001J2対戦表.txt"), "2001J2対戦表.txt");
+}
+
 TEST(ViewTitlesTest, PlayedTitleNamesRoundAndDate) {
   MatchRecord latest;
   latest.roundNo = 5;

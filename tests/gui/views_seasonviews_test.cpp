@@ -6,6 +6,7 @@
 
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
+#include "shell/ChildFrame.h"
 #include "shell/DocTemplate.h"
 #include "shell/KelvoraDoc.h"
 #include "support/RecordingPlatform.h"
@@ -127,6 +128,28 @@ TEST_F(SeasonViewsTest, DataTemplatesOpenTheirViewsAndTheTitleNote) {
     auto* view = qobject_cast<CListViewEx*>(doc->FirstView());
     ASSERT_NE(view, nullptr) << c.title;
     EXPECT_EQ(view->model()->rowCount(), c.rows) << c.title;
+  }
+  g_pSeasonData = nullptr;
+}
+
+TEST_F(SeasonViewsTest, FurtherWindowShowsTheSameTableAndKeepsTheTitle) {
+  g_pSeasonData = &m_season;
+  for (const char* title : {"2001J11st対戦表", "2001J11st順位表"}) {
+    CDocTemplate docTemplate(130, QString(title).contains(QString::fromUtf8("対戦表"))
+                                      ? CreateMatchListView
+                                      : CreateSequenceListView);
+    CKelvoraDoc* doc = docTemplate.OpenDocumentFile(QString::fromUtf8(title), false);
+    ASSERT_NE(doc, nullptr);
+    const QString extended = doc->GetTitle();
+    docTemplate.OpenNewWindow(doc);
+    EXPECT_EQ(doc->GetTitle(), extended);
+    ASSERT_EQ(doc->Frames().size(), 2);
+    auto* first = qobject_cast<CListViewEx*>(doc->Frames()[0]->widget());
+    auto* second = qobject_cast<CListViewEx*>(doc->Frames()[1]->widget());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->model()->rowCount(), first->model()->rowCount());
+    EXPECT_EQ(second->model()->data(second->model()->index(3, 2)),
+              first->model()->data(first->model()->index(3, 2)));
   }
   g_pSeasonData = nullptr;
 }
