@@ -40,6 +40,7 @@ bool CKelvoraApp::InitInstance() {
           &CKelvoraApp::OnIdle);
   // The command line is ignored: no document is opened or printed at start.
   m_mainFrame->show();
+  emit mainFrameShown(m_mainFrame.get());
 
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kMatch, CreateMatchListView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kStandings, CreateSequenceListView));

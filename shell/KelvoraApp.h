@@ -33,6 +33,10 @@ class CKelvoraApp : public QObject {
 
   void OnAppAbout();
 
+ signals:
+  // The main window has been shown; the start-up help browser comes next.
+  void mainFrameShown(CMainFrame* frame);
+
  private:
   void OnIdle();
 

@@ -4,8 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 #include <csignal>
 
@@ -27,6 +29,18 @@ sigset_t TerminationSignals() {
   return set;
 }
 
+// A modal dialog may be reading the season store: it closes first, and the main
+// window only once every modal loop has returned.
+void CloseWhenNoModalDialog(QPointer<QWidget> window) {
+  if (!window) return;
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    modal->close();
+    QTimer::singleShot(50, window, [window] { CloseWhenNoModalDialog(window); });
+    return;
+  }
+  window->close();
+}
+
 }  // namespace
 
 void HoldTerminationSignals() {
@@ -41,7 +55,7 @@ void CloseOnTerminationSignals(QWidget* mainWindow) {
   QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [window] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(g_signalFds[1], &byte, 1);
-    if (window) window->close();
+    CloseWhenNoModalDialog(window);
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;

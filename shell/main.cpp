@@ -13,8 +13,8 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     CKelvoraApp app;
+    QObject::connect(&app, &CKelvoraApp::mainFrameShown, &CloseOnTerminationSignals);
     if (!app.InitInstance()) return 0;
-    CloseOnTerminationSignals(app.MainFrame());
     result = QApplication::exec();
   }
   SetPlatform(nullptr);
