@@ -48,6 +48,9 @@ void CIniText::Set(const std::string& section, const std::string& key, const std
 std::string CIniText::Serialize() const {
   std::string out;
   m_impl->ini.Save(out, false);
+  // One blank line between sections, as the profile functions leave them, not two.
+  std::size_t pos = 0;
+  while ((pos = out.find("\n\n\n", pos)) != std::string::npos) out.erase(pos, 1);
   return out;
 }
 

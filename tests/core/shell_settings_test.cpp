@@ -67,8 +67,7 @@ TEST_F(SettingsFile, NamesIgnoreAsciiCaseAndValuesAreTakenAsTheyAre) {
   // A write to a differently cased name changes the existing key in place.
   m_settings.WriteProfileString("SETTINGS", "EASYHELPVIEW", "5");
   const std::string rewritten = Read();
-  EXPECT_EQ(rewritten.rfind("[settings]\neasyhelpview=5\n", 0), 0u) << rewritten;
-  EXPECT_NE(rewritten.find("[Other]\nKey=a, \"b\" ,c\n"), std::string::npos);
+  EXPECT_EQ(rewritten, "[settings]\neasyhelpview=5\n\n[Other]\nKey=a, \"b\" ,c\n");
 }
 
 TEST_F(SettingsFile, KeepsEverythingItDoesNotWrite) {
