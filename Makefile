@@ -60,14 +60,12 @@ fuzz: deps
 	done
 
 validate: build
-	@if [ -f res/install.cmake ]; then \
-	  for d in res/*.desktop; do [ -f "$$d" ] && desktop-file-validate "$$d"; done; \
-	  for m in res/*.metainfo.xml; do [ -f "$$m" ] && appstreamcli validate --no-net "$$m"; done; \
-	fi; true
+	@for d in res/*.desktop; do [ ! -f "$$d" ] || desktop-file-validate "$$d" || exit 1; done
+	@for m in res/*.metainfo.xml; do [ ! -f "$$m" ] || appstreamcli validate --no-net "$$m" || exit 1; done
 
 bench: build
-	@for b in $(BUILD)/bench/kelvora_bench $(BUILD)/bench/kelvora_gui_bench; do \
-	  [ -x $$b ] && $$b; done; true
+	@for b in kelvora_bench kelvora_gui_bench kelvora_startup_bench; do \
+	  [ ! -x $(BUILD)/bench/$$b ] || $(BUILD)/bench/$$b || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

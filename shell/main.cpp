@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "shell/KelvoraApp.h"
 #include "shell/MainFrame.h"
@@ -8,6 +11,12 @@
 int main(int argc, char* argv[]) {
   HoldTerminationSignals();
   QApplication qtApp(argc, argv);
+  // Qt's own dialogs and buttons (file and print dialogs, the save question) in Japanese.
+  QTranslator qtTranslations;
+  if (qtTranslations.load(QLocale(QLocale::Japanese), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    qtApp.installTranslator(&qtTranslations);
+  }
   QtPlatform platform;
   SetPlatform(&platform);
   int result = 0;
