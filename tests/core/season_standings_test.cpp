@@ -6,6 +6,7 @@
 #include "season/SeasonData.h"
 #include "support/RecordingPlatform.h"
 #include "support/SeasonFixture.h"
+#include "support/SeasonStoreTest.h"
 
 namespace {
 
@@ -39,13 +40,7 @@ void ExpectTable(const CSeasonData& store, int comp, int roundNo,
   }
 }
 
-struct StandingsTest : ::testing::Test {
-  RecordingPlatform platform{{2001, 12, 31}};
-  CMessageWnd reporter;
-  TempBaseDir base;
-
-  CSeasonData Load() { return CSeasonData(&reporter, base.Path()); }
-};
+struct StandingsTest : SeasonStoreTest {};
 
 TEST_F(StandingsTest, MiniSeasonTablesWorkedOutByHand) {
   WriteMiniSeason(base);

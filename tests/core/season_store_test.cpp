@@ -4,6 +4,7 @@
 #include "season/SeasonData.h"
 #include "support/RecordingPlatform.h"
 #include "support/SeasonFixture.h"
+#include "support/SeasonStoreTest.h"
 
 namespace {
 
@@ -11,13 +12,7 @@ using namespace fixture;
 
 const char kCannotRead[] = "\nファイル を読み出し出来ません.";
 
-struct StoreTest : ::testing::Test {
-  RecordingPlatform platform{{2001, 12, 31}};
-  CMessageWnd reporter;
-  TempBaseDir base;
-
-  CSeasonData Load() { return CSeasonData(&reporter, base.Path()); }
-};
+struct StoreTest : SeasonStoreTest {};
 
 TEST_F(StoreTest, ReadsTheMiniSeason) {
   WriteMiniSeason(base);

@@ -5,20 +5,17 @@
 #include "season/TotoFile.h"
 #include "support/RecordingPlatform.h"
 #include "support/SeasonFixture.h"
+#include "support/SeasonStoreTest.h"
 
 namespace {
 
 using namespace fixture;
 
-struct TotoTest : ::testing::Test {
-  RecordingPlatform platform{{2001, 12, 31}};
-  CMessageWnd reporter;
-  TempBaseDir base;
-
+struct TotoTest : SeasonStoreTest {
   CSeasonData LoadWithToto(const std::string& toto) {
     WriteMiniSeason(base);
     base.WriteData("Toto.txt", toto);
-    return CSeasonData(&reporter, base.Path());
+    return Load();
   }
 };
 
