@@ -12,6 +12,7 @@
 
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
+#include "support/TempDir.h"
 
 struct ResultsRound {
   int roundNo = 0;
@@ -20,15 +21,6 @@ struct ResultsRound {
 
 class ResultsSeason {
  public:
-  ResultsSeason() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "results-XXXXXX").string();
-    m_baseDir = mkdtemp(pattern.data());
-    std::filesystem::create_directory(m_baseDir / "Data");
-  }
-  ~ResultsSeason() { std::filesystem::remove_all(m_baseDir); }
-  ResultsSeason(const ResultsSeason&) = delete;
-  ResultsSeason& operator=(const ResultsSeason&) = delete;
-
   void WriteTeams(const std::string& fileName, const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t k = 0; k < names.size(); ++k)
@@ -48,7 +40,7 @@ class ResultsSeason {
   }
 
   std::unique_ptr<CSeasonData> Load() {
-    return std::make_unique<CSeasonData>(&m_reporter, m_baseDir.string());
+    return std::make_unique<CSeasonData>(&m_reporter, m_dir.Path());
   }
 
  private:
@@ -62,10 +54,10 @@ class ResultsSeason {
   }
 
   void Write(const std::string& fileName, const std::string& text) {
-    std::ofstream(m_baseDir / "Data" / fileName, std::ios::binary) << text;
+    m_dir.WriteFile("Data/" + fileName, text);
   }
 
-  std::filesystem::path m_baseDir;
+  TempDir m_dir;
   CMessageWnd m_reporter;
 };
 

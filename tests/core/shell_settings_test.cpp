@@ -13,6 +13,7 @@
 #include "shell/IniFile.h"
 #include "shell/ProfileSettings.h"
 #include "shell/WindowPlacement.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -20,18 +21,7 @@ namespace fs = std::filesystem;
 
 class SettingsFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("kelvora-settings-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_settings.SetBaseDir(m_dir.string());
-  }
-  void TearDown() override {
-    fs::permissions(m_dir, fs::perms::owner_all);
-    fs::remove_all(m_dir);
-  }
+  void SetUp() override { m_settings.SetBaseDir(m_dir.string()); }
   void Write(const std::string& text) {
     std::ofstream(m_settings.GetProfilePath(), std::ios::binary) << text;
   }
@@ -40,7 +30,8 @@ class SettingsFile : public ::testing::Test {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 
-  fs::path m_dir;
+  TempDir m_temp;
+  const fs::path m_dir{m_temp.Path()};
   CProfileSettings m_settings;
 };
 

@@ -2,28 +2,20 @@
 // is made the program's base folder for the lifetime of the object.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "shell/ProfileSettings.h"
 
-class HelpTxtData {
+class HelpTxtData : private TempDir {
  public:
-  HelpTxtData() : m_previousBase(g_profileSettings.GetBaseDir()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvora-help-XXXXXX").string();
-    base = mkdtemp(pattern.data());
+  HelpTxtData() : base(Path()), m_previousBase(g_profileSettings.GetBaseDir()) {
     std::filesystem::create_directories(base + "/TxtData");
     g_profileSettings.SetBaseDir(base);
   }
-  ~HelpTxtData() {
-    g_profileSettings.SetBaseDir(m_previousBase);
-    std::error_code ignored;
-    std::filesystem::remove_all(base, ignored);
-  }
+  ~HelpTxtData() { g_profileSettings.SetBaseDir(m_previousBase); }
   HelpTxtData(const HelpTxtData&) = delete;
   HelpTxtData& operator=(const HelpTxtData&) = delete;
 
@@ -34,9 +26,7 @@ class HelpTxtData {
     return WriteRaw(name, text);
   }
   std::string WriteRaw(const std::string& name, const std::string& bytes) const {
-    const std::string path = base + "/TxtData/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
+    return WriteFile("TxtData/" + name, bytes);
   }
 
   std::string base;

@@ -18,7 +18,10 @@ class RecordingPlatform final : public IPlatform {
 
   void ShowMessage(const std::string& utf8Text) override { messages.push_back(utf8Text); }
   void Beep() override { ++beeps; }
-  void BeginWaitCursor() override { ++waitDepth; ++waitCursorUses; }
+  void BeginWaitCursor() override {
+    ++waitDepth;
+    ++waitCursorUses;
+  }
   void EndWaitCursor() override { --waitDepth; }
   LocalDate Today() override { return today_; }
   void SetToday(LocalDate today) { today_ = today; }

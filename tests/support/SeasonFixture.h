@@ -2,37 +2,24 @@
 // (Shift-JIS, CR LF) whose tables are worked out by hand in the season tests.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
-class TempBaseDir {
- public:
-  explicit TempBaseDir(
-      const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
-    std::string pattern = (parent / "kelvora-XXXXXX").string();
-    m_path = mkdtemp(pattern.data());
-    std::filesystem::create_directory(m_path + "/Data");
-  }
-  ~TempBaseDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  TempBaseDir(const TempBaseDir&) = delete;
-  TempBaseDir& operator=(const TempBaseDir&) = delete;
+#include "TempDir.h"
 
-  const std::string& Path() const { return m_path; }
+// A temporary base folder with an empty Data/ folder.
+class TempBaseDir : public TempDir {
+ public:
+  explicit TempBaseDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+      : TempDir(parent) {
+    std::filesystem::create_directory(Path() + "/Data");
+  }
 
   // Writes Data/2001<name>, for example WriteData("J11Team.txt", ...).
   void WriteData(const std::string& name, const std::string& bytes) const {
-    std::ofstream(m_path + "/Data/2001" + name, std::ios::binary) << bytes;
+    WriteFile("Data/2001" + name, bytes);
   }
-
- private:
-  std::string m_path;
 };
 
 // The lines, each ended by CR LF as in the data files.
