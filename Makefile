@@ -10,7 +10,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell cat .ci/packages)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test check asan fuzz validate bench clean
+.PHONY: all deps configure build run test check asan fuzz validate bench clean
 
 all: build
 
@@ -25,11 +25,15 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
 	fi
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -G Ninja
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Builds the program alone, then starts it in the repository, its base folder.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kelvora
 	./$(BUILD)/kelvora
 
 # Everything CI checks: the full test suite, the core under sanitizers, a short
