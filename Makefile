@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make run` builds and starts Kelvora on the bundled season; `make test` builds and
 # runs every test. Both first install the Debian packages listed in .ci/packages that
 # are missing.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: kelvora_startup_bench starts kelvora_startup_probe as a process,
 # once as the program and once as a bare main window, and prints the ratio.
 add_executable(kelvora_startup_probe ${CMAKE_CURRENT_SOURCE_DIR}/gui/startup_probe.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the season fuzz targets: the input becomes one data file of a small
 // season in a temporary base folder, and the whole store is loaded and queried.
 #pragma once

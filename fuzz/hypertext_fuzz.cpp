@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hypertext loader on random entry files with includes. The input is split at
 // NUL bytes: the first part is Topics.txt, the next ones TxtData/1 to TxtData/4.
 #include <unistd.h>
@@ -10,8 +11,8 @@
 #include <string_view>
 
 #include "help/HyperText.h"
-#include "shell/Platform.h"
-#include "shell/ProfileSettings.h"
+#include "platform/Platform.h"
+#include "settings/ProfileSettings.h"
 
 namespace {
 

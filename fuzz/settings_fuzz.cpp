@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file parser: any bytes as file contents, then the program's reads,
 // a write and a second parse of what would be written.
 #include <cstddef>
@@ -5,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/FieldScan.h"
-#include "shell/IniFile.h"
-#include "shell/WindowPlacement.h"
+#include "settings/FieldScan.h"
+#include "settings/IniFile.h"
+#include "settings/WindowPlacement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Shift-JIS helpers must stay inside the text for any bytes.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random bytes as the J11Team file of a season.
 #include "fuzz/SeasonFuzzInput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help browser: its controls, its opening and its drawing.
 #include "help/EasyHelpDlg.h"
 
@@ -13,10 +14,10 @@
 #include "help/HelpArrows.h"
 #include "help/HelpPane.h"
 #include "help/KeywordList.h"
-#include "shell/Cp932.h"
-#include "shell/Platform.h"
-#include "shell/ProfileSettings.h"
-#include "shell/UiFonts.h"
+#include "platform/Cp932.h"
+#include "platform/Platform.h"
+#include "platform/UiFonts.h"
+#include "settings/ProfileSettings.h"
 #include "text/ShiftJis.h"
 
 namespace {

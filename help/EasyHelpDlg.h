@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help browser: a text pane with blue links, a reference pane that previews the
 // link under the pointer, three keyword lists, back and forward arrows and the
 // show-at-start check box (dialog template 102).

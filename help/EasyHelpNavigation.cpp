@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help browser's events: links, the keyword lists, back and forward, scrolling,
 // keys and the show-at-start check box.
 #include <QApplication>
@@ -10,8 +11,8 @@
 
 #include "help/EasyHelpDlg.h"
 #include "help/HelpPane.h"
-#include "shell/Platform.h"
-#include "shell/ProfileSettings.h"
+#include "platform/Platform.h"
+#include "settings/ProfileSettings.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16 x 15 arrow images of the help browser's back and forward buttons.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places visited in the help browser, each with the first body line it showed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the help browser modally on a hypertext file at the topic of `keyword`.
 #pragma once
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpPane.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include "help/HyperText.h"
-#include "shell/Cp932.h"
-#include "shell/UiFonts.h"
+#include "platform/Cp932.h"
+#include "platform/UiFonts.h"
 
 PaneRow MeasureRow(const std::string& line, const LineLinks& links, const QFontMetrics& metrics,
                    int left, int top) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A framed white area of the help browser drawn line by line: the text pane, the
 // reference pane and the keyword fields.
 #pragma once

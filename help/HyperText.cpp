@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Topics, keyword orders and the two lookups of the hypertext document.
 #include "help/HyperText.h"
 
 #include <bitset>
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 #include "text/KeySort.h"
 #include "text/ShiftJis.h"
 

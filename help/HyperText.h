@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hypertext document of the help browser: an entry file and the files it
 // includes, split into topics addressed by their keywords. Texts are Shift-JIS bytes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated keyword index: every first keyword in sorted order, in 1 to 5 columns.
 #include "help/HyperText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the entry file and its includes into the line slots.
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,7 @@
 #include "help/IncludeName.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
-#include "shell/ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 #include "text/ShiftJis.h"
 
 namespace {

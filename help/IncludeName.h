@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Include names of the hypertext entry file: they name files inside TxtData.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of the browser's three keyword lists and the entry each one selects.
 #pragma once
 

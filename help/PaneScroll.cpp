@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/PaneScroll.h"
 
 PaneScroll ClampTop(int top, int shown, int lineCount) {

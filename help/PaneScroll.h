@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scrolling a help pane line by line, clamped at both ends.
 #pragma once
 

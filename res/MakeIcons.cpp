@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the main icon as hicolor PNG files for the install step:
 // <folder>/<size>x<size>/apps/<name>.png.
 #include <QDir>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install: the program, its data folders (its working directory when started from the
 # desktop), the desktop entry, the AppStream metainfo and the hicolor icons.
 set(KELVORA_APP_ID org.kelvora.Kelvora)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style of the round results dialog's drop-down lists: the list drops below the box
 // and scrolls (some styles open it over the box with every item instead), and a narrow
 // arrow button leaves the text the width it has in the classic control, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/MatchResultDlg.h"
 
 #include <QComboBox>
@@ -7,12 +8,12 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/Cp932.h"
+#include "platform/Platform.h"
+#include "platform/UiFonts.h"
 #include "results/DropDownListStyle.h"
 #include "results/MatchResultLists.h"
 #include "results/MatchValueBox.h"
-#include "shell/Cp932.h"
-#include "shell/Platform.h"
-#include "shell/UiFonts.h"
 
 namespace {
 

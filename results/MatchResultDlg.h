@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal "対戦結果" dialog: a competition, a round and one of the round's teams pick
 // a match, whose date, kick-off, stadium, weather, attendance, referees and score the
 // seven value boxes show. The selections are the dialog's only state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four lists of the round results dialog hold, and the value texts of the
 // match they select. Item i of the round list is round i (0-based); item i of either
 // team list is match i of that round.

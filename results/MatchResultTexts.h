@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven value texts of the round results dialog, composed from one match.
 // Texts are Shift-JIS bytes: the data's texts joined to the fixed characters in the
 // same encoding, so that the fill widths count the bytes the display font draws.

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/MatchValueBox.h"
 
 #include <QPainter>
 
-#include "shell/UiFonts.h"
+#include "platform/UiFonts.h"
 
 namespace {
 constexpr int kTextIndent = 3;

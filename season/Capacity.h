@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upper bounds of the store, far above any real season, so that a malformed file
 // cannot make the standings computation (rounds squared) or the history unbounded.
 #pragma once

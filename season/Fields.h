@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ";"-terminated fields of a data line and their number reading.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a data file the way the season loaders see it: text mode (CR LF becomes
 // "\n"), in pieces of at most 254 bytes, each piece handled as a line of its own.
 #pragma once

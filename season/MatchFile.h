@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Match files: "[*]" opens a round block; its first data line is the round header
 // (league;header1;roundNo;totoRound;roundDone;), each further data line one match.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match array of one competition: rounds * matches-per-round slots, slot
 // r * P + i being match i of the r-th round block of the file.
 #pragma once

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which matches count as played by a given day.
 #pragma once
 
+#include "platform/Platform.h"
 #include "season/MatchList.h"
-#include "shell/Platform.h"
 
 // A match counts when it was played (minutes not 0) and its date, taken in the
 // season's year, is not after today. Comparing the full date keeps the tables of a

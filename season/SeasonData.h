@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one store of the 2001 season: teams, matches, standings history, toto rounds.
 // Everything is loaded and computed in the constructor; afterwards it is read-only.
 #pragma once
@@ -6,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "season/MatchList.h"
 #include "season/SeasonRecords.h"
 #include "season/TotoFile.h"
-#include "shell/Platform.h"
 
 class CMessageWnd;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records the season store hands out (always as copies, except FindMatch).
 // Texts are the data file's Shift-JIS bytes, untrimmed.
 #pragma once

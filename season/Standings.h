@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The league tables computed from a competition's matches: 3 points for a win in
 // 90 minutes, 2 for a win in extra time, 1 for a draw; ordered by points, goal
 // difference, goals scored.
@@ -5,8 +6,8 @@
 
 #include <vector>
 
+#include "platform/Platform.h"
 #include "season/MatchList.h"
-#include "shell/Platform.h"
 
 struct CountingDate {
   int seasonYear = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Team files: one data line per team, fields id;name;homeGround;
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toto file: "[*]" opens a toto round block; its first data line is the round
 // header, each further data line (at most 13) the votes on one designated match,
 // which is joined to its match in the J1 1st-stage and J2 lists.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# season/: the season data store, its loaders, standings and toto figures (core only).
 list(APPEND KELVORA_CORE_SOURCES
   season/Fields.cpp
   season/LineReader.cpp
@@ -8,4 +10,5 @@ list(APPEND KELVORA_CORE_SOURCES
   season/SeasonData.cpp
   season/Standings.cpp
   season/TeamFile.cpp
-  season/TotoFile.cpp)
+  season/TotoFile.cpp
+)

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/UiFonts.h"
+#include "platform/UiSeam.h"
 #include "shell/AppIcons.h"
 #include "shell/CommandIds.h"
-#include "shell/UiFonts.h"
-#include "shell/UiSeam.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("aboutDialog");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box, dialog template 100 (217 x 55 dialog units).
 #pragma once
 

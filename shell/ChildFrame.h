@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MDI child window of every document: one view, the template's icon, the
 // document's title as caption (with ":1", ":2", ... while several windows show one
 // document).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command identifiers of the menus, the toolbar and the keys.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The string table of the commands: the status-bar prompt shown while an item is
 // highlighted and the tooltip, and the keys of the accelerator table.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nine data-view titles (UTF-8): a data command opens its template with one of
 // them as path name, the document accepts exactly these without reading a file, and
 // the list views read them back from the document title to choose what they show.

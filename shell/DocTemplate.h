@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document template: binds the document class and the child frame to one view
 // kind under a resource id (129 text, 130 match tables, 131 standings, 132 toto
 // lists, 133 toto payouts), which also selects the child windows' icon.

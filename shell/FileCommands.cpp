@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FileCommands.h"
 
 #include <QAction>
@@ -9,16 +10,17 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "platform/UiSeam.h"
+#include "settings/ProfileSettings.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/DocTemplate.h"
 #include "shell/KelvoraApp.h"
 #include "shell/KelvoraDoc.h"
 #include "shell/MainFrame.h"
-#include "shell/ProfileSettings.h"
-#include "shell/TextDocument.h"
-#include "shell/TextPrinting.h"
-#include "shell/UiSeam.h"
+#include "textdoc/KelvoraView.h"
+#include "textdoc/TextDocument.h"
+#include "textdoc/TextPrinting.h"
 
 namespace {
 
@@ -87,6 +89,17 @@ CKelvoraDoc* CFileCommands::OpenDocumentFile(const QString& path) {
     }
   }
   return docTemplate->OpenDocumentFile(fullPath, true);
+}
+
+QMdiSubWindow* CFileCommands::OpenChildWindow(const QString& path) {
+  return OpenDocumentFile(path) ? m_frame.ActiveChild() : nullptr;
+}
+
+void CFileCommands::SetChildCaretPos(QMdiSubWindow* child, const QPoint& pos) {
+  auto* frame = qobject_cast<CChildFrame*>(child);
+  if (auto* view = frame ? qobject_cast<CKelvoraView*>(frame->GetView()) : nullptr) {
+    view->SetCaretPos(pos);
+  }
 }
 
 void CFileCommands::OnFileNew() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands of the main window: New, Open, Save, printer set-up, the
 // recent-file list in the File menu and files dropped on the main window, with the
 // generic open that they and the child-window restore share. It lives as a child of
@@ -8,7 +9,8 @@
 #include <QObject>
 #include <QString>
 
-#include "shell/RecentFiles.h"
+#include "settings/ChildRestore.h"
+#include "settings/RecentFiles.h"
 
 class CDocTemplate;
 class CKelvoraApp;
@@ -16,7 +18,7 @@ class CKelvoraDoc;
 class CMainFrame;
 class QAction;
 
-class CFileCommands : public QObject {
+class CFileCommands : public QObject, public CChildWindowOpener {
   Q_OBJECT
 
  public:
@@ -30,6 +32,9 @@ class CFileCommands : public QObject {
   // file is activated, otherwise the text template opens it, whatever its name. Null
   // when the file cannot be opened (already reported).
   CKelvoraDoc* OpenDocumentFile(const QString& path);
+
+  QMdiSubWindow* OpenChildWindow(const QString& path) override;
+  void SetChildCaretPos(QMdiSubWindow* child, const QPoint& pos) override;
 
   const CRecentFileList& RecentFiles() const { return m_recent; }
 

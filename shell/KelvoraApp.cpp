@@ -1,18 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/KelvoraApp.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "platform/UiSeam.h"
+#include "settings/ChildRestore.h"
+#include "settings/ProfileSettings.h"
 #include "shell/AboutDlg.h"
-#include "shell/ChildRestore.h"
 #include "shell/CommandIds.h"
 #include "shell/DocTemplate.h"
 #include "shell/FileCommands.h"
 #include "shell/MainFrame.h"
-#include "shell/ProfileSettings.h"
-#include "shell/TextViewFactory.h"
-#include "shell/UiSeam.h"
+#include "textdoc/TextViewFactory.h"
 #include "views/ViewFactories.h"
 
 CKelvoraApp::CKelvoraApp(ShellServices services, QString executableBaseName)
@@ -34,8 +35,8 @@ bool CKelvoraApp::InitInstance() {
     return false;
   }
   for (auto& docTemplate : m_templates) docTemplate->SetMdiArea(m_mainFrame->MdiArea());
-  new CFileCommands(*this, *m_mainFrame);  // a child of the main frame
-  RestoreChildWindows(g_profileSettings, *m_mainFrame);
+  auto* files = new CFileCommands(*this, *m_mainFrame);  // a child of the main frame
+  RestoreChildWindows(g_profileSettings, *m_mainFrame->MdiArea(), *files);
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &CKelvoraApp::OnIdle);
   // The command line is ignored: no document is opened or printed at start.

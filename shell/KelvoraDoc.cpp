@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/KelvoraDoc.h"
 
 #include <QFileInfo>
@@ -5,7 +6,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
-#include "shell/TextDocument.h"
+#include "textdoc/TextDocument.h"
 
 namespace {
 CKelvoraDoc::RecentFileSink& RecentSink() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one document class of every child window. A data-view document only carries
 // one of the nine data-view titles (shell/DataTitles.h); any other path is a text
 // document whose text lives in its view.

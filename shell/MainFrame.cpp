@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MainFrame.h"
 
 #include <QAction>
@@ -10,6 +11,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "platform/UiSeam.h"
+#include "settings/ProfileSettings.h"
+#include "settings/WindowPos.h"
 #include "shell/AppIcons.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
@@ -18,10 +22,7 @@
 #include "shell/DocTemplate.h"
 #include "shell/KelvoraApp.h"
 #include "shell/KelvoraDoc.h"
-#include "shell/ProfileSettings.h"
 #include "shell/SharedObjects.h"
-#include "shell/UiSeam.h"
-#include "shell/WindowPos.h"
 
 QString g_statusMessage;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MDI main window: menus, the toolbar with its help button, the one-pane status
 // bar, the command handlers, and the owner of the file-error reporter and the
 // season store (g_pMessageWnd, g_pSeasonData) while it lives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two objects the main frame owns while it lives, g_pMessageWnd and
 // g_pSeasonData (kept in a Qt-free file: the season headers are not for Qt code).
 #pragma once

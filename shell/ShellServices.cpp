@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ShellServices.h"
 
 #include <QFile>
 
 #include "help/HelpLauncher.h"
 #include "results/MatchResultLauncher.h"
-#include "shell/ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 #include "shell/SharedObjects.h"
 
 ShellServices DefaultShellServices() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the shell starts but does not implement: the season store, the help browser
 // and the round results dialog. The program uses the real ones; tests substitute
 // their own to watch the order of start-up and the status text around a dialog.

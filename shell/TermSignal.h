@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM and SIGINT close the main window as the user would (placement saved,
 // documents asked about), instead of ending the process on the spot.
 #pragma once

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/QtPlatform.h"
 #include "shell/KelvoraApp.h"
 #include "shell/MainFrame.h"
-#include "shell/QtPlatform.h"
 #include "shell/TermSignal.h"
 
 int main(int argc, char* argv[]) {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual display: starts, loads the season, closes cleanly.
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)

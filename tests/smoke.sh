@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program (on the display xvfb-run gives) in a temporary base folder
 # with the season's files, lets it come up, closes it with SIGTERM and expects a clean
 # exit that wrote the window placement to the settings file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key sorts shared by the list views, the standings ranking and the help index.
 // Each moves a companion order array exactly as it moves the keys.
 #pragma once

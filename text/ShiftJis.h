@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte helpers for Shift-JIS (code page 932) texts, which the core keeps as bytes.
 #pragma once
 

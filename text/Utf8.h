@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the Shift-JIS (code page 932) bytes of the data and UTF-8, for
 // tools that print or read the data outside the program (iconv "CP932").
 #pragma once

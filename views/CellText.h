@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // printf-style composition of the list cells and the program's own marks, all as
 // Shift-JIS (code page 932) bytes like the data texts they stand beside.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shortening a cell text to its column with "..." by whole Shift-JIS characters.
 #pragma once
 

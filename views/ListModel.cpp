@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ListModel.h"
 
-#include "shell/Cp932.h"
+#include "platform/Cp932.h"
 #include "views/ListTable.h"
 
 void CListModel::SetTable(const CListTable* table) {

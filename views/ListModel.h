@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt model over a list table: decoded cell texts and column titles. The rows are
 // painted by CListViewEx from the table itself; the model gives Qt the shape.
 #pragma once

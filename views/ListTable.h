@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of a season list view as the cell texts it shows (Shift-JIS bytes), with
 // the column table and the reaction to a header click. The widgets only paint these.
 #pragma once

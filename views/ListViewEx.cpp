@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ListViewEx.h"
 
 #include <QFocusEvent>
@@ -6,10 +7,10 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "shell/Cp932.h"
+#include "platform/Cp932.h"
+#include "platform/Platform.h"
+#include "platform/UiFonts.h"
 #include "shell/KelvoraDoc.h"
-#include "shell/Platform.h"
-#include "shell/UiFonts.h"
 #include "text/ShiftJis.h"
 #include "views/FitText.h"
 #include "views/ListModel.h"

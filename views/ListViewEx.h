@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full-row list of the season views: a QTreeView whose rows we paint ourselves,
 // so that a selected row is highlighted across all columns up to at least the
 // window's right edge and a too-wide cell text is cut short with "...".
@@ -7,7 +8,7 @@
 #include <QTreeView>
 #include <memory>
 
-#include "shell/Cp932.h"
+#include "platform/Cp932.h"
 #include "views/ListTable.h"
 
 class CKelvoraDoc;

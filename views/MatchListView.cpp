@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/MatchListView.h"
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match table (対戦表) of one competition, chosen by the document title.
 #pragma once
 

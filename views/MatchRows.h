@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match table of one competition: one row per match slot, in file order or
 // sorted by home team, away team or stadium.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sorting the row order of a list view by per-row key texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of the season list views, pulled from the store. A missing store gives
 // empty tables.
 #pragma once

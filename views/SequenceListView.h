@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standings (順位表) of one competition after every finished round.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standings of one competition after every finished round, latest round first,
 // or all those rows sorted by name, goals for, goals against or goal difference.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toto results list, or the prediction list for the title "TOTOの予想リスト".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The designated matches of every toto round, 13 rows a round, latest round first:
 // the results list with the votes and rates, or the prediction list.
 #pragma once

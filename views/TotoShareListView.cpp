@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TotoShareListView.h"
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 #include "views/SeasonTables.h"
 
 CTotoShareListView::CTotoShareListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toto payouts, one row per toto round; a header click only beeps.
 #pragma once
 

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TotoShareRows.h"
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 #include "text/Thousands.h"
 #include "views/CellText.h"
 

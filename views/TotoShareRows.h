@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sales and payouts of every toto round, latest round first; not sortable.
 #pragma once
 

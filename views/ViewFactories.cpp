@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ViewFactories.h"
 
-#include "shell/SharedObjects.h"
+#include "season/SeasonData.h"
 #include "views/MatchListView.h"
 #include "views/SequenceListView.h"
 #include "views/TotoListView.h"

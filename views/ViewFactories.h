@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views of the four data templates, created for a new child window.
 #pragma once
 

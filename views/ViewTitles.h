@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document titles of the season list views and the "played up to" title note.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# views/: the list views: cell texts, keys and row orders (core) and the list widgets.
 list(APPEND KELVORA_CORE_SOURCES
   views/CellText.cpp
   views/FitText.cpp
@@ -8,7 +10,8 @@ list(APPEND KELVORA_CORE_SOURCES
   views/StandingRows.cpp
   views/TotoRows.cpp
   views/TotoShareRows.cpp
-  views/ViewTitles.cpp)
+  views/ViewTitles.cpp
+)
 list(APPEND KELVORA_UI_SOURCES
   views/ListModel.cpp
   views/ListViewEx.cpp
@@ -16,4 +19,5 @@ list(APPEND KELVORA_UI_SOURCES
   views/SequenceListView.cpp
   views/TotoListView.cpp
   views/TotoShareListView.cpp
-  views/ViewFactories.cpp)
+  views/ViewFactories.cpp
+)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help browser's link search at full capacity and the load of a full document.
 #include <benchmark/benchmark.h>
 

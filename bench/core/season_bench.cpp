@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and computing a season: the 2001 sizes, and every competition at its
 // capacity of 1000 match slots.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "platform/Platform.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
-#include "shell/Platform.h"
 #include "tests/support/SeasonFixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a text file of the largest size a text window takes, and matching its
 // lines after a few edits, as a save of an edited text does.
 #include <benchmark/benchmark.h>
@@ -5,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/LineMatch.h"
-#include "shell/RawText.h"
+#include "textdoc/LineMatch.h"
+#include "textdoc/RawText.h"
 
 namespace {
 

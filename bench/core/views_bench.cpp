@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling and sorting each season list at its capacity of 1000 rows.
 #include <benchmark/benchmark.h>
 

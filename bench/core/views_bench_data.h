@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthetic season lists at their capacity of 1000 rows, for the list benchmarks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first idle time, the program with the whole season against a bare
 // QMainWindow + QMdiArea (and against one that also has menus, a toolbar and a status
 // bar), each started as a process of the same probe executable in a base folder with

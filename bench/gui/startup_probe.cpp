@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start-up, ended at the first idle time. Modes: "kelvora" runs the program's own
 // start-up in the working directory; "bare" shows an empty QMainWindow + QMdiArea;
 // "bars" adds a menu bar, a toolbar and a status bar with Japanese text to it, the

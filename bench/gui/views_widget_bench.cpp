@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real list widget at 1000 rows on the offscreen platform: the fill (model and first
 // paint of a 1200 x 900 window), a header click (sort and repaint) and a bare repaint.
 #include <benchmark/benchmark.h>

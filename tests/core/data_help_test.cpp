@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped help texts, loaded with the hypertext document: every topic the program
 // opens exists, every include is read, nothing is cut by a capacity, and every club of
 // the season files has its own topic so that club names in help lines become links.
@@ -10,7 +11,7 @@
 #include "help/HyperText.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
-#include "shell/ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 #include "support/Cp932Text.h"
 #include "support/RecordingPlatform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped season files, loaded with the store: the shape of the 2001 season, every
 // club name resolved, and the final tables the public record gives.
 #include <gtest/gtest.h>

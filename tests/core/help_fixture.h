@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the hypertext tests: a temporary TxtData folder, a recording platform
 // and a document loaded from lines.
 #pragma once

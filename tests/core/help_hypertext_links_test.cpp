@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The links of a display line: occurrences of first keywords.
 #include <gtest/gtest.h>
 

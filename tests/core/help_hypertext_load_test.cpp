@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the entry file, its includes, comments and tabs into the line slots.
 #include <gtest/gtest.h>
 

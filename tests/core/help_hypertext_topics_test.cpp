@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Topics, their keywords and bodies, the keyword orders and the generated index.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's history, pane scrolling and keyword list selection, without a display.
 #include <gtest/gtest.h>
 

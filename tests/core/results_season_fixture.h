@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small season written into a temporary folder and loaded by the store the way the
 // program loads the real one. Files that a test does not write are missing, which the
 // store reports through the platform (install a RecordingPlatform).

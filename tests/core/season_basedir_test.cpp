@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "shell/ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 #include "support/SeasonFixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the kelvora-export binary of the same build on fixture seasons.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: profile semantics on SimpleIni, atomic writes, the placement
 // value and the scanner behind it.
 #include <gtest/gtest.h>
@@ -9,10 +10,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/FieldScan.h"
-#include "shell/IniFile.h"
-#include "shell/ProfileSettings.h"
-#include "shell/WindowPlacement.h"
+#include "settings/FieldScan.h"
+#include "settings/IniFile.h"
+#include "settings/ProfileSettings.h"
+#include "settings/WindowPlacement.h"
 #include "support/TempDir.h"
 
 namespace {

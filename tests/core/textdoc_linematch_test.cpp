@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "shell/LineMatch.h"
+#include "textdoc/LineMatch.h"
 
 namespace {
 

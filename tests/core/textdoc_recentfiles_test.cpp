@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "shell/RecentFiles.h"
+#include "settings/RecentFiles.h"
 
 namespace {
 

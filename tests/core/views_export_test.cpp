@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvora-export view: the same cells as the view, as UTF-8, after the same clicks.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A help browser opened without a modal loop on a small Topics.txt, with the
 // platform recorded. The document is written from UTF-8 lines as Shift-JIS.
 #pragma once
@@ -16,7 +17,7 @@
 
 #include "help/EasyHelpDlg.h"
 #include "help/HelpPane.h"
-#include "shell/Cp932.h"
+#include "platform/Cp932.h"
 #include "support/HelpTxtData.h"
 #include "support/RecordingPlatform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews, links, history, the keyword lists and scrolling of the help browser.
 #include "gui/help_browser_fixture.h"
 #include "help/HelpArrows.h"

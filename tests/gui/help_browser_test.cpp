@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the help browser and what it draws.
 #include <QFontMetrics>
 #include <QImage>
 
 #include "gui/help_browser_fixture.h"
 #include "help/HelpArrows.h"
-#include "shell/UiFonts.h"
+#include "platform/UiFonts.h"
 
 using namespace help_test;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -10,10 +11,10 @@
 #include <QTest>
 
 #include "core/results_season_fixture.h"
+#include "platform/Cp932.h"
 #include "results/MatchResultDlg.h"
 #include "results/MatchResultTexts.h"
 #include "results/MatchValueBox.h"
-#include "shell/Cp932.h"
 #include "support/RecordingPlatform.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menus, the toolbar and the keys that are not data views.
 #include <QAction>
 #include <QLabel>
@@ -6,11 +7,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "platform/UiFonts.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DocTemplate.h"
-#include "shell/UiFonts.h"
 #include "shell_fixture.h"
 
 namespace {

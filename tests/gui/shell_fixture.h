@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A started program in a temporary base folder, with recording stand-ins for the
 // season store, the help browser and the round results dialog.
 #pragma once
@@ -16,9 +17,9 @@
 #include <functional>
 #include <memory>
 
+#include "settings/ProfileSettings.h"
 #include "shell/KelvoraApp.h"
 #include "shell/MainFrame.h"
-#include "shell/ProfileSettings.h"
 #include "shell/SharedObjects.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedUi.h"

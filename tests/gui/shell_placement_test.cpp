@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's placement and bar state in the settings file.
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "settings/WindowPlacement.h"
 #include "shell/CommandIds.h"
-#include "shell/WindowPlacement.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop behind the core's platform seam.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDate>
 
+#include "platform/QtPlatform.h"
 #include "season/MessageWnd.h"
-#include "shell/QtPlatform.h"
 #include "support/ScriptedUi.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up order, the idle refresh of the status bar and the help commands.
 #include <QLabel>
 #include <QStatusBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lossless text of text windows: decode for display, and bytes back on save.
 #include <gtest/gtest.h>
 
@@ -6,8 +7,8 @@
 #include <QTextDocument>
 #include <random>
 
-#include "shell/RawTextCodec.h"
-#include "shell/TextBuffer.h"
+#include "textdoc/RawTextCodec.h"
+#include "textdoc/TextBuffer.h"
 
 namespace {
 

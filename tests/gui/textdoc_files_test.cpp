@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open, save, the save question, New, drops and failures of text documents.
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,7 +10,7 @@
 
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
-#include "shell/TextFileIo.h"
+#include "textdoc/TextFileIo.h"
 #include "textdoc_fixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The started program (shell_fixture.h) with helpers for text files and text windows.
 #pragma once
 
@@ -10,8 +11,8 @@
 #include "shell/CommandIds.h"
 #include "shell/FileCommands.h"
 #include "shell/KelvoraDoc.h"
-#include "shell/KelvoraView.h"
 #include "shell_fixture.h"
+#include "textdoc/KelvoraView.h"
 
 // Lists of texts in a form that test failures print readably.
 inline std::vector<std::string> Texts(const QStringList& list) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reopening the text windows that "RecentStatus" lists at start.
 #include <QMdiArea>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text window: wrapping, the edit keys, shared text of further windows, printing.
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "shell/TextBuffer.h"
+#include "textdoc/TextBuffer.h"
 #include "textdoc_fixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: UTF-8 literals to Shift-JIS (code page 932) bytes and back, through
 // the C library's iconv, so that core tests can write Japanese texts readably.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary base folder with a TxtData folder for hypertext tests. The base folder
 // is made the program's base folder for the lifetime of the object.
 #pragma once
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "shell/ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 
 class HelpTxtData : private TempDir {
  public:

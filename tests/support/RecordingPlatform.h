@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A platform for tests: records messages, beeps and wait-cursor calls, and lets the
 // test choose today's date. Installed for the lifetime of the object.
 #pragma once
@@ -5,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 class RecordingPlatform final : public IPlatform {
  public:

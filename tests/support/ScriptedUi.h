@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A UI seam for GUI tests: records every box and modal dialog and answers from
 // queues set by the test (empty queue: Cancel, no file name, QDialog::Rejected).
 // Installed for the lifetime of the object.
@@ -8,7 +9,7 @@
 #include <deque>
 #include <functional>
 
-#include "shell/UiSeam.h"
+#include "platform/UiSeam.h"
 
 class ScriptedUi final : public IUi {
  public:

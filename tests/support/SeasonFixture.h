@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temporary base folder with Data/ files written by the test, and a small season
 // (Shift-JIS, CR LF) whose tables are worked out by hand in the season tests.
 #pragma once

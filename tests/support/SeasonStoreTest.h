@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixture for tests of the store: a recording platform whose today is the end of
 // 2001 (every played match counts), a reporter and an empty temporary base folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of kelvora-export. Each command file registers its commands with a
 // line such as
 //   const bool kRegistered = RegisterExportCommand({"teams", "COMP", 1, 1, RunTeams});

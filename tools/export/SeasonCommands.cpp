@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // teams, matches, standings, toto-rounds and toto-matches: the store's records as
 // tables.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tab-separated output: one header line, then rows whose texts are the data's
 // Shift-JIS bytes printed as UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // view "TITLE" [--sort COLUMN]...: the cell texts of the list view opened with that
 // document title, after the given header clicks, under a line of its column titles.
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvora-export [--base DIR] [--today YYYY-MM-DD] WHAT: the season's figures as
 // tab-separated UTF-8, for a spreadsheet, a script or a check of the data.
 #include <algorithm>
@@ -7,9 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Platform.h"
 #include "season/SeasonData.h"
-#include "shell/Platform.h"
-#include "shell/ProfileSettings.h"
+#include "settings/ProfileSettings.h"
 #include "tools/export/ExportCommand.h"
 
 namespace {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the converter into WORK and compares its output with the files committed in REPO.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})

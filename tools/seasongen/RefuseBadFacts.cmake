@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Runs the converter on copies of the facts with one contradiction each; every run must
 # fail and name the problem instead of writing a file with an invented value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GUI tests run on a QApplication; offscreen unless the caller chose a platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small reader for the fact tables: comma-separated, fields in double quotes may hold
 // commas and doubled quotes; LF or CR LF line ends; lines starting with '#' are notes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the data files (UTF-8, LF), field by field as the program reads them.
 #pragma once
 

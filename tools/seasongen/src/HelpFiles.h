@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help texts: UTF-8 sources in help/, stored in TxtData/ as the program reads them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the converter's output: texts are composed in UTF-8 with LF line ends and
 // stored the way the program reads them (CP932 with CR LF), or as UTF-8 for READMEs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The season as the converter reads it from the facts: clubs, rounds and matches of the
 // three competitions, with every field the data files carry.
 #pragma once

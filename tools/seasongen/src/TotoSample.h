@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toto sample of examples/toto-sample: designations on real rounds with made-up
 // sales, prizes and votes, so that every toto view can be tried.
 #pragma once

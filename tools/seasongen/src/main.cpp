@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // seasongen: turns the season facts and the help sources into the files the program
 // reads: Data/ and TxtData/, and the toto sample base folder examples/toto-sample/.
 //

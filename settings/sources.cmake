@@ -1,0 +1,14 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# settings/: the INI file, profile settings, window placement, child-window entries and recent files.
+list(APPEND KELVORA_CORE_SOURCES
+  settings/ChildPos.cpp
+  settings/FieldScan.cpp
+  settings/IniFile.cpp
+  settings/ProfileSettings.cpp
+  settings/RecentFiles.cpp
+  settings/WindowPlacement.cpp
+)
+list(APPEND KELVORA_UI_SOURCES
+  settings/ChildRestore.cpp
+  settings/WindowPos.cpp
+)

@@ -1,7 +1,0 @@
-// The view of the text template (129).
-#pragma once
-
-class CKelvoraDoc;
-class QWidget;
-
-QWidget* CreateKelvoraView(CKelvoraDoc* doc, QWidget* parent);
