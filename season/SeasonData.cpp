@@ -33,12 +33,21 @@ CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir)
   for (int comp = 0; comp < kCompetitionCount; ++comp) LoadTeamFile(kYear, comp);
   for (int comp = 0; comp < kCompetitionCount; ++comp) LoadMatchFile(kYear, comp);
   LoadTotoFile(kYear);
-  // The tables are fixed with the date of start-up.
-  const CountingDate date{kYear, Platform().Today()};
+  ComputeTables();
+}
+
+// Without an as-of date the tables stay as they were at start-up.
+void CSeasonData::ComputeTables() {
+  const CountingDate date{kYear, GetCountingDate()};
   for (CompetitionData& data : m_comps) {
     data.history = BuildStandingsHistory(data.matches, data.teams, date);
   }
   for (CompetitionData& data : m_comps) AssignMatchRanks(data.matches, data.teams, date);
+}
+
+void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
+  m_asOf = asOf;
+  ComputeTables();
 }
 
 bool CSeasonData::ReadDataFile(int year, const char* name, std::vector<std::string>& pieces) {
@@ -120,11 +129,11 @@ MatchRecord CSeasonData::GetMatchAt(int comp, int position) const {
 }
 
 MatchRecord CSeasonData::GetLatestPlayed(int comp) const {
-  return Comp(comp) ? LatestPlayed(Comp(comp)->matches, kYear, GetToday()) : MatchRecord{};
+  return Comp(comp) ? LatestPlayed(Comp(comp)->matches, kYear, GetCountingDate()) : MatchRecord{};
 }
 
 bool CSeasonData::PassesCountingTest(const MatchRecord& match) const {
-  return CountsAsPlayed(match, kYear, GetToday());
+  return CountsAsPlayed(match, kYear, GetCountingDate());
 }
 
 int CSeasonData::GetStandingRowCount(int comp) const {

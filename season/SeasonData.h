@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "season/AsOfDate.h"
 #include "season/MatchList.h"
 #include "season/SeasonRecords.h"
 #include "season/TotoFile.h"
@@ -45,13 +46,20 @@ class CSeasonData {
   int GetMatchSlotCount(int comp) const;
   MatchRecord GetMatch(int comp, int round, int index) const;
   MatchRecord GetMatchAt(int comp, int position) const;
-  // roundNo, month and day tell the last match played by today (see
+  // roundNo, month and day tell the last match played by the counting date (see
   // CountsAsPlayed); the date is taken at each call.
   MatchRecord GetLatestPlayed(int comp) const;
-  // Whether a match counts as played by today: minutes not 0 and its date in the
-  // season year not after today.
+  // Whether a match counts as played by the counting date: minutes not 0 and its
+  // date in the season year not after that date.
   bool PassesCountingTest(const MatchRecord& match) const;
   LocalDate GetToday() const { return Platform().Today(); }
+
+  // The as-of date: none (the default) counts up to today. Setting it computes the
+  // standings history and the match ranks again as of that day in the season year.
+  void SetAsOf(const std::optional<MonthDay>& asOf);
+  const std::optional<MonthDay>& GetAsOf() const { return m_asOf; }
+  // The date the counting test compares with: the as-of day, else today.
+  LocalDate GetCountingDate() const { return CountingDay(m_asOf, kYear, GetToday()); }
 
   // Standings history: row (c - 1) * N + position is the table after round c.
   int GetStandingRowCount(int comp) const;
@@ -82,11 +90,15 @@ class CSeasonData {
   // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
   bool ReadDataFile(int year, const char* name, std::vector<std::string>& pieces);
   const CompetitionData* Comp(int comp) const;
+  // The standings history and match ranks of every competition, as of the counting
+  // date of this moment.
+  void ComputeTables();
 
   CMessageWnd* m_reporter;
   std::string m_baseDir;
   std::array<CompetitionData, kCompetitionCount> m_comps;
   TotoData m_toto;
+  std::optional<MonthDay> m_asOf;
   std::vector<ReadFailure> m_readFailures;
 };
 

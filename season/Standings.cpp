@@ -58,7 +58,7 @@ class StandingsTable {
       StandingRow& away = m_rows[m.awayId - 1];
       home.roundNo = away.roundNo = m.roundNo;
       home.roundDone = away.roundDone = m.roundDone;
-      if (CountsAsPlayed(m, m_date.seasonYear, m_date.today)) Count(m, home, away);
+      if (CountsAsPlayed(m, m_date.seasonYear, m_date.today)) CountResult(m, home, away);
     }
     return false;
   }
@@ -66,18 +66,7 @@ class StandingsTable {
   // Orders the rows best-last, gives tied rows the better place and writes the
   // places into the matches of block `round`.
   void Rank(int round) {
-    const int n = static_cast<int>(m_rows.size());
-    m_keys.resize(n);
-    m_order.resize(n);
-    for (int k = 0; k < n; ++k) {
-      m_keys[k] = RankingKey(m_rows[k]);
-      m_order[k] = k;
-    }
-    SortOrderByKeys(m_keys, m_order);
-    for (int pos = n - 1; pos >= 0; --pos) {
-      const bool tied = pos < n - 1 && m_keys[m_order[pos]] == m_keys[m_order[pos + 1]];
-      m_rows[m_order[pos]].rank = tied ? m_rows[m_order[pos + 1]].rank : n - pos;
-    }
+    RankRows(m_rows, m_keys, m_order);
     for (int k = 0; k < m_matches.perRound; ++k) {
       if (MatchRecord* match = m_matches.Find(round, k)) WriteRanks(*match);
     }
@@ -90,26 +79,6 @@ class StandingsTable {
 
  private:
   bool IsRow(int32_t id) const { return id >= 1 && id <= static_cast<int64_t>(m_rows.size()); }
-
-  static void Count(const MatchRecord& m, StandingRow& home, StandingRow& away) {
-    AddGoals(home, m.homeGoals, m.awayGoals);
-    AddGoals(away, m.awayGoals, m.homeGoals);
-    const int points = m.minutes == 90 ? 3 : m.minutes > 90 ? 2 : 0;
-    if (m.homeGoals > m.awayGoals) {
-      Add(home.points, points);
-      Add(home.homeWins, 1);
-      Add(away.awayLosses, 1);
-    } else if (m.awayGoals > m.homeGoals) {
-      Add(away.points, points);
-      Add(away.awayWins, 1);
-      Add(home.homeLosses, 1);
-    } else {
-      Add(home.points, 1);
-      Add(away.points, 1);
-      Add(home.homeDraws, 1);
-      Add(away.awayDraws, 1);
-    }
-  }
 
   void WriteRanks(MatchRecord& match) const {
     const StandingRow* home = FirstNamed(match.homeTeam);
@@ -135,6 +104,42 @@ class StandingsTable {
 };
 
 }  // namespace
+
+void CountResult(const MatchRecord& m, StandingRow& home, StandingRow& away) {
+  AddGoals(home, m.homeGoals, m.awayGoals);
+  AddGoals(away, m.awayGoals, m.homeGoals);
+  const int points = m.minutes == 90 ? 3 : m.minutes > 90 ? 2 : 0;
+  if (m.homeGoals > m.awayGoals) {
+    Add(home.points, points);
+    Add(home.homeWins, 1);
+    Add(away.awayLosses, 1);
+  } else if (m.awayGoals > m.homeGoals) {
+    Add(away.points, points);
+    Add(away.awayWins, 1);
+    Add(home.homeLosses, 1);
+  } else {
+    Add(home.points, 1);
+    Add(away.points, 1);
+    Add(home.homeDraws, 1);
+    Add(away.awayDraws, 1);
+  }
+}
+
+void RankRows(std::vector<StandingRow>& rows, std::vector<std::string>& keys,
+              std::vector<int>& order) {
+  const int n = static_cast<int>(rows.size());
+  keys.resize(n);
+  order.resize(n);
+  for (int k = 0; k < n; ++k) {
+    keys[k] = RankingKey(rows[k]);
+    order[k] = k;
+  }
+  SortOrderByKeys(keys, order);
+  for (int pos = n - 1; pos >= 0; --pos) {
+    const bool tied = pos < n - 1 && keys[order[pos]] == keys[order[pos + 1]];
+    rows[order[pos]].rank = tied ? rows[order[pos + 1]].rank : n - pos;
+  }
+}
 
 std::vector<StandingRow> BuildStandingsHistory(MatchList& matches,
                                                const std::vector<TeamRecord>& teams,

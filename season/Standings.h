@@ -4,6 +4,7 @@
 // difference, goals scored.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -25,3 +26,12 @@ std::vector<StandingRow> BuildStandingsHistory(MatchList& matches,
 // the counted matches of its own round block and all blocks before it.
 void AssignMatchRanks(MatchList& matches, const std::vector<TeamRecord>& teams,
                       const CountingDate& date);
+
+// Adds one counted match to its two teams' rows by the point rules above.
+void CountResult(const MatchRecord& match, StandingRow& home, StandingRow& away);
+
+// Gives every row its place (tied rows share the better one, the next place counts
+// every row above it) and sorts `order` to the row numbers worst-first, so that the
+// table best-first is `order` read backwards. `keys` is working space.
+void RankRows(std::vector<StandingRow>& rows, std::vector<std::string>& keys,
+              std::vector<int>& order);

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# season/: the season data store, its loaders, standings and toto figures (core only).
+# season/: the season store, its loaders, standings, toto figures and season records (core only).
 list(APPEND KELVORA_CORE_SOURCES
+  season/AnnualTable.cpp
+  season/AsOfDate.cpp
+  season/Crowds.cpp
   season/Fields.cpp
   season/LineReader.cpp
   season/MatchFile.cpp

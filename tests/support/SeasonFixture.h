@@ -49,10 +49,11 @@ inline std::string TeamLine(int id, const std::string& name) {
 // month;day;weekday;hour;minute;home;away;stadium;weather;attendance;referee;
 // assistant1;assistant2;homeGoals;awayGoals;minutes;totoNo;
 inline std::string MatchLine(int month, int day, const std::string& home, const std::string& away,
-                             int homeGoals, int awayGoals, int minutes, int totoNo = 0) {
+                             int homeGoals, int awayGoals, int minutes, int totoNo = 0,
+                             int attendance = 12345) {
   return std::to_string(month) + ";" + std::to_string(day) + ";" + kSaturday + ";15;0;" + home +
-         ";" + away + ";" + kNational + ";" + "\x90\xb0" + ";12345;ref;as1;as2;" +
-         std::to_string(homeGoals) + ";" + std::to_string(awayGoals) + ";" +
+         ";" + away + ";" + kNational + ";" + "\x90\xb0" + ";" + std::to_string(attendance) +
+         ";ref;as1;as2;" + std::to_string(homeGoals) + ";" + std::to_string(awayGoals) + ";" +
          std::to_string(minutes) + ";" + std::to_string(totoNo) + ";";
 }
 

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "season/AnnualTable.h"
+
+#include <algorithm>
+#include <string>
+
+#include "season/Standings.h"
+
+namespace {
+
+constexpr int kMostPointsPerMatch = 3;
+
+bool IsClub(int32_t id, int clubs) { return id >= 1 && id <= clubs; }
+
+std::vector<AnnualRow> FreshRows(const CSeasonData& store) {
+  std::vector<AnnualRow> rows(store.GetTeamCount(kJ1First));
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    rows[k].total.name = store.GetTeam(kJ1First, static_cast<int>(k)).name;
+  }
+  return rows;
+}
+
+// Adds the counted matches of stage `comp` whose round number is at most
+// `lastRoundNo`. Both stages name their clubs by the 1st-stage list's ids.
+void AddStage(const CSeasonData& store, int comp, int lastRoundNo, std::vector<AnnualRow>& rows) {
+  const int clubs = static_cast<int>(rows.size());
+  for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
+    const MatchRecord m = store.GetMatchAt(comp, s);
+    if (m.roundNo < 1 || m.roundNo > lastRoundNo || !store.PassesCountingTest(m)) continue;
+    if (!IsClub(m.homeId, clubs) || !IsClub(m.awayId, clubs)) continue;
+    AnnualRow& home = rows[m.homeId - 1];
+    AnnualRow& away = rows[m.awayId - 1];
+    CountResult(m, home.total, away.total);
+    if (m.minutes > 90 && m.homeGoals != m.awayGoals) {
+      ++(m.homeGoals > m.awayGoals ? home : away).vWins;
+    }
+  }
+}
+
+// Ranks the rows and returns their row numbers best-first.
+std::vector<int> Rank(std::vector<AnnualRow>& rows) {
+  std::vector<StandingRow> totals;
+  for (const AnnualRow& row : rows) totals.push_back(row.total);
+  std::vector<std::string> keys;
+  std::vector<int> order;
+  RankRows(totals, keys, order);
+  for (std::size_t k = 0; k < rows.size(); ++k) rows[k].total.rank = totals[k].rank;
+  std::reverse(order.begin(), order.end());
+  return order;
+}
+
+struct StageTable {
+  std::vector<AnnualRow> rows;  // in team-file order
+  std::vector<int> bestFirst;
+  bool started = false;  // some match of the stage counted
+};
+
+StageTable RankedStage(const CSeasonData& store, int comp, int lastRoundNo) {
+  StageTable stage{FreshRows(store), {}, false};
+  AddStage(store, comp, lastRoundNo, stage.rows);
+  stage.bestFirst = Rank(stage.rows);
+  for (const AnnualRow& row : stage.rows) stage.started = stage.started || row.total.played > 0;
+  return stage;
+}
+
+// Matches of stage `comp` each club has still to play by the counting date.
+std::vector<int> RemainingMatches(const CSeasonData& store, int comp, int clubs) {
+  std::vector<int> remaining(clubs, 0);
+  for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
+    const MatchRecord m = store.GetMatchAt(comp, s);
+    if (!IsClub(m.homeId, clubs) || !IsClub(m.awayId, clubs) || store.PassesCountingTest(m)) {
+      continue;
+    }
+    ++remaining[m.homeId - 1];
+    ++remaining[m.awayId - 1];
+  }
+  return remaining;
+}
+
+int64_t MostPoints(const StandingRow& row, int remaining) {
+  return int64_t{row.points} + int64_t{kMostPointsPerMatch} * remaining;
+}
+
+// The stage's leader, once no other club can reach its points or the stage is over
+// with it alone on top; -1 while undecided.
+int DecidedStageWinner(const StageTable& stage, const std::vector<int>& remaining) {
+  if (!stage.started) return -1;
+  const int leader = stage.bestFirst.front();
+  const bool over = std::all_of(remaining.begin(), remaining.end(), [](int n) { return n == 0; });
+  for (std::size_t pos = 1; pos < stage.bestFirst.size(); ++pos) {
+    const AnnualRow& other = stage.rows[stage.bestFirst[pos]];
+    if (over ? other.total.rank == 1
+             : MostPoints(other.total, remaining[stage.bestFirst[pos]]) >=
+                   stage.rows[leader].total.points) {
+      return -1;
+    }
+  }
+  return leader;
+}
+
+// Whether club `k` is down: at the season's end by its place, before it when as many
+// clubs as stay up have more points than it can still reach.
+bool IsRelegated(const std::vector<AnnualRow>& rows, int k, const std::vector<int>& remaining,
+                 bool over, int places) {
+  const int clubs = static_cast<int>(rows.size());
+  if (over) return rows[k].total.rank > clubs - places;
+  const int64_t reach = MostPoints(rows[k].total, remaining[k]);
+  const auto above = std::count_if(rows.begin(), rows.end(),
+                                   [&](const AnnualRow& row) { return row.total.points > reach; });
+  return above >= clubs - places;
+}
+
+// The year table through `yearRound` in team-file order, with its order best-first.
+StageTable YearTable(const CSeasonData& store, int yearRound) {
+  const int firstRounds = store.GetRoundCount(kJ1First);
+  const int firstLast = std::min(yearRound, firstRounds);
+  const int secondLast = std::max(0, yearRound - firstRounds);
+  StageTable year{FreshRows(store), {}, false};
+  AddStage(store, kJ1First, firstLast, year.rows);
+  AddStage(store, kJ1Second, secondLast, year.rows);
+  year.bestFirst = Rank(year.rows);
+  const StageTable first = RankedStage(store, kJ1First, firstLast);
+  const StageTable second = RankedStage(store, kJ1Second, secondLast);
+  for (std::size_t k = 0; k < year.rows.size(); ++k) {
+    year.rows[k].firstRank = first.started ? first.rows[k].total.rank : 0;
+    year.rows[k].secondRank = second.started ? second.rows[k].total.rank : 0;
+  }
+  return year;
+}
+
+std::vector<AnnualRow> BestFirst(const StageTable& table) {
+  std::vector<AnnualRow> rows;
+  for (int k : table.bestFirst) rows.push_back(table.rows[k]);
+  return rows;
+}
+
+}  // namespace
+
+int AnnualRoundCount(const CSeasonData& store) {
+  return store.GetRoundCount(kJ1First) + store.GetRoundCount(kJ1Second);
+}
+
+std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, int yearRound) {
+  return BestFirst(YearTable(store, yearRound));
+}
+
+std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store) {
+  std::vector<std::vector<AnnualRow>> history;
+  for (int k = 1; k <= AnnualRoundCount(store); ++k) history.push_back(AnnualTableAfter(store, k));
+  return history;
+}
+
+std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
+  const int rounds = AnnualRoundCount(store);
+  StageTable year = YearTable(store, rounds);
+  const int clubs = static_cast<int>(year.rows.size());
+  const std::vector<int> firstLeft = RemainingMatches(store, kJ1First, clubs);
+  const std::vector<int> secondLeft = RemainingMatches(store, kJ1Second, clubs);
+  std::vector<int> left(clubs);
+  for (int k = 0; k < clubs; ++k) left[k] = firstLeft[k] + secondLeft[k];
+  const bool over = std::all_of(left.begin(), left.end(), [](int n) { return n == 0; });
+  const int firstWinner = DecidedStageWinner(RankedStage(store, kJ1First, rounds), firstLeft);
+  const int secondWinner = DecidedStageWinner(RankedStage(store, kJ1Second, rounds), secondLeft);
+  const int places = RelegationPlaces(CSeasonData::kYear);
+  for (int k = 0; k < clubs; ++k) {
+    unsigned& marks = year.rows[k].marks;
+    if (k == firstWinner) marks |= kFirstStageWinner;
+    if (k == secondWinner) marks |= kSecondStageWinner;
+    if (places > 0 && IsRelegated(year.rows, k, left, over, places)) marks |= kRelegated;
+  }
+  return BestFirst(year);
+}
+
+int RelegationPlaces(int seasonYear) { return seasonYear == 2001 ? 2 : 0; }

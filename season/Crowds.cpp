@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "season/Crowds.h"
+
+namespace {
+
+void AddClubMatch(ClubCrowds& club, int comp, const MatchRecord& match) {
+  ++club.homeMatches;
+  club.total += match.attendance;
+  if (club.highest.comp < 0 || match.attendance > club.highest.match.attendance) {
+    club.highest = {comp, match};
+  }
+  if (club.lowest.comp < 0 || match.attendance < club.lowest.match.attendance) {
+    club.lowest = {comp, match};
+  }
+}
+
+// The clubs of `division`'s team list, the counted home matches of `comps` added.
+void AddDivision(const CSeasonData& store, int division, const std::vector<int>& comps,
+                 SeasonCrowds& crowds) {
+  const std::size_t first = crowds.clubs.size();
+  const int clubs = store.GetTeamCount(division);
+  for (int k = 0; k < clubs; ++k) {
+    ClubCrowds club;
+    club.name = store.GetTeam(division, k).name;
+    club.division = division;
+    crowds.clubs.push_back(std::move(club));
+  }
+  for (int comp : comps) {
+    CrowdTotals totals{{comp}};
+    for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
+      const MatchRecord m = store.GetMatchAt(comp, s);
+      if (m.homeId < 1 || m.homeId > clubs || !store.PassesCountingTest(m)) continue;
+      AddClubMatch(crowds.clubs[first + m.homeId - 1], comp, m);
+      ++totals.matches;
+      totals.total += m.attendance;
+    }
+    totals.average = AverageOf(totals.total, totals.matches);
+    crowds.totals.push_back(std::move(totals));
+  }
+  for (std::size_t k = first; k < crowds.clubs.size(); ++k) {
+    crowds.clubs[k].average = AverageOf(crowds.clubs[k].total, crowds.clubs[k].homeMatches);
+  }
+}
+
+CrowdTotals Combined(const CrowdTotals& a, const CrowdTotals& b) {
+  CrowdTotals sum{{a.comps.front(), b.comps.front()}, a.matches + b.matches, a.total + b.total};
+  sum.average = AverageOf(sum.total, sum.matches);
+  return sum;
+}
+
+}  // namespace
+
+int64_t AverageOf(int64_t total, int matches) {
+  return matches > 0 ? (total + matches / 2) / matches : 0;
+}
+
+SeasonCrowds CountCrowds(const CSeasonData& store) {
+  SeasonCrowds crowds;
+  AddDivision(store, kJ1First, {kJ1First, kJ1Second}, crowds);
+  AddDivision(store, kJ2, {kJ2}, crowds);
+  crowds.totals.insert(crowds.totals.begin() + 2, Combined(crowds.totals[0], crowds.totals[1]));
+  return crowds;
+}
