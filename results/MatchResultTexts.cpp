@@ -25,6 +25,12 @@ std::string FilledTo(std::string text, std::size_t width) {
 
 std::string Line(const std::string& text) { return FilledTo(" " + text, kMatchLineWidth); }
 
+// Most records name no assistants (and many no referee): no empty brackets then.
+std::string Referees(const MatchRecord& m) {
+  if (m.assistant1.empty() && m.assistant2.empty()) return m.referee;
+  return m.referee + "(" + m.assistant1 + "," + m.assistant2 + ")";
+}
+
 // The V marks the winner of a match decided in extra time.
 std::string Score(int goals, int otherGoals, int minutes) {
   const bool extraTimeWinner = minutes > 90 && goals > otherGoals;
@@ -40,7 +46,7 @@ MatchResultTexts ComposeMatchResultTexts(const MatchRecord& m) {
   texts.stadium = Line(m.stadium);
   texts.weather = Line(m.weather);
   texts.attendance = Line(FormatThousands(m.attendance) + kPeople);
-  texts.referees = Line(m.referee + "(" + m.assistant1 + "," + m.assistant2 + ")");
+  texts.referees = Line(Referees(m));
   texts.homeScore = Score(m.homeGoals, m.awayGoals, m.minutes);
   texts.awayScore = Score(m.awayGoals, m.homeGoals, m.minutes);
   return texts;

@@ -19,7 +19,8 @@ struct MatchResultTexts {
   std::string stadium;     // " <stadium>"
   std::string weather;     // " <weather>"
   std::string attendance;  // " 35,240人"
-  std::string referees;    // " <referee>(<assistant 1>,<assistant 2>)"
+  std::string referees;    // " <referee>(<assistant 1>,<assistant 2>)", " <referee>" alone
+                           // when no assistant is known
   std::string homeScore;   // " 2V" for an extra-time win, else " 2"
   std::string awayScore;
 };

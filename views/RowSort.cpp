@@ -13,6 +13,13 @@ std::string MakeSortKey(std::string_view text, std::string_view tail) {
   return key;
 }
 
+std::string NumberKey(int32_t value) {
+  const uint32_t offset = static_cast<uint32_t>(value) ^ 0x80000000u;
+  std::string key(10, '0');
+  for (uint32_t rest = offset, i = 10; rest != 0; rest /= 10) key[--i] = '0' + rest % 10;
+  return key;
+}
+
 void SortRowOrder(const std::vector<std::string>& keys, std::vector<int>& order,
                   SortDirection direction) {
   const std::size_t count = std::min(keys.size(), order.size());

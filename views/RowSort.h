@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ inline constexpr std::size_t kSortKeyBytes = 29;
 // `text` followed by `tail`, with `text` cut on a Shift-JIS character boundary so that
 // the key fits kSortKeyBytes (the tail, a number part, is kept whole).
 std::string MakeSortKey(std::string_view text, std::string_view tail);
+
+// Ten digits whose byte order is the numeric order of any int32 value, negative ones
+// included (the value offset by 2^31).
+std::string NumberKey(int32_t value);
 
 enum class SortDirection { kAscending, kDescending };
 

@@ -96,19 +96,19 @@ std::string CTotoTable::SortKey(int column, const TotoMatch& match) const {
     case 6:
       return MakeSortKey(match.awayTeam, ZeroPadded(match.totoRound, 2));
     case 7:
-      return ZeroPadded(match.result, 2) + ZeroPadded(match.homeRate, 4);
+      return ZeroPadded(match.result, 2) + NumberKey(match.homeRate);
     case 8:
-      return ZeroPadded(match.homeVotes, 10) + ZeroPadded(match.totoRound, 2);
+      return NumberKey(match.homeVotes) + NumberKey(match.totoRound);
     case 9:
-      return ZeroPadded(match.homeRate, 4) + PaddedNumber(match.totoRound, 2);
+      return NumberKey(match.homeRate) + NumberKey(match.totoRound);
     case 10:
-      return ZeroPadded(match.drawVotes, 10) + ZeroPadded(match.totoRound, 2);
+      return NumberKey(match.drawVotes) + NumberKey(match.totoRound);
     case 11:
-      return ZeroPadded(match.drawRate, 4) + ZeroPadded(match.totoRound, 2);
+      return NumberKey(match.drawRate) + NumberKey(match.totoRound);
     case 12:
-      return ZeroPadded(match.awayVotes, 10) + ZeroPadded(match.totoRound, 2);
+      return NumberKey(match.awayVotes) + NumberKey(match.totoRound);
     default:
-      return ZeroPadded(match.awayRate, 4) + ZeroPadded(match.totoRound, 2);
+      return NumberKey(match.awayRate) + NumberKey(match.totoRound);
   }
 }
 

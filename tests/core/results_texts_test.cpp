@@ -75,12 +75,26 @@ TEST(ResultsTexts, LineTextsFilledOnlyWhenShorterThanLineWidth) {
 TEST(ResultsTexts, WeatherAndReferees) {
   MatchRecord match;
   match.weather = "Fine";
-  match.referee = "Okada";
-  match.assistant1 = "Hiroshima";
-  match.assistant2 = "Shiota";
   const MatchResultTexts texts = ComposeMatchResultTexts(match);
   EXPECT_EQ(texts.weather, Filled(" Fine", 35));
-  EXPECT_EQ(texts.referees, Filled(" Okada(Hiroshima,Shiota)", 35));
+  struct Case {
+    const char* referee;
+    const char* assistant1;
+    const char* assistant2;
+    const char* expected;
+  } const cases[] = {
+      {"Okada", "Hiroshima", "Shiota", " Okada(Hiroshima,Shiota)"},
+      {"Okada", "", "", " Okada"},
+      {"", "", "", " "},
+      {"Okada", "Hiroshima", "", " Okada(Hiroshima,)"},
+      {"", "", "Shiota", " (,Shiota)"},
+  };
+  for (const Case& c : cases) {
+    match.referee = c.referee;
+    match.assistant1 = c.assistant1;
+    match.assistant2 = c.assistant2;
+    EXPECT_EQ(ComposeMatchResultTexts(match).referees, Filled(c.expected, 35)) << c.expected;
+  }
 }
 
 TEST(ResultsTexts, ScoresMarkOnlyTheExtraTimeWinner) {

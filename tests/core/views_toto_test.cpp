@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Cp932Text.h"
+#include "views/CellText.h"
 #include "views/TotoRows.h"
 
 using testtext::Sjis;
@@ -176,3 +177,28 @@ TEST(TotoTableTest, AtMostAThousandRowsOfWholeRounds) {
 }
 
 }  // namespace
+
+// Any int32 the file may hold keeps its numeric place, negative counts and rates too.
+TEST(TotoTableTest, VoteAndRateSortsKeepNumericOrderOverTheWholeInt32Range) {
+  // In descending order; match k of the round (shown as its number) gets value k.
+  const std::vector<int32_t> values = {INT32_MAX, 1234567, 10000, 9999, 100,     5,        2,
+                                       0,         -1,      -3,    -987, -100000, INT32_MIN};
+  for (int column : {8, 9, 10, 11, 12, 13}) {
+    SCOPED_TRACE(column);
+    std::vector<TotoMatch> matches = Rounds(1);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      // Shuffled positions, so that the file order is not the expected one.
+      TotoMatch& match = matches[(k * 5) % values.size()];
+      int32_t TotoMatch::*const fields[] = {&TotoMatch::homeVotes, &TotoMatch::homeRate,
+                                            &TotoMatch::drawVotes, &TotoMatch::drawRate,
+                                            &TotoMatch::awayVotes, &TotoMatch::awayRate};
+      match.*fields[column - 8] = values[k];
+      match.totoNo = static_cast<int32_t>(k);
+    }
+    CTotoTable table(matches, 1, TotoListKind::kResults, HomeGroundIsG);
+    table.SortByColumn(column);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+      EXPECT_EQ(table.Cell(static_cast<int>(k), 1), PaddedNumber(static_cast<int>(k), 3)) << k;
+    }
+  }
+}
