@@ -33,8 +33,8 @@ unsigned char FoldAscii(unsigned char byte) {
 int CompareNoCase(std::string_view a, std::string_view b) {
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < common; ++i) {
-    const int diff = FoldAscii(static_cast<unsigned char>(a[i])) -
-                     FoldAscii(static_cast<unsigned char>(b[i]));
+    const int diff =
+        FoldAscii(static_cast<unsigned char>(a[i])) - FoldAscii(static_cast<unsigned char>(b[i]));
     if (diff != 0) return diff;
   }
   if (a.size() == b.size()) return 0;
@@ -55,6 +55,40 @@ std::string_view FirstChars(std::string_view text, std::size_t count) {
   std::size_t end = 0;
   for (std::size_t n = 0; n < count && end < text.size(); ++n) end += CharLength(text, end);
   return text.substr(0, end);
+}
+
+namespace {
+
+// The ASCII form of a full-width character (lead 0x81 or 0x82), or 0 for none.
+char HalfWidthOf(unsigned char lead, unsigned char trail) {
+  if (lead == 0x81 && trail == 0x40) return ' ';
+  if (lead != 0x82) return 0;
+  if (trail >= 0x4F && trail <= 0x58) return static_cast<char>('0' + (trail - 0x4F));
+  if (trail >= 0x60 && trail <= 0x79) return static_cast<char>('a' + (trail - 0x60));
+  if (trail >= 0x81 && trail <= 0x9A) return static_cast<char>('a' + (trail - 0x81));
+  return 0;
+}
+
+}  // namespace
+
+std::string FoldForFind(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t length = CharLength(text, pos);
+    const auto first = static_cast<unsigned char>(text[pos]);
+    const char half =
+        length == 2 ? HalfWidthOf(first, static_cast<unsigned char>(text[pos + 1])) : 0;
+    if (half != 0) {
+      folded += half;
+    } else if (length == 1) {
+      folded += static_cast<char>(FoldAscii(first));
+    } else {
+      folded.append(text.substr(pos, length));
+    }
+    pos += length;
+  }
+  return folded;
 }
 
 }  // namespace sjis

@@ -34,4 +34,8 @@ std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 // The first `count` characters of `text` (all of it when it has fewer).
 std::string_view FirstChars(std::string_view text, std::size_t count);
 
+// The text as a search compares it: full-width letters, digits and the ideographic
+// space as their ASCII forms, ASCII letters in lower case; other characters unchanged.
+std::string FoldForFind(std::string_view text);
+
 }  // namespace sjis

@@ -5,9 +5,12 @@ list(APPEND KELVORA_CORE_SOURCES
   views/FitText.cpp
   views/ListTable.cpp
   views/MatchRows.cpp
+  views/RowFind.cpp
   views/RowSort.cpp
   views/SeasonTables.cpp
   views/StandingRows.cpp
+  views/TablePages.cpp
+  views/TableText.cpp
   views/TotoRows.cpp
   views/TotoShareRows.cpp
   views/ViewTitles.cpp

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A list table with cells set by the test, for the code that reads tables.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "views/ListTable.h"
+
+class FixedTable final : public CListTable {
+ public:
+  // `rows` of cells, Shift-JIS; every row as wide as `columns`.
+  FixedTable(std::vector<ListColumn> columns, const std::vector<std::vector<std::string>>& rows)
+      : CListTable(std::move(columns)) {
+    ResetRows(static_cast<int>(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+      for (std::size_t column = 0; column < rows[row].size(); ++column)
+        SetCell(static_cast<int>(row), static_cast<int>(column), rows[row][column]);
+  }
+  void SortByColumn(int) override {}
+};
