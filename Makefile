@@ -32,9 +32,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Builds the program alone, then starts it in the repository, its base folder.
+# Builds the program and the export tool (not the tests), then starts the program in
+# the repository, its base folder.
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target kelvora
+	cmake --build $(BUILD) -j $(JOBS) --target kelvora kelvora-export
 	./$(BUILD)/kelvora
 
 # Everything CI checks: the full test suite, the core under sanitizers, a short

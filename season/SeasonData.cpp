@@ -30,9 +30,11 @@ Record CopyAt(const std::vector<Record>& records, int index) {
 
 CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir)
     : m_reporter(reporter), m_baseDir(std::move(baseDir)) {
-  for (int comp = 0; comp < kCompetitionCount; ++comp) LoadTeamFile(kYear, comp);
-  for (int comp = 0; comp < kCompetitionCount; ++comp) LoadMatchFile(kYear, comp);
-  LoadTotoFile(kYear);
+  for (int comp = 0; comp < kCompetitionCount; ++comp)
+    m_comps[comp].teamsRead = LoadTeamFile(kYear, comp) >= 0;
+  for (int comp = 0; comp < kCompetitionCount; ++comp)
+    m_comps[comp].matchesRead = LoadMatchFile(kYear, comp) >= 0;
+  m_totoRead = LoadTotoFile(kYear) >= 0;
   ComputeTables();
 }
 
@@ -81,6 +83,12 @@ int CSeasonData::LoadTotoFile(int year) {
   if (!ReadDataFile(year, "Toto.txt", pieces)) return -1;
   m_toto = ParseTotoLines(pieces, m_comps[kJ1First].matches, m_comps[kJ2].matches);
   return static_cast<int>(m_toto.rounds.size());
+}
+
+bool CSeasonData::IsLoaded(DataFile file, int comp) const {
+  if (file == DataFile::kToto) return m_totoRead;
+  const CompetitionData* data = Comp(comp);
+  return data && (file == DataFile::kTeams ? data->teamsRead : data->matchesRead);
 }
 
 const CSeasonData::CompetitionData* CSeasonData::Comp(int comp) const {

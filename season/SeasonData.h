@@ -21,6 +21,10 @@ struct ReadFailure {
   int error = 0;
 };
 
+// The kinds of data file; a competition has a team and a match file, the season one
+// toto file.
+enum class DataFile { kTeams, kMatches, kToto };
+
 class CSeasonData {
  public:
   static constexpr int kYear = 2001;
@@ -69,6 +73,8 @@ class CSeasonData {
   int GetTotoRoundCount() const;
   TotoRound GetTotoRound(int index) const;
   TotoMatch GetTotoMatch(int index) const;  // index = round * 13 + k
+  // The note of a toto file that says it holds made-up figures; empty for real data.
+  const std::string& GetTotoSampleNote() const { return m_toto.sampleNote; }
 
   // "1,234,567".
   std::string FormatThousands(int value) const;
@@ -76,12 +82,16 @@ class CSeasonData {
   const std::string& GetBaseDir() const { return m_baseDir; }
   // The files that could not be read while loading, in loading order.
   const std::vector<ReadFailure>& GetReadFailures() const { return m_readFailures; }
+  // Whether that file was read (`comp` names the competition of a team or match file).
+  bool IsLoaded(DataFile file, int comp = kJ1First) const;
 
  private:
   struct CompetitionData {
     std::vector<TeamRecord> teams;
     MatchList matches;
     std::vector<StandingRow> history;
+    bool teamsRead = false;
+    bool matchesRead = false;
   };
 
   int LoadTeamFile(int year, int comp);
@@ -99,6 +109,7 @@ class CSeasonData {
   std::array<CompetitionData, kCompetitionCount> m_comps;
   TotoData m_toto;
   std::optional<MonthDay> m_asOf;
+  bool m_totoRead = false;
   std::vector<ReadFailure> m_readFailures;
 };
 

@@ -100,6 +100,18 @@ class BlockParser {
   Tallies m_tallies;
 };
 
+// The note of the "SAMPLE;<note>;" line before the first block, if there is one.
+std::string SampleNote(const std::vector<std::string>& pieces) {
+  for (const std::string& line : pieces) {
+    const LineKind kind = ClassifyLine(line, true);
+    if (kind == LineKind::kMarker) break;
+    if (kind != LineKind::kData) continue;
+    const std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() >= 2 && fields[0] == "SAMPLE") return std::string(fields[1]);
+  }
+  return {};
+}
+
 }  // namespace
 
 int32_t VoteRate(int32_t votes, int32_t totalUnits) {
@@ -113,6 +125,7 @@ int32_t VoteRate(int32_t votes, int32_t totalUnits) {
 TotoData ParseTotoLines(const std::vector<std::string>& pieces, const MatchList& j1First,
                         const MatchList& j2) {
   TotoData toto;
+  toto.sampleNote = SampleNote(pieces);
   toto.rounds.resize(std::min<std::size_t>(CountMarkers(pieces), kMaxTotoRounds));
   toto.matches.resize(toto.rounds.size() * kTotoMatchesPerRound);
   std::optional<BlockParser> parser;

@@ -120,15 +120,41 @@ TEST_F(ExportTest, WrongArgumentsPrintTheUsageAndExitWith2) {
   }
 }
 
-TEST_F(ExportTest, AnUnreadableFileGivesItsPathAndReasonAndExit1) {
+// The unreadable files are named on stderr whatever is asked; a command fails only when
+// it prints from one of them.
+TEST_F(ExportTest, AnUnreadableFileIsReportedAndFailsOnlyTheCommandsThatNeedIt) {
   std::filesystem::remove(base.Path() + "/Data/2001Toto.txt");
   std::filesystem::remove(base.Path() + "/Data/2001J2Match.txt");
   std::filesystem::create_directory(base.Path() + "/Data/2001J2Match.txt");
-  const ExportRun run = RunExport("--base " + base.Path() + " teams j1-1st");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_TRUE(run.out.empty());
-  EXPECT_EQ(run.err, base.Path() + "/Data/2001J2Match.txt: Is a directory\n" + base.Path() +
-                         "/Data/2001Toto.txt: No such file or directory\n");
+  const std::string reported = base.Path() + "/Data/2001J2Match.txt: Is a directory\n" +
+                               base.Path() + "/Data/2001Toto.txt: No such file or directory\n";
+  const struct {
+    const char* args;
+    int status;
+  } cases[] = {
+      {"teams j1-1st", 0},         {"teams j2", 0},
+      {"matches j1-2nd", 0},       {"standings j1-1st", 0},
+      {"view 2001J11st順位表", 0}, {"matches j2", 1},
+      {"standings j2", 1},         {"toto-rounds", 1},
+      {"toto-matches", 1},         {"view 2001J2対戦表", 1},
+      {"view 2001TOTOの配当", 1},
+  };
+  for (const auto& c : cases) {
+    const ExportRun run = RunExport("--base " + base.Path() + " " + c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.out.empty(), c.status != 0) << c.args;
+    EXPECT_EQ(run.err, reported) << c.args;
+  }
+}
+
+TEST_F(ExportTest, HelpPrintsTheUsageAndSucceeds) {
+  for (const char* args : {"--help", "-h", "--base /nowhere --help"}) {
+    const ExportRun run = RunExport(args);
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_NE(run.out.find("usage: kelvora-export"), std::string::npos) << args;
+    EXPECT_NE(run.out.find("toto-matches"), std::string::npos) << args;
+    EXPECT_TRUE(run.err.empty()) << args;
+  }
 }
 
 TEST_F(ExportTest, TheBaseFolderDefaultsToTheWorkingDirectory) {

@@ -66,6 +66,13 @@ TEST_F(StoreTest, EachMissingFileIsReportedOnceAndLoadingGoesOn) {
   EXPECT_EQ(store.GetMatchesPerRound(kJ1Second), 8);
   EXPECT_EQ(store.GetTotoRoundCount(), 0);
   EXPECT_EQ(store.GetStandingRowCount(kJ2), 0);
+  EXPECT_TRUE(store.IsLoaded(DataFile::kTeams, kJ2));
+  for (int comp : {kJ1First, kJ1Second, kJ2}) {
+    EXPECT_EQ(store.IsLoaded(DataFile::kTeams, comp), comp == kJ2) << comp;
+    EXPECT_FALSE(store.IsLoaded(DataFile::kMatches, comp)) << comp;
+  }
+  EXPECT_FALSE(store.IsLoaded(DataFile::kToto));
+  EXPECT_FALSE(store.IsLoaded(DataFile::kTeams, kCompetitionCount));
 }
 
 TEST_F(StoreTest, TeamFileSkipsCommentsAndBlanksAndKeepsEveryDataLine) {

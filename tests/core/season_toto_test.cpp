@@ -122,4 +122,30 @@ TEST_F(TotoTest, ABlockKeepsOnlyThirteenMatchLines) {
   EXPECT_EQ(store.GetTotoMatch(14).totoRound, 6);
 }
 
+// Only a "SAMPLE" data line before the first block marks the file; the rounds read as
+// they would without it.
+TEST_F(TotoTest, ASampleLineBeforeTheBlocksCarriesTheNote) {
+  const std::string rounds = CrLf({"[*]", "1;0;0;100;", "1;10;20;30;"});
+  const struct {
+    const char* name;
+    std::string head;
+    std::string note;
+  } cases[] = {
+      {"marked", CrLf({"// sample", "SAMPLE;made-up figures;"}), "made-up figures"},
+      {"no marker", CrLf({"// SAMPLE;made-up figures;"}), ""},
+      {"other data line", CrLf({"NOTE;text;"}), ""},
+      {"marker without note", CrLf({"SAMPLE"}), ""},
+      {"marker in a block", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string tail = c.head.empty() ? CrLf({"SAMPLE;late;"}) : "";
+    const CSeasonData store = LoadWithToto(c.head + rounds + tail);
+    EXPECT_EQ(store.GetTotoSampleNote(), c.note);
+    ASSERT_EQ(store.GetTotoRoundCount(), 1);
+    EXPECT_EQ(store.GetTotoRound(0).totalUnits, 100);
+    EXPECT_EQ(store.GetTotoMatch(0).awayVotes, 30);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,14 @@ std::vector<ExportCommand>& Registry() {
 
 }  // namespace
 
+const CSeasonData* CommandContext::Store(std::initializer_list<Need> needs) {
+  const CSeasonData* store = m_loadStore();
+  for (const Need& need : needs) {
+    if (!store->IsLoaded(need.file, need.comp)) return nullptr;
+  }
+  return store;
+}
+
 bool RegisterExportCommand(const ExportCommand& command) {
   Registry().push_back(command);
   return true;

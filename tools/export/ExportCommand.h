@@ -5,15 +5,16 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CSeasonData;
+#include "season/SeasonData.h"
 
 constexpr int kExitOk = 0;
-constexpr int kExitUnreadable = 1;  // a data file could not be read
+constexpr int kExitUnreadable = 1;  // a data file the command prints from could not be read
 constexpr int kExitUsage = 2;
 
 class CommandContext {
@@ -22,9 +23,15 @@ class CommandContext {
                  std::function<const CSeasonData*()> loadStore)
       : args(std::move(args)), out(out), err(err), m_loadStore(std::move(loadStore)) {}
 
-  // Loads the season on first use; nullptr once the unreadable files are reported,
-  // and the command then returns kExitUnreadable.
-  const CSeasonData* Store() { return m_loadStore(); }
+  // A data file a command prints from.
+  struct Need {
+    DataFile file;
+    int comp = kJ1First;
+  };
+  // Loads the season on first use (unreadable files are reported on `err`); nullptr
+  // when one of the needed files is unreadable, and the command then returns
+  // kExitUnreadable.
+  const CSeasonData* Store(std::initializer_list<Need> needs);
 
   const std::vector<std::string> args;  // the words after the command's name
   std::ostream& out;

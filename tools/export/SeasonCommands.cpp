@@ -19,7 +19,7 @@ std::optional<int> CompetitionArg(CommandContext& ctx) {
 int RunTeams(CommandContext& ctx) {
   const std::optional<int> comp = CompetitionArg(ctx);
   if (!comp) return kExitUsage;
-  const CSeasonData* store = ctx.Store();
+  const CSeasonData* store = ctx.Store({{DataFile::kTeams, *comp}});
   if (!store) return kExitUnreadable;
   WriteTsvHeader(ctx.out, {"id", "name", "homeGround"});
   for (int k = 0; k < store->GetTeamCount(*comp); ++k) {
@@ -32,7 +32,7 @@ int RunTeams(CommandContext& ctx) {
 int RunMatches(CommandContext& ctx) {
   const std::optional<int> comp = CompetitionArg(ctx);
   if (!comp) return kExitUsage;
-  const CSeasonData* store = ctx.Store();
+  const CSeasonData* store = ctx.Store({{DataFile::kMatches, *comp}});
   if (!store) return kExitUnreadable;
   WriteTsvHeader(
       ctx.out,
@@ -92,7 +92,7 @@ int RunStandings(CommandContext& ctx) {
       return kExitUsage;
     }
   }
-  const CSeasonData* store = ctx.Store();
+  const CSeasonData* store = ctx.Store({{DataFile::kTeams, *comp}, {DataFile::kMatches, *comp}});
   if (!store) return kExitUnreadable;
   const int rounds = store->GetRoundCount(*comp);
   if (asked > rounds) {
@@ -122,7 +122,7 @@ int RunStandings(CommandContext& ctx) {
 }
 
 int RunTotoRounds(CommandContext& ctx) {
-  const CSeasonData* store = ctx.Store();
+  const CSeasonData* store = ctx.Store({{DataFile::kToto}});
   if (!store) return kExitUnreadable;
   WriteTsvHeader(ctx.out,
                  {"totoRound", "j1RoundNo", "j2RoundNo", "totalUnits", "totalSlips", "carryOver",
@@ -153,7 +153,7 @@ int RunTotoRounds(CommandContext& ctx) {
 }
 
 int RunTotoMatches(CommandContext& ctx) {
-  const CSeasonData* store = ctx.Store();
+  const CSeasonData* store = ctx.Store({{DataFile::kToto}});
   if (!store) return kExitUnreadable;
   WriteTsvHeader(ctx.out, {"totoRound", "totoNo", "homeVotes", "drawVotes", "awayVotes", "homeTeam",
                            "awayTeam", "homeGoals", "awayGoals", "result", "homeRate", "drawRate",

@@ -7,6 +7,7 @@
 #include "tools/export/ExportCommand.h"
 #include "tools/export/Tsv.h"
 #include "views/SeasonTables.h"
+#include "views/ViewTitles.h"
 
 namespace {
 
@@ -30,6 +31,19 @@ bool ParseSortClicks(CommandContext& ctx, std::vector<int>& columns) {
   return true;
 }
 
+// The store when the files the view of `title` shows from could be read.
+const CSeasonData* StoreForView(CommandContext& ctx, const std::string& title) {
+  const SeasonViewTitle view = ResolveViewTitle(title);
+  switch (view.kind) {
+    case SeasonViewKind::kMatches:
+      return ctx.Store({{DataFile::kMatches, view.comp}});
+    case SeasonViewKind::kStandings:
+      return ctx.Store({{DataFile::kTeams, view.comp}, {DataFile::kMatches, view.comp}});
+    default:
+      return ctx.Store({{DataFile::kToto}});
+  }
+}
+
 int RunView(CommandContext& ctx) {
   const std::string& title = ctx.args[0];
   std::vector<int> clicks;
@@ -38,7 +52,7 @@ int RunView(CommandContext& ctx) {
     ctx.err << "\"" << title << "\" is not the title of a data view\n";
     return kExitUsage;
   }
-  const CSeasonData* store = ctx.Store();
+  const CSeasonData* store = StoreForView(ctx, title);
   if (!store) return kExitUnreadable;
   const std::unique_ptr<CListTable> table = MakeTableForTitle(title, store);
   for (int column : clicks) {

@@ -41,16 +41,30 @@ std::optional<LocalDate> ParseDate(const std::string& text) {
   return date;
 }
 
+void PrintUsage(std::ostream& out) {
+  out << "usage: kelvora-export [--base DIR] [--today YYYY-MM-DD] WHAT\n"
+         "       kelvora-export --help\n"
+         "WHAT is one of:\n";
+  for (const ExportCommand& command : ExportCommands()) {
+    out << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
+        << "\n";
+  }
+  out << "COMP is j1-1st, j1-2nd or j2\n";
+}
+
 int Usage(const char* why) {
   if (why) std::cerr << "kelvora-export: " << why << "\n";
-  std::cerr << "usage: kelvora-export [--base DIR] [--today YYYY-MM-DD] WHAT\n"
-               "WHAT is one of:\n";
-  for (const ExportCommand& command : ExportCommands()) {
-    std::cerr << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
-              << "\n";
-  }
-  std::cerr << "COMP is j1-1st, j1-2nd or j2\n";
+  PrintUsage(std::cerr);
   return kExitUsage;
+}
+
+// Whether the options before WHAT ask for the usage.
+bool AsksForHelp(int argc, char** argv) {
+  for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+    if (std::strcmp(argv[i], "--base") == 0 || std::strcmp(argv[i], "--today") == 0) ++i;
+  }
+  return false;
 }
 
 struct Options {
@@ -102,6 +116,10 @@ std::optional<ExportCommand> FindCommand(const std::vector<std::string>& words,
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AsksForHelp(argc, argv)) {
+    PrintUsage(std::cout);
+    return kExitOk;
+  }
   std::string error;
   const std::optional<Options> options = ParseOptions(argc, argv, error);
   if (!options) return Usage(error.c_str());
@@ -118,7 +136,7 @@ int main(int argc, char** argv) {
         std::cerr << failure.path << ": " << std::strerror(failure.error) << "\n";
       }
     }
-    return store->GetReadFailures().empty() ? store.get() : nullptr;
+    return store.get();
   };
   CommandContext ctx({options->words.begin() + 1, options->words.end()}, std::cout, std::cerr,
                      load);
