@@ -11,6 +11,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/MessageWnd.cpp
   season/PlayedMatches.cpp
   season/SeasonData.cpp
+  season/Seasons.cpp
   season/Standings.cpp
   season/TeamFile.cpp
   season/TotoFile.cpp

@@ -5,7 +5,10 @@ cmake_minimum_required(VERSION 3.25)
 set(cases
   "j1-details.csv|1,1,2001-03-10,Ｃ大阪,札幌,,,100,test|V-goal minute for a match without a V-goal"
   "j1-details.csv|1,1,2001-03-11,Ｃ大阪,札幌,,晴,,test|matches no match of the record"
-  "j2-details.csv|45,2001-11-25,京都,仙台,,晴,,test|no such round")
+  "j2-details.csv|45,2001-11-25,京都,仙台,,晴,,test|no such round"
+  "seasons/2002_allmatch_result-J2.csv|6,2002/11/24,44,7,14:00,博多球,福岡,2,1,大分,試合終了,,100,1,0|extra time in a season without it"
+  "seasons/2015A_allmatch_result-J1.csv|153,2015/06/27,17,10,19:00,等々力,川崎Ｆ,1,0,浦和,試合終了,,100|round 17 has 10 matches"
+  "../teams.csv|2000,J2,川崎Ｆ|plays [0-9]+ matches")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 file)

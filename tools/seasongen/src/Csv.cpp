@@ -74,19 +74,36 @@ CsvTable::CsvTable(const std::filesystem::path& path) : m_path(path) {
   }
 }
 
-int CsvTable::Column(const std::string& name) const {
+int CsvTable::FindColumn(const std::string& name) const {
   for (std::size_t i = 0; i < m_header.size(); ++i) {
     if (m_header[i] == name) return static_cast<int>(i);
   }
-  throw std::runtime_error(m_path.string() + ": no column " + name);
+  return -1;
 }
+
+int CsvTable::Column(const std::string& name) const {
+  const int column = FindColumn(name);
+  if (column < 0) throw std::runtime_error(m_path.string() + ": no column " + name);
+  return column;
+}
+
+bool CsvTable::HasColumn(const std::string& name) const { return FindColumn(name) >= 0; }
 
 const std::string& CsvTable::Field(int row, const std::string& column) const {
   return m_rows.at(row).at(Column(column));
 }
 
 int CsvTable::IntField(int row, const std::string& column) const {
+  return ParseInt(row, column, Field(row, column));
+}
+
+int CsvTable::WholeField(int row, const std::string& column) const {
   const std::string& text = Field(row, column);
+  const bool zeroFraction = text.size() > 2 && text.ends_with(".0");
+  return ParseInt(row, column, zeroFraction ? text.substr(0, text.size() - 2) : text);
+}
+
+int CsvTable::ParseInt(int row, const std::string& column, const std::string& text) const {
   std::size_t used = 0;
   int value = 0;
   try {

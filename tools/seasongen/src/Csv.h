@@ -17,10 +17,15 @@ class CsvTable {
   // The field of `column` in data row `row`; throws when no column has that name.
   const std::string& Field(int row, const std::string& column) const;
   int IntField(int row, const std::string& column) const;
+  // As IntField, also taking a whole number written with a zero fraction ("51052.0").
+  int WholeField(int row, const std::string& column) const;
+  bool HasColumn(const std::string& column) const;
   const std::filesystem::path& Path() const { return m_path; }
 
  private:
-  int Column(const std::string& name) const;
+  int ParseInt(int row, const std::string& column, const std::string& text) const;
+  int FindColumn(const std::string& name) const;  // -1 when absent
+  int Column(const std::string& name) const;      // throws when absent
 
   std::filesystem::path m_path;
   std::vector<std::string> m_header;

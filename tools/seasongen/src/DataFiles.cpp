@@ -22,15 +22,29 @@ std::string MatchLine(const MatchFact& m) {
               m.awayGoals, m.minutes, m.totoNo);
 }
 
+// How scores and minutes were recorded, and which details are known.
+std::string ScoreNote(int year, const CompetitionFacts& comp) {
+  if (year == 2001) {
+    return "// 得点は延長戦を含む最終スコア。試合時間は90 (90分で決着)、延長戦ではVゴールの分、\n"
+           "// その分が記録にない試合と延長戦の引き分けは120。天候と主審は公開記録のある試合だけ\n"
+           "// (tools/seasongen/facts/j1-details.csv, j2-details.csv)。副審は記録がなく空欄。\n";
+  }
+  if (comp.extraTime) {
+    return "// 得点は延長戦を含む最終スコア。試合時間は90 (90分で決着)、延長戦は120\n"
+           "// (Vゴールの分は記録にない)。天候、主審、副審は記録がなく空欄。\n";
+  }
+  return "// この年は延長戦がなく、得点は90分の最終スコア、試合時間はすべて90。\n"
+         "// 天候、主審、副審は記録がなく空欄。\n";
+}
+
 }  // namespace
 
-std::string TeamFileText(const CompetitionFacts& comp) {
-  std::string text = "// 2001 " + comp.title + " のクラブ (" + std::to_string(comp.clubs.size()) +
-                     ")\n" +
-                     "// 書式: 番号;クラブ名;ホームスタジアム;\n"
-                     "// クラブ名は対戦表の表記のまま。ホームスタジアムは2001年にそのクラブが\n"
-                     "// 最も多くホームゲームを行った競技場 (対戦表と同じ略称)。\n" +
-                     kCredit;
+std::string TeamFileText(int year, const CompetitionFacts& comp) {
+  std::string text =
+      Line("// %d %s のクラブ (%zu)\n", year, comp.title.c_str(), comp.clubs.size()) +
+      "// 書式: 番号;クラブ名;ホームスタジアム;\n" +
+      Line("// クラブ名は対戦表の表記のまま。ホームスタジアムは%d年にそのクラブが\n", year) +
+      "// 最も多くホームゲームを行った競技場 (対戦表と同じ略称)。\n" + kCredit;
   int id = 0;
   for (const ClubFacts& club : comp.clubs) {
     text += Line("%d;%s;%s;\n", ++id, club.name.c_str(), club.homeGround.c_str());
@@ -38,19 +52,16 @@ std::string TeamFileText(const CompetitionFacts& comp) {
   return text;
 }
 
-std::string MatchFileText(const CompetitionFacts& comp, const std::string& sampleNote) {
+std::string MatchFileText(int year, const CompetitionFacts& comp, const std::string& sampleNote) {
   int matches = 0;
   for (const RoundFacts& round : comp.rounds) matches += static_cast<int>(round.matches.size());
   std::string text =
-      Line("// 2001 %s の対戦と結果 (全%zu節 %d試合)\n", comp.title.c_str(), comp.rounds.size(),
+      Line("// %d %s の対戦と結果 (全%zu節 %d試合)\n", year, comp.title.c_str(), comp.rounds.size(),
            matches) +
       "// [*] が節の始まり。次の行が節の見出し: リーグ;ステージ;節;totoの回;節の終了;\n"
       "// 続く行が試合: 月;日;曜日;時;分;ホーム;アウェイ;競技場;天候;入場者数;\n"
-      "//   主審;副審1;副審2;ホーム得点;アウェイ得点;試合時間;totoの番号;\n"
-      "// 得点は延長戦を含む最終スコア。試合時間は90 (90分で決着)、延長戦ではVゴールの分、\n"
-      "// その分が記録にない試合と延長戦の引き分けは120。天候と主審は公開記録のある試合だけ\n"
-      "// (tools/seasongen/facts/j1-details.csv, j2-details.csv)。副審は記録がなく空欄。\n" +
-      sampleNote + kCredit;
+      "//   主審;副審1;副審2;ホーム得点;アウェイ得点;試合時間;totoの番号;\n" +
+      ScoreNote(year, comp) + sampleNote + kCredit;
   for (const RoundFacts& round : comp.rounds) {
     text +=
         Line("\n[*]\n%d;%d;%d;%d;1;\n", comp.league, comp.stage, round.roundNo, round.totoRound);

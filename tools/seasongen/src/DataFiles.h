@@ -7,11 +7,11 @@
 #include "SeasonFacts.h"
 
 // id;name;homeGround; per club.
-std::string TeamFileText(const CompetitionFacts& comp);
+std::string TeamFileText(int year, const CompetitionFacts& comp);
 
 // A "[*]" block per round: league;stage;round;totoRound;done; then one line per match.
 // `sampleNote` is added to the comment block (empty for the real files).
-std::string MatchFileText(const CompetitionFacts& comp, const std::string& sampleNote);
+std::string MatchFileText(int year, const CompetitionFacts& comp, const std::string& sampleNote);
 
 // The comment block that begins every toto file: what it holds and its format.
 std::string TotoFileHeader();

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SeasonFacts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 
 #include "Csv.h"
+#include "season/Seasons.h"
 
 namespace {
 
@@ -42,44 +44,49 @@ std::string WeekdayOf(const Date& date) {
   return kNames[std::chrono::weekday{std::chrono::sys_days{ymd}}.c_encoding()];
 }
 
-// The three competitions in store order: their files and their round headers.
-CompetitionFacts Describe(int comp) {
-  switch (comp) {
-    case 0:
-      return {.fileKey = "J11",
-              .title = "J1 1stステージ",
-              .recordLabel = "Ｊ１ １ｓｔ",
-              .sourceFile = "2001A_allmatch_result-J1.csv",
-              .league = 1,
-              .stage = 1,
-              .matchesPerRound = 8,
-              .clubs = {},
-              .rounds = {}};
-    case 1:
-      return {.fileKey = "J12",
-              .title = "J1 2ndステージ",
-              .recordLabel = "Ｊ１ ２ｎｄ",
-              .sourceFile = "2001B_allmatch_result-J1.csv",
-              .league = 1,
-              .stage = 2,
-              .matchesPerRound = 8,
-              .clubs = {},
-              .rounds = {}};
-    default:
-      return {.fileKey = "J2",
-              .title = "J2",
-              .recordLabel = "Ｊ２",
-              .sourceFile = "2001_allmatch_result-J2.csv",
-              .league = 2,
-              .stage = 0,
-              .matchesPerRound = 6,
-              .clubs = {},
-              .rounds = {}};
+// Where a season's records are kept: 2001 in source-csv/, the others in seasons/.
+fs::path RecordFolder(const fs::path& facts, int year) {
+  return facts / (year == 2001 ? "source-csv" : "seasons");
+}
+
+// Seasons in which a level match went to a V-goal extra time (J1, J2); in every other
+// season a draw after 90 minutes stood.
+struct ExtraTimeRule {
+  int year;
+  bool j1;
+  bool j2;
+};
+constexpr ExtraTimeRule kExtraTime[] = {
+    {1999, true, true}, {2000, true, true}, {2001, true, true}, {2002, true, false}};
+
+bool HadExtraTime(int year, bool j1) {
+  for (const ExtraTimeRule& rule : kExtraTime) {
+    if (rule.year == year) return j1 ? rule.j1 : rule.j2;
   }
+  return false;
+}
+
+// The three competitions in store order: their files and their round headers.
+CompetitionFacts Describe(int comp, const SeasonShape& shape) {
+  const std::string year = std::to_string(shape.year);
+  CompetitionFacts facts;
+  facts.fileKey = comp == 0 ? "J11" : comp == 1 ? "J12" : "J2";
+  facts.title = comp == 0 ? "J1 1stステージ" : comp == 1 ? "J1 2ndステージ" : "J2";
+  facts.recordLabel = comp == 0 ? "Ｊ１ １ｓｔ" : comp == 1 ? "Ｊ１ ２ｎｄ" : "Ｊ２";
+  facts.sourceFile = year + (comp == 0   ? "A_allmatch_result-J1.csv"
+                             : comp == 1 ? "B_allmatch_result-J1.csv"
+                                         : "_allmatch_result-J2.csv");
+  facts.league = comp < 2 ? 1 : 2;
+  facts.stage = comp < 2 ? comp + 1 : 0;
+  facts.matchesPerRound = shape.matchesPerRound[comp];
+  facts.extraTime = HadExtraTime(shape.year, comp < 2);
+  return facts;
 }
 
 // Rounds of a competition from its match record, in the record's order.
-std::vector<RoundFacts> ReadRounds(const CsvTable& table, int matchesPerRound) {
+std::vector<RoundFacts> ReadRounds(const CsvTable& table, const CompetitionFacts& comp) {
+  // Records of seasons without extra time have no extra-time columns.
+  const bool exColumns = table.HasColumn("home_score_ex") && table.HasColumn("away_score_ex");
   std::vector<RoundFacts> rounds;
   for (int row = 0; row < table.RowCount(); ++row) {
     const int roundNo = table.IntField(row, "section_no");
@@ -101,16 +108,19 @@ std::vector<RoundFacts> ReadRounds(const CsvTable& table, int matchesPerRound) {
     match.homeGoals = table.IntField(row, "home_goal");
     match.awayGoals = table.IntField(row, "away_goal");
     match.attendance = table.IntField(row, "attendance");
-    const bool extraTime = !table.Field(row, "home_score_ex").empty();
-    if (extraTime != !table.Field(row, "away_score_ex").empty()) {
+    const bool extraTime = exColumns && !table.Field(row, "home_score_ex").empty();
+    if (exColumns && extraTime != !table.Field(row, "away_score_ex").empty()) {
       Fail(Where(table, row) + "half an extra-time score");
     }
+    if (extraTime && !comp.extraTime) Fail(Where(table, row) + "extra time in a season without it");
     match.minutes = extraTime ? 120 : 90;
-    if (!extraTime && match.homeGoals == match.awayGoals) Fail(Where(table, row) + "90' draw");
+    if (comp.extraTime && !extraTime && match.homeGoals == match.awayGoals) {
+      Fail(Where(table, row) + "90' draw");
+    }
     rounds.back().matches.push_back(match);
   }
   for (const RoundFacts& round : rounds) {
-    if (static_cast<int>(round.matches.size()) != matchesPerRound) {
+    if (static_cast<int>(round.matches.size()) != comp.matchesPerRound) {
       Fail(table.Path().string() + ": round " + std::to_string(round.roundNo) + " has " +
            std::to_string(round.matches.size()) + " matches");
     }
@@ -126,11 +136,14 @@ std::string RecordKey(const std::string& label, int month, int day, const std::s
 }
 
 // Weekdays from the year's record, which also has to agree with the match record.
-void TakeWeekdays(const CsvTable& year, CompetitionFacts& comp) {
+void TakeWeekdays(const CsvTable& year, int seasonYear, CompetitionFacts& comp) {
   std::map<std::string, int> rows;
   for (int row = 0; row < year.RowCount(); ++row) {
+    // "03/10(土)", or "15/03/07(土)" with the year in front.
     const std::string& dateText = year.Field(row, "試合日");
-    const std::string key = year.Field(row, "大会") + "|" + dateText.substr(0, 5) + "|" +
+    const std::size_t open = std::min(dateText.find('('), dateText.size());
+    const std::string monthDay = dateText.substr(open < 5 ? 0 : open - 5, 5);
+    const std::string key = year.Field(row, "大会") + "|" + monthDay + "|" +
                             year.Field(row, "ホーム") + "|" + year.Field(row, "アウェイ");
     rows[key] = row;
   }
@@ -139,14 +152,14 @@ void TakeWeekdays(const CsvTable& year, CompetitionFacts& comp) {
       const std::string key =
           RecordKey(comp.recordLabel, match.month, match.day, match.home, match.away);
       const auto found = rows.find(key);
-      if (found == rows.end()) Fail("2001.csv lacks " + key);
+      if (found == rows.end()) Fail(year.Path().filename().string() + " lacks " + key);
       const int row = found->second;
       char score[32], kickOff[16];
       std::snprintf(score, sizeof score, "%d-%d", match.homeGoals, match.awayGoals);
       std::snprintf(kickOff, sizeof kickOff, "%02d:%02d", match.hour % 100, match.minute % 100);
       if (year.Field(row, "スコア") != score || year.Field(row, "K/O時刻") != kickOff ||
           year.Field(row, "スタジアム") != match.stadium ||
-          year.IntField(row, "入場者数") != match.attendance) {
+          year.WholeField(row, "入場者数") != match.attendance) {
         Fail(Where(year, row) + "disagrees with " + comp.sourceFile + " on " + key);
       }
       const std::string& dateText = year.Field(row, "試合日");
@@ -158,7 +171,7 @@ void TakeWeekdays(const CsvTable& year, CompetitionFacts& comp) {
       // "日・祝" marks a holiday; the field holds the day of the week alone.
       const std::string days = dateText.substr(open + 1, close - open - 1);
       match.weekday = days.substr(0, days.find("・"));
-      if (match.weekday != WeekdayOf({2001, match.month, match.day})) {
+      if (match.weekday != WeekdayOf({seasonYear, match.month, match.day})) {
         Fail(Where(year, row) + "weekday does not fit the date");
       }
     }
@@ -192,56 +205,67 @@ void TakeDetails(const CsvTable& details, int row, CompetitionFacts& comp) {
   Fail(Where(details, row) + "matches no match of the record");
 }
 
-std::vector<ClubFacts> ReadClubs(const CsvTable& teams, const std::string& division) {
+std::vector<ClubFacts> ReadClubs(const CsvTable& teams, int year, const std::string& division) {
   std::vector<ClubFacts> clubs;
   for (int row = 0; row < teams.RowCount(); ++row) {
-    if (teams.Field(row, "competition") == division) {
+    if (teams.IntField(row, "season") == year && teams.Field(row, "competition") == division) {
       clubs.push_back({teams.Field(row, "name"), {}});
     }
   }
   return clubs;
 }
 
-// Every name of the record must be a club of the list, and every club must play.
+// Every name of the record must be a club of the list, no club plays twice in a round,
+// and every club plays as often as the others (a club with a rest round included).
 void CheckClubs(const CompetitionFacts& comp) {
   std::map<std::string, int> played;
   for (const ClubFacts& club : comp.clubs) played[club.name] = 0;
+  int appearances = 0;
   for (const RoundFacts& round : comp.rounds) {
+    std::map<std::string, int> inRound;
     for (const MatchFact& match : round.matches) {
       for (const std::string* name : {&match.home, &match.away}) {
         const auto found = played.find(*name);
         if (found == played.end()) Fail(comp.sourceFile + ": unknown club " + *name);
+        if (++inRound[*name] > 1) {
+          Fail(comp.sourceFile + ": " + *name + " plays twice in round " +
+               std::to_string(round.roundNo));
+        }
         ++found->second;
+        ++appearances;
       }
     }
   }
   for (const auto& [name, count] : played) {
-    if (count != static_cast<int>(comp.rounds.size())) {
+    if (count * static_cast<int>(played.size()) != appearances) {
       Fail(comp.sourceFile + ": " + name + " plays " + std::to_string(count) + " matches");
     }
   }
 }
 
-// A club's home ground: the stadium of most of its home matches in the given lists.
+// A club's home ground: the stadium of most of its home matches in the given lists; of
+// stadiums used equally often, the one with the larger total attendance.
 void SetHomeGrounds(std::vector<ClubFacts>& clubs,
                     const std::vector<const CompetitionFacts*>& comps) {
   for (ClubFacts& club : clubs) {
-    std::map<std::string, int> uses;
+    std::map<std::string, std::pair<int, long long>> uses;  // matches, attendance
     for (const CompetitionFacts* comp : comps) {
       for (const RoundFacts& round : comp->rounds) {
         for (const MatchFact& match : round.matches) {
-          if (match.home == club.name) ++uses[match.stadium];
+          if (match.home != club.name) continue;
+          ++uses[match.stadium].first;
+          uses[match.stadium].second += match.attendance;
         }
       }
     }
-    int best = 0;
+    std::pair<int, long long> best{0, 0};
     bool tie = false;
-    for (const auto& [stadium, count] : uses) {
-      if (count > best) {
-        best = count;
+    for (const auto& [stadium, use] : uses) {
+      if (use > best) {
+        best = use;
         club.homeGround = stadium;
         tie = false;
-      } else if (count == best) {
+      } else if (use == best) {
         tie = true;
       }
     }
@@ -249,22 +273,7 @@ void SetHomeGrounds(std::vector<ClubFacts>& clubs,
   }
 }
 
-}  // namespace
-
-SeasonFacts LoadSeasonFacts(const fs::path& inputDir) {
-  const fs::path facts = inputDir / "facts";
-  const CsvTable teams(inputDir / "teams.csv");
-  const CsvTable year(facts / "source-csv" / "2001.csv");
-  SeasonFacts season;
-  for (int comp = 0; comp < 3; ++comp) {
-    CompetitionFacts& competition = season.competitions[comp];
-    competition = Describe(comp);
-    competition.clubs = ReadClubs(teams, comp < 2 ? "J1" : "J2");
-    competition.rounds = ReadRounds(CsvTable(facts / "source-csv" / competition.sourceFile),
-                                    competition.matchesPerRound);
-    CheckClubs(competition);
-    TakeWeekdays(year, competition);
-  }
+void TakeDetailFiles(const fs::path& facts, SeasonFacts& season) {
   const CsvTable j1Details(facts / "j1-details.csv");
   for (int row = 0; row < j1Details.RowCount(); ++row) {
     const int stage = j1Details.IntField(row, "stage");
@@ -275,6 +284,29 @@ SeasonFacts LoadSeasonFacts(const fs::path& inputDir) {
   for (int row = 0; row < j2Details.RowCount(); ++row) {
     TakeDetails(j2Details, row, season.competitions[2]);
   }
+}
+
+}  // namespace
+
+SeasonFacts LoadSeasonFacts(const fs::path& inputDir, int year) {
+  const SeasonShape* shape = FindSeason(year);
+  if (!shape) Fail("no such season: " + std::to_string(year));
+  const fs::path facts = inputDir / "facts";
+  const fs::path records = RecordFolder(facts, year);
+  const CsvTable teams(inputDir / "teams.csv");
+  const CsvTable yearRecord(records / (std::to_string(year) + ".csv"));
+  SeasonFacts season;
+  season.year = year;
+  for (int comp = 0; comp < 3; ++comp) {
+    CompetitionFacts& competition = season.competitions[comp];
+    competition = Describe(comp, *shape);
+    competition.clubs = ReadClubs(teams, year, comp < 2 ? "J1" : "J2");
+    competition.rounds = ReadRounds(CsvTable(records / competition.sourceFile), competition);
+    CheckClubs(competition);
+    TakeWeekdays(yearRecord, year, competition);
+  }
+  // Referees, weather and V-goal minutes are known for 2001 only.
+  if (year == 2001) TakeDetailFiles(facts, season);
   auto& [first, second, j2] = season.competitions;
   SetHomeGrounds(first.clubs, {&first, &second});
   second.clubs = first.clubs;

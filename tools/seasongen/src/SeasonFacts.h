@@ -45,14 +45,17 @@ struct CompetitionFacts {
   int league = 0;
   int stage = 0;  // header field 1: 1 or 2, 0 for J2
   int matchesPerRound = 0;
+  bool extraTime = false;  // a level score after 90 minutes went to a V-goal extra time
   std::vector<ClubFacts> clubs;
   std::vector<RoundFacts> rounds;
 };
 
 struct SeasonFacts {
+  int year = 0;
   std::array<CompetitionFacts, 3> competitions;  // J1 1st stage, J1 2nd stage, J2
 };
 
-// Reads everything from `inputDir` (teams.csv and facts/); throws std::runtime_error
-// naming the file and row when a fact is missing or contradicts another.
-SeasonFacts LoadSeasonFacts(const std::filesystem::path& inputDir);
+// Reads the season `year` from `inputDir` (teams.csv and facts/); throws
+// std::runtime_error naming the file and row when a fact is missing or contradicts
+// another.
+SeasonFacts LoadSeasonFacts(const std::filesystem::path& inputDir, int year);

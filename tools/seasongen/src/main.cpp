@@ -14,6 +14,7 @@
 #include "OutputFile.h"
 #include "SeasonFacts.h"
 #include "TotoSample.h"
+#include "season/Seasons.h"
 
 namespace {
 
@@ -48,13 +49,18 @@ const char kSampleReadme[] =
     "`tools/seasongen/sample/toto-sample.csv`; do not edit by hand. Match record: public\n"
     "repository mokekuma-git/JLeague_Matches-Bar_Graph, CC BY 4.0.\n";
 
+void WriteLeagueFiles(const fs::path& dataDir, const SeasonFacts& season,
+                      const std::string& matchNote) {
+  for (const CompetitionFacts& comp : season.competitions) {
+    const std::string prefix = std::to_string(season.year) + comp.fileKey;
+    WriteCp932File(dataDir / (prefix + "Team.txt"), TeamFileText(season.year, comp));
+    WriteCp932File(dataDir / (prefix + "Match.txt"), MatchFileText(season.year, comp, matchNote));
+  }
+}
+
 void WriteSeason(const fs::path& dataDir, const SeasonFacts& season, const std::string& matchNote,
                  const std::string& totoText) {
-  for (const CompetitionFacts& comp : season.competitions) {
-    const std::string prefix = "2001" + comp.fileKey;
-    WriteCp932File(dataDir / (prefix + "Team.txt"), TeamFileText(comp));
-    WriteCp932File(dataDir / (prefix + "Match.txt"), MatchFileText(comp, matchNote));
-  }
+  WriteLeagueFiles(dataDir, season, matchNote);
   WriteCp932File(dataDir / "2001Toto.txt", totoText);
 }
 
@@ -68,8 +74,13 @@ int main(int argc, char** argv) {
   try {
     const fs::path input = argv[1];
     const fs::path output = argv[2];
-    SeasonFacts season = LoadSeasonFacts(input);
+    SeasonFacts season = LoadSeasonFacts(input, 2001);
     WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote);
+    // The other seasons have no toto: their data is the league files alone.
+    for (const SeasonShape& other : KnownSeasons()) {
+      if (other.year != 2001)
+        WriteLeagueFiles(output / "Data", LoadSeasonFacts(input, other.year), "");
+    }
     WriteHelpFiles(input, output / "TxtData");
 
     const fs::path sample = output / "examples" / "toto-sample";
