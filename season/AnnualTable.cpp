@@ -161,7 +161,7 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   const bool over = std::all_of(left.begin(), left.end(), [](int n) { return n == 0; });
   const int firstWinner = DecidedStageWinner(RankedStage(store, kJ1First, rounds), firstLeft);
   const int secondWinner = DecidedStageWinner(RankedStage(store, kJ1Second, rounds), secondLeft);
-  const int places = RelegationPlaces(CSeasonData::kYear);
+  const int places = RelegationPlaces(store.GetYear());
   for (int k = 0; k < clubs; ++k) {
     unsigned& marks = year.rows[k].marks;
     if (k == firstWinner) marks |= kFirstStageWinner;

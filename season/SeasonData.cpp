@@ -7,6 +7,7 @@
 #include "season/MatchFile.h"
 #include "season/MessageWnd.h"
 #include "season/PlayedMatches.h"
+#include "season/RestRounds.h"
 #include "season/Standings.h"
 #include "season/TeamFile.h"
 #include "text/Thousands.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr const char* kTeamFiles[kCompetitionCount] = {"J11Team.txt", "J12Team.txt", "J2Team.txt"};
 constexpr const char* kMatchFiles[kCompetitionCount] = {"J11Match.txt", "J12Match.txt",
                                                         "J2Match.txt"};
-constexpr int kMatchesPerRound[kCompetitionCount] = {8, 8, 6};
+const SeasonShape& ShapeOf(int year) {
+  const SeasonShape* shape = FindSeason(year);
+  return shape ? *shape : *FindSeason(kDefaultSeason);
+}
 
 template <typename Record>
 Record CopyAt(const std::vector<Record>& records, int index) {
@@ -28,21 +32,24 @@ Record CopyAt(const std::vector<Record>& records, int index) {
 
 }  // namespace
 
-CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir)
-    : m_reporter(reporter), m_baseDir(std::move(baseDir)) {
+CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year)
+    : m_reporter(reporter), m_baseDir(std::move(baseDir)), m_year(year) {
+  const SeasonShape& shape = ShapeOf(year);
   for (int comp = 0; comp < kCompetitionCount; ++comp)
-    m_comps[comp].teamsRead = LoadTeamFile(kYear, comp) >= 0;
+    m_comps[comp].teamsRead = LoadTeamFile(year, comp) >= 0;
   for (int comp = 0; comp < kCompetitionCount; ++comp)
-    m_comps[comp].matchesRead = LoadMatchFile(kYear, comp) >= 0;
-  m_totoRead = LoadTotoFile(kYear) >= 0;
+    m_comps[comp].matchesRead = LoadMatchFile(year, comp, shape.matchesPerRound[comp]) >= 0;
+  // A season without toto has no file to read and nothing to report: it is complete.
+  m_totoRead = !shape.hasToto || LoadTotoFile(year) >= 0;
   ComputeTables();
 }
 
-// Without an as-of date the tables stay as they were at start-up.
+// Without an as-of date the tables stay as they were when the season was loaded.
 void CSeasonData::ComputeTables() {
-  const CountingDate date{kYear, GetCountingDate()};
+  const CountingDate date{m_year, GetCountingDate()};
   for (CompetitionData& data : m_comps) {
     data.history = BuildStandingsHistory(data.matches, data.teams, date);
+    StampRestingClubs(data.history, static_cast<int>(data.teams.size()), data.matches.perRound);
   }
   for (CompetitionData& data : m_comps) AssignMatchRanks(data.matches, data.teams, date);
 }
@@ -68,9 +75,9 @@ int CSeasonData::LoadTeamFile(int year, int comp) {
   return static_cast<int>(m_comps[comp].teams.size());
 }
 
-int CSeasonData::LoadMatchFile(int year, int comp) {
+int CSeasonData::LoadMatchFile(int year, int comp, int perRound) {
   MatchList& matches = m_comps[comp].matches;
-  matches.perRound = kMatchesPerRound[comp];  // holds even when the file is missing
+  matches.perRound = perRound;  // holds even when the file is missing
   std::vector<std::string> pieces;
   if (!ReadDataFile(year, kMatchFiles[comp], pieces)) return -1;
   // Both J1 stages name their teams as the J1 1st-stage list does.
@@ -137,11 +144,11 @@ MatchRecord CSeasonData::GetMatchAt(int comp, int position) const {
 }
 
 MatchRecord CSeasonData::GetLatestPlayed(int comp) const {
-  return Comp(comp) ? LatestPlayed(Comp(comp)->matches, kYear, GetCountingDate()) : MatchRecord{};
+  return Comp(comp) ? LatestPlayed(Comp(comp)->matches, m_year, GetCountingDate()) : MatchRecord{};
 }
 
 bool CSeasonData::PassesCountingTest(const MatchRecord& match) const {
-  return CountsAsPlayed(match, kYear, GetCountingDate());
+  return CountsAsPlayed(match, m_year, GetCountingDate());
 }
 
 int CSeasonData::GetStandingRowCount(int comp) const {

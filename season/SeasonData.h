@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one store of the 2001 season: teams, matches, standings history, toto rounds.
+// The store of one season: teams, matches, standings history, toto rounds (2001 only).
 // Everything is loaded and computed in the constructor; afterwards it is read-only.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "season/AsOfDate.h"
 #include "season/MatchList.h"
 #include "season/SeasonRecords.h"
+#include "season/Seasons.h"
 #include "season/TotoFile.h"
 
 class CMessageWnd;
@@ -27,12 +28,15 @@ enum class DataFile { kTeams, kMatches, kToto };
 
 class CSeasonData {
  public:
-  static constexpr int kYear = 2001;
   static constexpr int kTotoMatchesPerRound = ::kTotoMatchesPerRound;
 
-  // Loads every file of `baseDir`/Data (reporting each unreadable one through
-  // `reporter`) and computes the standings and match ranks with today's date.
-  CSeasonData(CMessageWnd* reporter, std::string baseDir);
+  // Loads every file of season `year` from `baseDir`/Data (reporting each unreadable one
+  // through `reporter`) and computes the standings and match ranks with today's date.
+  // A season without toto reads no toto file. A year the program does not hold is
+  // read with the shape of the default season.
+  CSeasonData(CMessageWnd* reporter, std::string baseDir, int year = kDefaultSeason);
+
+  int GetYear() const { return m_year; }
 
   // Teams. Out-of-range queries give an empty record.
   int GetTeamCount(int comp) const;
@@ -54,16 +58,16 @@ class CSeasonData {
   // CountsAsPlayed); the date is taken at each call.
   MatchRecord GetLatestPlayed(int comp) const;
   // Whether a match counts as played by the counting date: minutes not 0 and its
-  // date in the season year not after that date.
+  // date in the store's season year not after that date.
   bool PassesCountingTest(const MatchRecord& match) const;
   LocalDate GetToday() const { return Platform().Today(); }
 
   // The as-of date: none (the default) counts up to today. Setting it computes the
-  // standings history and the match ranks again as of that day in the season year.
+  // standings history and the match ranks again as of that day in the store's year.
   void SetAsOf(const std::optional<MonthDay>& asOf);
   const std::optional<MonthDay>& GetAsOf() const { return m_asOf; }
   // The date the counting test compares with: the as-of day, else today.
-  LocalDate GetCountingDate() const { return CountingDay(m_asOf, kYear, GetToday()); }
+  LocalDate GetCountingDate() const { return CountingDay(m_asOf, m_year, GetToday()); }
 
   // Standings history: row (c - 1) * N + position is the table after round c.
   int GetStandingRowCount(int comp) const;
@@ -95,7 +99,7 @@ class CSeasonData {
   };
 
   int LoadTeamFile(int year, int comp);
-  int LoadMatchFile(int year, int comp);
+  int LoadMatchFile(int year, int comp, int perRound);
   int LoadTotoFile(int year);
   // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
   bool ReadDataFile(int year, const char* name, std::vector<std::string>& pieces);
@@ -106,6 +110,7 @@ class CSeasonData {
 
   CMessageWnd* m_reporter;
   std::string m_baseDir;
+  int m_year;
   std::array<CompetitionData, kCompetitionCount> m_comps;
   TotoData m_toto;
   std::optional<MonthDay> m_asOf;

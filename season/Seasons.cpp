@@ -1,4 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/Seasons.h"
+
+#include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -18,4 +22,23 @@ const SeasonShape* FindSeason(int year) {
     if (season.year == year) return &season;
   }
   return nullptr;
+}
+
+std::string SeasonText(std::string_view text2001, int year) {
+  constexpr std::string_view kBase = "2001";
+  const std::string yearText = std::to_string(year);
+  std::string text;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text2001.find(kBase, from)) != std::string_view::npos;) {
+    text.append(text2001.substr(from, at - from)).append(yearText);
+    from = at + kBase.size();
+  }
+  return text.append(text2001.substr(from));
+}
+
+int LeadingSeason(std::string_view text) {
+  int year = 0;
+  const char* end = text.data() + std::min<std::size_t>(text.size(), 4);
+  const auto [stop, error] = std::from_chars(text.data(), end, year);
+  return error == std::errc() && stop == text.data() + 4 && FindSeason(year) ? year : 0;
 }

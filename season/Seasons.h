@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-stage seasons the program holds, and the shape of each: how many matches a
 // round of each competition has, and whether toto was played on it.
 #pragma once
 
 #include <array>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "season/SeasonRecords.h"
 
@@ -21,3 +24,11 @@ std::span<const SeasonShape> KnownSeasons();
 
 // The shape of `year`, or nullptr when the program does not hold that season.
 const SeasonShape* FindSeason(int year);
+
+// The text of season `year` made from the 2001 one: every "2001" in it replaced by the
+// year ("2001J11st対戦表" → "1999J11st対戦表"). Texts are UTF-8 or Shift-JIS alike.
+std::string SeasonText(std::string_view text2001, int year);
+
+// The season a text begins with ("2015J2順位表" → 2015); 0 when it begins with no
+// year the program holds.
+int LeadingSeason(std::string_view text);

@@ -10,7 +10,9 @@ list(APPEND KELVORA_CORE_SOURCES
   season/MatchList.cpp
   season/MessageWnd.cpp
   season/PlayedMatches.cpp
+  season/RestRounds.cpp
   season/SeasonData.cpp
+  season/SeasonLibrary.cpp
   season/Seasons.cpp
   season/Standings.cpp
   season/TeamFile.cpp

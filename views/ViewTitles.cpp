@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "season/Seasons.h"
 #include "views/CellText.h"
 
 namespace {
@@ -14,7 +15,7 @@ struct TitleEntry {
 
 constexpr std::string_view kPredictionTitle = "TOTOの予想リスト";
 
-constexpr std::array<TitleEntry, 9> kTitles = {{
+constexpr std::array<TitleEntry, 8> kTitles = {{
     {"2001J11st対戦表", {SeasonViewKind::kMatches, kJ1First}},
     {"2001J12nd対戦表", {SeasonViewKind::kMatches, kJ1Second}},
     {"2001J2対戦表", {SeasonViewKind::kMatches, kJ2}},
@@ -23,27 +24,31 @@ constexpr std::array<TitleEntry, 9> kTitles = {{
     {"2001J2順位表", {SeasonViewKind::kStandings, kJ2}},
     {"2001TOTOの結果", {SeasonViewKind::kToto, kJ1First}},
     {"2001TOTOの配当", {SeasonViewKind::kTotoShare, kJ1First}},
-    {kPredictionTitle, {SeasonViewKind::kToto, kJ1First}},
 }};
 
 }  // namespace
 
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
-  for (const TitleEntry& entry : kTitles)
-    if (entry.title == utf8Title) return entry.view;
+  if (utf8Title == kPredictionTitle) return {SeasonViewKind::kToto, kJ1First, kDefaultSeason};
+  const int year = LeadingSeason(utf8Title);
+  if (year == 0) return {};
+  const std::string title2001 = "2001" + std::string(utf8Title.substr(4));
+  for (const TitleEntry& entry : kTitles) {
+    if (entry.title != title2001) continue;
+    SeasonViewTitle view = entry.view;
+    view.year = year;
+    return view;
+  }
   return {};
 }
 
 std::string_view DataViewTitleOf(std::string_view utf8Title) {
-  for (const TitleEntry& entry : kTitles) {
-    const bool extensible = entry.view.kind == SeasonViewKind::kMatches ||
-                            entry.view.kind == SeasonViewKind::kStandings;
-    if (extensible && utf8Title.size() > entry.title.size() &&
-        utf8Title.substr(0, entry.title.size()) == entry.title &&
-        utf8Title.substr(entry.title.size()).starts_with(" (第"))
-      return entry.title;
-  }
-  return utf8Title;
+  const std::size_t note = utf8Title.find(" (第");
+  if (note == std::string_view::npos) return utf8Title;
+  const std::string_view base = utf8Title.substr(0, note);
+  const SeasonViewKind kind = ResolveViewTitle(base).kind;
+  const bool extensible = kind == SeasonViewKind::kMatches || kind == SeasonViewKind::kStandings;
+  return extensible ? base : utf8Title;
 }
 
 int CompetitionOfTitle(std::string_view utf8Title) { return ResolveViewTitle(utf8Title).comp; }

@@ -12,9 +12,12 @@ enum class SeasonViewKind { kNone, kMatches, kStandings, kToto, kTotoShare };
 struct SeasonViewTitle {
   SeasonViewKind kind = SeasonViewKind::kNone;
   int comp = kJ1First;  // match and standings tables
+  int year = 0;         // the season the view shows
 };
 
-// One of the nine data-view titles (UTF-8, compared exactly), or kNone.
+// One of the nine data-view titles (UTF-8, compared exactly), or the title of a view
+// of another season: the 2001 one with that season's year in its place ("1999J2順位表");
+// else kNone. "TOTOの予想リスト" is of 2001.
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title);
 
 // The data-view title a window title stands for: the title itself, or, for a title

@@ -163,4 +163,45 @@ TEST_F(ExportTest, TheBaseFolderDefaultsToTheWorkingDirectory) {
   EXPECT_NE(run.out.find("札幌"), std::string::npos);
 }
 
+TEST_F(ExportTest, SeasonOptionReadsThatSeasonsFiles) {
+  // The mini season's J2 again as 1999's, with other clubs.
+  for (const char* name : {"J11Team.txt", "J12Team.txt", "J11Match.txt", "J12Match.txt"}) {
+    std::filesystem::copy_file(base.Path() + "/Data/2001" + name,
+                               base.Path() + "/Data/1999" + name);
+  }
+  std::ofstream(base.Path() + "/Data/1999J2Team.txt", std::ios::binary)
+      << "1;" << fixture::kSendai << ";x;\r\n2;" << fixture::kSapporo << ";y;\r\n";
+  std::filesystem::copy_file(base.Path() + "/Data/2001J2Match.txt",
+                             base.Path() + "/Data/1999J2Match.txt");
+  const ExportRun teams = RunExport("--base " + base.Path() + " --season 1999 teams j2");
+  EXPECT_EQ(teams.status, 0) << teams.err;
+  EXPECT_EQ(teams.out, "id\tname\thomeGround\n1\t仙台\tx\n2\t札幌\ty\n");
+  // A past season counts every played match whatever --today says; no toto file is read.
+  const ExportRun table =
+      RunExport("--base " + base.Path() + " --today 2001-03-12 --season 1999 standings j1-1st");
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_NE(table.out.find("\n1\t鹿島\t2\t1\t1\t0\t4\t"), std::string::npos) << table.out;
+  EXPECT_EQ(RunExport("--base " + base.Path() + " --season 1999 toto-rounds").status, 0);
+  // A view takes the season of its title.
+  const ExportRun view = RunExport("--base " + base.Path() + " view 1999J2順位表");
+  EXPECT_EQ(view.status, 0) << view.err;
+  EXPECT_NE(view.out.find("\t仙台\t"), std::string::npos);
+  const ExportRun missing = RunExport("--base " + base.Path() + " --season 2015 teams j2");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("/Data/2015J11Team.txt: No such file"), std::string::npos);
+  EXPECT_EQ(missing.err.find("Toto"), std::string::npos);
+}
+
+TEST_F(ExportTest, AnUnknownSeasonIsNamedAndExitsWith2) {
+  for (const char* season : {"1998", "2017", "20011", "201", "abcd", ""}) {
+    const ExportRun run =
+        RunExport("--base " + base.Path() + " --season '" + season + "' teams j2");
+    EXPECT_EQ(run.status, 2) << season;
+    EXPECT_TRUE(run.out.empty()) << season;
+    EXPECT_NE(run.err.find(std::string("unknown season \"") + season + "\""), std::string::npos)
+        << run.err;
+  }
+  EXPECT_EQ(RunExport("--base " + base.Path() + " --season").status, 2);
+}
+
 }  // namespace

@@ -12,8 +12,8 @@ std::vector<ExportCommand>& Registry() {
 
 }  // namespace
 
-const CSeasonData* CommandContext::Store(std::initializer_list<Need> needs) {
-  const CSeasonData* store = m_loadStore();
+const CSeasonData* CommandContext::StoreOf(int year, std::initializer_list<Need> needs) {
+  const CSeasonData* store = m_loadStore(year);
   for (const Need& need : needs) {
     if (!store->IsLoaded(need.file, need.comp)) return nullptr;
   }

@@ -19,26 +19,34 @@ constexpr int kExitUsage = 2;
 
 class CommandContext {
  public:
-  CommandContext(std::vector<std::string> args, std::ostream& out, std::ostream& err,
-                 std::function<const CSeasonData*()> loadStore)
-      : args(std::move(args)), out(out), err(err), m_loadStore(std::move(loadStore)) {}
+  // `loadStore` gives the store of a season the program holds, loading it on first use.
+  CommandContext(std::vector<std::string> args, std::ostream& out, std::ostream& err, int season,
+                 std::function<const CSeasonData*(int year)> loadStore)
+      : args(std::move(args)),
+        out(out),
+        err(err),
+        season(season),
+        m_loadStore(std::move(loadStore)) {}
 
   // A data file a command prints from.
   struct Need {
     DataFile file;
     int comp = kJ1First;
   };
-  // Loads the season on first use (unreadable files are reported on `err`); nullptr
-  // when one of the needed files is unreadable, and the command then returns
+  // Loads the chosen season on first use (unreadable files are reported on `err`);
+  // nullptr when one of the needed files is unreadable, and the command then returns
   // kExitUnreadable.
-  const CSeasonData* Store(std::initializer_list<Need> needs);
+  const CSeasonData* Store(std::initializer_list<Need> needs) { return StoreOf(season, needs); }
+  // The same for the season `year` (one the program holds).
+  const CSeasonData* StoreOf(int year, std::initializer_list<Need> needs);
 
   const std::vector<std::string> args;  // the words after the command's name
   std::ostream& out;
   std::ostream& err;
+  const int season;  // --season, or the default season
 
  private:
-  std::function<const CSeasonData*()> m_loadStore;
+  std::function<const CSeasonData*(int year)> m_loadStore;
 };
 
 struct ExportCommand {

@@ -32,15 +32,17 @@ bool ParseSortClicks(CommandContext& ctx, std::vector<int>& columns) {
 }
 
 // The store when the files the view of `title` shows from could be read.
+// The store of the title's own season, as the program's windows have it.
 const CSeasonData* StoreForView(CommandContext& ctx, const std::string& title) {
   const SeasonViewTitle view = ResolveViewTitle(title);
   switch (view.kind) {
     case SeasonViewKind::kMatches:
-      return ctx.Store({{DataFile::kMatches, view.comp}});
+      return ctx.StoreOf(view.year, {{DataFile::kMatches, view.comp}});
     case SeasonViewKind::kStandings:
-      return ctx.Store({{DataFile::kTeams, view.comp}, {DataFile::kMatches, view.comp}});
+      return ctx.StoreOf(view.year,
+                         {{DataFile::kTeams, view.comp}, {DataFile::kMatches, view.comp}});
     default:
-      return ctx.Store({{DataFile::kToto}});
+      return ctx.StoreOf(view.year, {{DataFile::kToto}});
   }
 }
 

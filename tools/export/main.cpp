@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kelvora-export [--base DIR] [--today YYYY-MM-DD] WHAT: the season's figures as
-// tab-separated UTF-8, for a spreadsheet, a script or a check of the data.
+// kelvora-export [--base DIR] [--today YYYY-MM-DD] [--season YEAR] WHAT: a season's
+// figures as tab-separated UTF-8, for a spreadsheet, a script or a check of the data.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <optional>
 
 #include "platform/Platform.h"
-#include "season/SeasonData.h"
+#include "season/SeasonLibrary.h"
 #include "settings/ProfileSettings.h"
 #include "tools/export/ExportCommand.h"
 
@@ -41,15 +40,28 @@ std::optional<LocalDate> ParseDate(const std::string& text) {
   return date;
 }
 
+std::string SeasonList() {
+  std::string list;
+  for (const SeasonShape& season : KnownSeasons()) list += " " + std::to_string(season.year);
+  return list;
+}
+
+// A season the program holds, or nullopt.
+std::optional<int> ParseSeason(const std::string& text) {
+  const int year = LeadingSeason(text);
+  return year != 0 && text.size() == 4 ? std::optional(year) : std::nullopt;
+}
+
 void PrintUsage(std::ostream& out) {
-  out << "usage: kelvora-export [--base DIR] [--today YYYY-MM-DD] WHAT\n"
+  out << "usage: kelvora-export [--base DIR] [--today YYYY-MM-DD] [--season YEAR] WHAT\n"
          "       kelvora-export --help\n"
          "WHAT is one of:\n";
   for (const ExportCommand& command : ExportCommands()) {
     out << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
         << "\n";
   }
-  out << "COMP is j1-1st, j1-2nd or j2\n";
+  out << "COMP is j1-1st, j1-2nd or j2\n"
+      << "YEAR is one of" << SeasonList() << " (default " << kDefaultSeason << ")\n";
 }
 
 int Usage(const char* why) {
@@ -62,7 +74,9 @@ int Usage(const char* why) {
 bool AsksForHelp(int argc, char** argv) {
   for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
-    if (std::strcmp(argv[i], "--base") == 0 || std::strcmp(argv[i], "--today") == 0) ++i;
+    if (std::strcmp(argv[i], "--base") == 0 || std::strcmp(argv[i], "--today") == 0 ||
+        std::strcmp(argv[i], "--season") == 0)
+      ++i;
   }
   return false;
 }
@@ -70,6 +84,7 @@ bool AsksForHelp(int argc, char** argv) {
 struct Options {
   std::string base;
   std::optional<LocalDate> today;
+  int season = kDefaultSeason;
   std::vector<std::string> words;  // WHAT and its arguments
 };
 
@@ -79,7 +94,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   int i = 1;
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; i += 2) {
     const std::string option = argv[i];
-    if (option != "--base" && option != "--today") {
+    if (option != "--base" && option != "--today" && option != "--season") {
       error = "unknown option " + option;
       return std::nullopt;
     }
@@ -91,6 +106,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     if (option == "--today" && !(options.today = ParseDate(argv[i + 1]))) {
       error = "--today takes a date YYYY-MM-DD";
       return std::nullopt;
+    }
+    if (option == "--season") {
+      const std::optional<int> season = ParseSeason(argv[i + 1]);
+      if (!season) {
+        error = "unknown season \"" + std::string(argv[i + 1]) + "\" (the seasons are" +
+                SeasonList() + ")";
+        return std::nullopt;
+      }
+      options.season = *season;
     }
   }
   options.words.assign(argv + i, argv + argc);
@@ -128,18 +152,17 @@ int main(int argc, char** argv) {
 
   ToolPlatform platform(options->today);
   SetPlatform(&platform);
-  std::unique_ptr<CSeasonData> store;
-  auto load = [&]() -> const CSeasonData* {
-    if (!store) {
-      store = std::make_unique<CSeasonData>(nullptr, options->base);
-      for (const ReadFailure& failure : store->GetReadFailures()) {
-        std::cerr << failure.path << ": " << std::strerror(failure.error) << "\n";
-      }
+  CSeasonLibrary library(nullptr, options->base);
+  auto load = [&](int year) -> const CSeasonData* {
+    const bool first = !library.IsLoaded(year);
+    const CSeasonData* store = library.Get(year);
+    for (const ReadFailure& failure : store->GetReadFailures()) {
+      if (first) std::cerr << failure.path << ": " << std::strerror(failure.error) << "\n";
     }
-    return store.get();
+    return store;
   };
   CommandContext ctx({options->words.begin() + 1, options->words.end()}, std::cout, std::cerr,
-                     load);
+                     options->season, load);
   const int status = command->run(ctx);
   if (status == kExitUsage) Usage(nullptr);
   SetPlatform(nullptr);
