@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -127,6 +129,91 @@ TEST_F(ShippedHelp, EveryClubOfTheSeasonFilesIsALink) {
   const LineLinks links = doc.FindLinks(ruleKeyword, relegation);
   std::set<std::string> words(links.word.begin(), links.word.begin() + links.count);
   EXPECT_EQ(words, (std::set<std::string>{Sjis("降格"), Sjis("福岡"), Sjis("Ｃ大阪")}));
+}
+
+// A club's record as its topic writes it: all wins, with the V-goal wins beside them.
+struct ClubRecord {
+  int points = 0, wins = 0, vWins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
+  bool operator==(const ClubRecord&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClubRecord& r) {
+  return out << r.points << "pt " << r.wins << "W(" << r.vWins << "V) " << r.draws << "D "
+             << r.losses << "L " << r.goalsFor << "-" << r.goalsAgainst;
+}
+
+ClubRecord RecordOf(const CSeasonData& season, int comp, const std::string& name) {
+  ClubRecord record;
+  const int teams = season.GetTeamCount(comp);
+  const int last = season.GetRoundCount(comp) - 1;
+  for (int j = 0; j < teams; ++j) {
+    const StandingRow row = season.GetStandingRow(comp, last * teams + j);
+    if (row.name != name) continue;
+    record = {row.points,
+              row.homeWins + row.awayWins,
+              0,
+              row.homeDraws + row.awayDraws,
+              row.homeLosses + row.awayLosses,
+              row.goalsFor,
+              row.goalsAgainst};
+  }
+  for (int s = 0; s < season.GetMatchSlotCount(comp); ++s) {
+    const MatchRecord m = season.GetMatchAt(comp, s);
+    const bool won = (m.homeTeam == name && m.homeGoals > m.awayGoals) ||
+                     (m.awayTeam == name && m.awayGoals > m.homeGoals);
+    if (won && m.minutes > 90) ++record.vWins;
+  }
+  return record;
+}
+
+// The topic line that starts with `label`, read back; nullopt when there is none.
+std::optional<ClubRecord> TopicRecord(const std::vector<std::string>& lines,
+                                      const std::string& label) {
+  static const std::regex row(
+      R"(勝点(\d+) +(\d+)勝(?: \(うちV勝(\d+)\))? +(\d+)分 +(\d+)敗 +得点 *(\d+) 失点 *(\d+))");
+  for (const std::string& line : lines) {
+    const std::string text = testtext::Utf8(line);
+    std::smatch m;
+    if (!text.starts_with(label) || !std::regex_search(text, m, row)) continue;
+    auto number = [&](int k) { return m[k].matched ? std::stoi(m[k].str()) : 0; };
+    return ClubRecord{number(1), number(2), number(3), number(4), number(5), number(6), number(7)};
+  }
+  return std::nullopt;
+}
+
+TEST_F(ShippedHelp, EveryClubTopicGivesTheRecordOfTheStandings) {
+  const CSeasonData season(&reporter, kRepo);
+  const struct {
+    int comp;
+    const char* label;
+  } stages[] = {{kJ1First, "  1stステージ"}, {kJ1Second, "  2ndステージ"}, {kJ2, "  J2 (44試合)"}};
+  for (const auto& stage : stages) {
+    for (int i = 0; i < season.GetTeamCount(stage.comp); ++i) {
+      const std::string name = season.GetTeam(stage.comp, i).name;
+      SCOPED_TRACE(testtext::Utf8(name) + stage.label);
+      const std::optional<ClubRecord> written = TopicRecord(doc.FindTopic(name).lines, stage.label);
+      ASSERT_TRUE(written);
+      EXPECT_EQ(*written, RecordOf(season, stage.comp, name));
+    }
+  }
+}
+
+// The most frequent words link to their topics; the texts speak to users in one
+// spelling, and never ask for a shell.
+TEST_F(ShippedHelp, FrequentWordsAreLinksAndTheWordingIsTheUsers) {
+  for (const char* keyword : {"toto", "延長戦", "勝ち点"}) {
+    const int topic = doc.FindTopicIndex(Sjis(keyword));
+    ASSERT_GE(topic, 0) << keyword;
+    EXPECT_EQ(doc.GetTopicK1(topic), Sjis(keyword));
+  }
+  for (int t = 0; t < doc.GetTopicCount(); ++t) {
+    for (const std::string& line : doc.FindTopic(doc.GetTopic(t).k1).lines) {
+      const std::string text = testtext::Utf8(line);
+      EXPECT_EQ(text.find("アウエイ"), std::string::npos) << text;
+      EXPECT_EQ(text.find("cd "), std::string::npos) << text;
+      EXPECT_EQ(text.find("V0勝"), std::string::npos) << text;
+    }
+  }
 }
 
 }  // namespace

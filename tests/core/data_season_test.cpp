@@ -134,6 +134,9 @@ TEST_F(ShippedSeason, CarriesTheDetailsOfThePublicRecords) {
 TEST_F(ShippedSeason, TotoSampleJoinsEveryDesignatedMatch) {
   const CSeasonData store(&reporter, kTotoSample);
   EXPECT_TRUE(platform.messages.empty());
+  // The sample says so; the shipped season's toto file is real (and empty).
+  EXPECT_TRUE(testtext::Utf8(store.GetTotoSampleNote()).starts_with("これは見本です"));
+  EXPECT_EQ(CSeasonData(&reporter, kRepo).GetTotoSampleNote(), "");
   ASSERT_EQ(store.GetTotoRoundCount(), 6);
   for (int r = 0; r < store.GetTotoRoundCount(); ++r) {
     const TotoRound round = store.GetTotoRound(r);

@@ -46,7 +46,10 @@ std::string ApplyTotoSample(const std::filesystem::path& csvPath, SeasonFacts& s
       TotoFileHeader() +
       "// *** 見本 (SAMPLE) ***: 対象試合は実際の節の試合だが、売上、繰越し金、\n"
       "// 当選金、投票数はすべて作り物。2001年の実際の数字ではない。\n"
-      "// tools/seasongen が tools/seasongen/sample/toto-sample.csv から生成する。\n";
+      "// tools/seasongen が tools/seasongen/sample/toto-sample.csv から生成する。\n"
+      "// 次の SAMPLE の行が見本の印。プログラムはその文を toto の画面に出す。\n"
+      "SAMPLE;これは見本です: 対象試合と結果は本物ですが、売上、当選金、"
+      "投票数は作った数字です。;\n";
   for (int row = 0; row < table.RowCount(); ++row) {
     const int totoRound = table.IntField(row, "toto_round");
     RoundFacts& j1 = RoundOf(season.competitions[0], table.IntField(row, "j1_round"));
