@@ -35,5 +35,6 @@ inline void LoadSeasonWith(const char* fileName, const uint8_t* data, size_t siz
     store.GetTeam(comp, store.GetTeamCount(comp));
   }
   store.GetTotoMatch(store.GetTotoRoundCount() * CSeasonData::kTotoMatchesPerRound);
+  for (int k = 0; k <= store.GetCupMatchCount(); ++k) store.IsCupMatchPlayed(store.GetCupMatch(k));
   platform.messages.clear();
 }

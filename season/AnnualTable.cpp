@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "season/Championship.h"
 #include "season/Standings.h"
 
 namespace {
@@ -162,10 +163,12 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   const int firstWinner = DecidedStageWinner(RankedStage(store, kJ1First, rounds), firstLeft);
   const int secondWinner = DecidedStageWinner(RankedStage(store, kJ1Second, rounds), secondLeft);
   const int places = RelegationPlaces(store.GetYear());
+  const std::optional<std::string> champion = ChampionshipWinner(store);
   for (int k = 0; k < clubs; ++k) {
     unsigned& marks = year.rows[k].marks;
     if (k == firstWinner) marks |= kFirstStageWinner;
     if (k == secondWinner) marks |= kSecondStageWinner;
+    if (champion == year.rows[k].total.name) marks |= kChampion;
     if (places > 0 && IsRelegated(year.rows, k, left, over, places)) marks |= kRelegated;
   }
   return BestFirst(year);

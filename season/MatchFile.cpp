@@ -2,7 +2,6 @@
 #include "season/MatchFile.h"
 
 #include <algorithm>
-#include <variant>
 
 #include "season/Capacity.h"
 #include "season/Fields.h"
@@ -12,11 +11,9 @@
 namespace {
 
 using IntField = int32_t MatchRecord::*;
-using TextField = std::string MatchRecord::*;
-using FieldTarget = std::variant<IntField, TextField>;
 
 // Field k of a match line goes to kLineFields[k].
-const FieldTarget kLineFields[] = {
+const FieldTarget<MatchRecord> kLineFields[] = {
     &MatchRecord::month,      &MatchRecord::day,       &MatchRecord::weekday,
     &MatchRecord::hour,       &MatchRecord::minute,    &MatchRecord::homeTeam,
     &MatchRecord::awayTeam,   &MatchRecord::stadium,   &MatchRecord::weather,
@@ -56,14 +53,7 @@ class MatchFileParser {
   void ReadMatch(const std::vector<std::string_view>& fields, MatchRecord& match) const {
     if (fields.empty()) return;
     for (IntField field : kHeaderFields) match.*field = m_header.*field;
-    const std::size_t count = std::min(fields.size(), std::size(kLineFields));
-    for (std::size_t k = 0; k < count; ++k) {
-      if (const auto* number = std::get_if<IntField>(&kLineFields[k])) {
-        match.** number = ParseInt32(fields[k]);
-      } else {
-        match.*std::get<TextField>(kLineFields[k]) = fields[k];
-      }
-    }
+    const std::size_t count = FillFields(match, kLineFields, fields);
     if (count > 5) match.homeId = Resolve(match.homeTeam);
     if (count > 6) match.awayId = Resolve(match.awayTeam);
   }

@@ -4,9 +4,11 @@
 #include <tuple>
 
 bool CountsAsPlayed(const MatchRecord& match, int seasonYear, const LocalDate& today) {
-  if (match.minutes == 0) return false;
-  return std::tie(seasonYear, match.month, match.day) <=
-         std::tie(today.year, today.month, today.day);
+  return match.minutes != 0 && IsDateReached(seasonYear, match.month, match.day, today);
+}
+
+bool IsDateReached(int seasonYear, int month, int day, const LocalDate& today) {
+  return std::tie(seasonYear, month, day) <= std::tie(today.year, today.month, today.day);
 }
 
 MatchRecord LatestPlayed(const MatchList& list, int seasonYear, const LocalDate& today) {

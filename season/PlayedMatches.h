@@ -10,6 +10,9 @@
 // past season fixed whatever the calendar says.
 bool CountsAsPlayed(const MatchRecord& match, int seasonYear, const LocalDate& today);
 
+// Whether month/day of the season's year is not after today.
+bool IsDateReached(int seasonYear, int month, int day, const LocalDate& today);
+
 // Walks the rounds in order up to the first match that does not count and returns
 // that match (or the last one visited) with roundNo, month and day of the last
 // match that counted (0 when none did); an empty record when there are no rounds.

@@ -41,6 +41,7 @@ CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year)
     m_comps[comp].matchesRead = LoadMatchFile(year, comp, shape.matchesPerRound[comp]) >= 0;
   // A season without toto has no file to read and nothing to report: it is complete.
   m_totoRead = !shape.hasToto || LoadTotoFile(year) >= 0;
+  m_cupRead = !shape.hasCups || LoadCupFile(year) >= 0;
   ComputeTables();
 }
 
@@ -92,8 +93,16 @@ int CSeasonData::LoadTotoFile(int year) {
   return static_cast<int>(m_toto.rounds.size());
 }
 
+int CSeasonData::LoadCupFile(int year) {
+  std::vector<std::string> pieces;
+  if (!ReadDataFile(year, "Cup.txt", pieces)) return -1;
+  m_cups = ParseCupLines(pieces);
+  return static_cast<int>(m_cups.size());
+}
+
 bool CSeasonData::IsLoaded(DataFile file, int comp) const {
   if (file == DataFile::kToto) return m_totoRead;
+  if (file == DataFile::kCup) return m_cupRead;
   const CompetitionData* data = Comp(comp);
   return data && (file == DataFile::kTeams ? data->teamsRead : data->matchesRead);
 }
@@ -164,5 +173,13 @@ int CSeasonData::GetTotoRoundCount() const { return static_cast<int>(m_toto.roun
 TotoRound CSeasonData::GetTotoRound(int index) const { return CopyAt(m_toto.rounds, index); }
 
 TotoMatch CSeasonData::GetTotoMatch(int index) const { return CopyAt(m_toto.matches, index); }
+
+int CSeasonData::GetCupMatchCount() const { return static_cast<int>(m_cups.size()); }
+
+CupMatch CSeasonData::GetCupMatch(int index) const { return CopyAt(m_cups, index); }
+
+bool CSeasonData::IsCupMatchPlayed(const CupMatch& match) const {
+  return IsDateReached(m_year, match.month, match.day, GetCountingDate());
+}
 
 std::string CSeasonData::FormatThousands(int value) const { return ::FormatThousands(value); }

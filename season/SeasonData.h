@@ -9,6 +9,7 @@
 
 #include "platform/Platform.h"
 #include "season/AsOfDate.h"
+#include "season/CupFile.h"
 #include "season/MatchList.h"
 #include "season/SeasonRecords.h"
 #include "season/Seasons.h"
@@ -23,8 +24,8 @@ struct ReadFailure {
 };
 
 // The kinds of data file; a competition has a team and a match file, the season one
-// toto file.
-enum class DataFile { kTeams, kMatches, kToto };
+// toto file and one cup file.
+enum class DataFile { kTeams, kMatches, kToto, kCup };
 
 class CSeasonData {
  public:
@@ -80,6 +81,13 @@ class CSeasonData {
   // The note of a toto file that says it holds made-up figures; empty for real data.
   const std::string& GetTotoSampleNote() const { return m_toto.sampleNote; }
 
+  // The matches outside the league (championship, cups), in file order.
+  int GetCupMatchCount() const;
+  CupMatch GetCupMatch(int index) const;
+  // Whether a cup match's day has come by the counting date (the file has no
+  // minutes: every match in it was played).
+  bool IsCupMatchPlayed(const CupMatch& match) const;
+
   // "1,234,567".
   std::string FormatThousands(int value) const;
 
@@ -101,6 +109,7 @@ class CSeasonData {
   int LoadTeamFile(int year, int comp);
   int LoadMatchFile(int year, int comp, int perRound);
   int LoadTotoFile(int year);
+  int LoadCupFile(int year);
   // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
   bool ReadDataFile(int year, const char* name, std::vector<std::string>& pieces);
   const CompetitionData* Comp(int comp) const;
@@ -113,8 +122,10 @@ class CSeasonData {
   int m_year;
   std::array<CompetitionData, kCompetitionCount> m_comps;
   TotoData m_toto;
+  std::vector<CupMatch> m_cups;
   std::optional<MonthDay> m_asOf;
   bool m_totoRead = false;
+  bool m_cupRead = false;
   std::vector<ReadFailure> m_readFailures;
 };
 

@@ -14,6 +14,7 @@ struct SeasonShape {
   int year = 0;
   std::array<int, kCompetitionCount> matchesPerRound{};
   bool hasToto = false;
+  bool hasCups = false;  // a cup file (championship and cups) to read
 };
 
 // The season the program opens with, and falls back to for an unknown year.

@@ -3,7 +3,9 @@
 list(APPEND KELVORA_CORE_SOURCES
   season/AnnualTable.cpp
   season/AsOfDate.cpp
+  season/Championship.cpp
   season/Crowds.cpp
+  season/CupFile.cpp
   season/Fields.cpp
   season/LineReader.cpp
   season/MatchFile.cpp

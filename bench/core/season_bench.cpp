@@ -71,6 +71,7 @@ void WriteSeason(const TempBaseDir& base, const SeasonSize& size) {
   base.WriteData("J12Match.txt", MatchFile(1, 16, size.j1Rounds, false));
   base.WriteData("J2Match.txt", MatchFile(2, 12, size.j2Rounds, true));
   base.WriteData("Toto.txt", TotoFile(size.totoRounds));
+  base.WriteData("Cup.txt", "");
 }
 
 class QuietPlatform final : public IPlatform {

@@ -39,7 +39,7 @@ TEST_F(ShippedRecords, TheYearTableOf2001) {
   EXPECT_EQ(rows["鹿島"].total.points, 54);
   EXPECT_EQ(rows["磐田"].total.played, 30);
   EXPECT_EQ(rows["磐田"].marks, kFirstStageWinner);
-  EXPECT_EQ(rows["鹿島"].marks & kSecondStageWinner, kSecondStageWinner);
+  EXPECT_EQ(rows["鹿島"].marks, kSecondStageWinner | kChampion);
   EXPECT_EQ(rows["鹿島"].secondRank, 1);
   for (const auto& [name, row] : rows) {
     const bool down = name == "福岡" || name == "Ｃ大阪";
@@ -65,6 +65,25 @@ TEST_F(ShippedRecords, On30JuneNobodyIsDownAndTheTablesStandAsThen) {
   EXPECT_EQ(year.totals[1].matches, 120);
   EXPECT_EQ(year.totals[3].matches, 264);
   EXPECT_LT(june.totals[0].matches, 120);
+}
+
+TEST_F(ShippedRecords, TheCupFileHoldsTheYearsMatchesOutsideTheLeague) {
+  EXPECT_TRUE(platform.messages.empty());
+  std::map<std::string, int> matches;
+  for (int k = 0; k < store.GetCupMatchCount(); ++k) {
+    ++matches[Utf8(store.GetCupMatch(k).competition)];
+  }
+  EXPECT_EQ(matches, (std::map<std::string, int>{{"チャンピオンシップ", 2},
+                                                 {"ＹＮＣ", 53},
+                                                 {"ゼロックススーパーカップ", 1},
+                                                 {"オールスター", 1},
+                                                 {"ドリームマッチ", 1}}));
+  EXPECT_EQ(Utf8(store.GetCupMatch(0).competition), "チャンピオンシップ");
+  const CupMatch second = store.GetCupMatch(1);
+  EXPECT_EQ(Utf8(second.homeTeam), "鹿島");
+  EXPECT_EQ((std::vector<int>{second.homeGoals, second.awayGoals, second.extraTime,
+                              second.homeExtraGoals, second.attendance}),
+            (std::vector<int>{1, 0, 1, 1, 40115}));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(AnnualTableTest, AddsBothStagesAndMarksWhatTheSeasonDecided) {
   const CSeasonData store = Load();
   ASSERT_EQ(AnnualRoundCount(store), 6);
   ExpectTable(AnnualStandings(store),
-              {{kKashima, 1, 6, 3, 0, 2, 1, 11, 9, 6, 1, 2, kFirstStageWinner},
+              {{kKashima, 1, 6, 3, 0, 2, 1, 11, 9, 6, 1, 2, kFirstStageWinner | kChampion},
                {kIwata, 2, 6, 3, 2, 1, 2, 8, 8, 6, 2, 3, 0},
                {kUrawa, 3, 6, 2, 0, 1, 3, 7, 6, 10, 4, 1, kSecondStageWinner | kRelegated},
                {kYokohama, 4, 6, 1, 0, 2, 3, 5, 6, 7, 3, 3, kRelegated}});
@@ -77,7 +77,9 @@ TEST_F(AnnualTableTest, MarksAppearOnlyOnceDecidedByTheAsOfDate) {
       {{6, 30}, kFirstStageWinner, 0, 0},  // nothing decided at the foot yet
       // 浦和 can reach 7, and two clubs already have 8; 横浜 can still reach 8.
       {{8, 18}, kFirstStageWinner, kRelegated, 0},
-      {{12, 31}, kFirstStageWinner, kSecondStageWinner | kRelegated, kRelegated},
+      {{12, 7}, kFirstStageWinner, kSecondStageWinner | kRelegated, kRelegated},
+      // The championship's second leg makes 鹿島 the champion.
+      {{12, 8}, kFirstStageWinner | kChampion, kSecondStageWinner | kRelegated, kRelegated},
   };
   for (const auto& c : cases) {
     store.SetAsOf(c.asOf);

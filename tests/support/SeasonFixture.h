@@ -78,6 +78,7 @@ inline void WriteMiniSeason(const TempBaseDir& base) {
                  CrLf({"[*]", "2;0;1;1;1;", MatchLine(3, 11, kSapporo, kSendai, 0, 3, 90, 3)}));
   base.WriteData("Toto.txt", CrLf({"[*]", "1;1;1;12000;6000;0;1;1000000;2;50000;3;1000;",
                                    "1;3000;4000;5000;", "2;1;1;1;", "3;0;600;11400;"}));
+  base.WriteData("Cup.txt", "");
 }
 
 }  // namespace fixture

@@ -5,6 +5,8 @@
 // 1st stage, after round 2 (3月17日) 鹿島 6 points and no other club can reach them;
 // final: 鹿島 7, 磐田 5, 横浜 2, 浦和 1. 2nd stage final: 浦和 6, 鹿島 4, 横浜 3 and
 // 磐田 3 (both 4-4 goals). Year: 鹿島 11, 磐田 8 (two V-goal wins), 浦和 7, 横浜 5.
+// Cups: the championship 浦和 1-1 鹿島 (12月1日, extra time) and 鹿島 1V-0 浦和
+// (12月8日); the league cup final 磐田 0-0(PK1-3) 横浜 (10月27日).
 #pragma once
 
 #include "support/SeasonFixture.h"
@@ -36,6 +38,23 @@ inline void WriteTwoStageSeason(const TempBaseDir& base) {
                        "[*]", "2;0;2;0;1;", MatchLine(3, 18, kSendai, kSapporo, 1, 1, 90, 0, 7001),
                        "[*]", "2;0;3;0;0;", MatchLine(3, 25, kSapporo, kSendai, 0, 0, 0, 0, 0)}));
   base.WriteData("Toto.txt", "");
+  const std::string championship =
+      "\x83\x60\x83\x83\x83\x93\x83\x73\x83\x49\x83\x93\x83\x56\x83\x62\x83\x76";
+  const std::string leagueCup = "\x82\x78\x82\x6d\x82\x62";  // ＹＮＣ
+  const std::string firstLeg = "\x91\xe6\x82\x50\x90\xed";   // 第１戦
+  const std::string secondLeg = "\x91\xe6\x82\x51\x90\xed";  // 第２戦
+  const std::string final = "\x8c\x88\x8f\x9f";              // 決勝
+  const auto cupLine = [](const std::string& stage, int month, int day, const std::string& home,
+                          const std::string& away, const std::string& tail) {
+    return stage + ";" + std::to_string(month) + ";" + std::to_string(day) + ";" + kSaturday +
+           ";15;0;" + home + ";" + away + ";" + kNational + ";" + tail;
+  };
+  base.WriteData(
+      "Cup.txt",
+      CrLf({"// cups", "[*]", championship + ";2;",
+            cupLine(firstLeg, 12, 1, kUrawa, kKashima, "50000;1;1;1;0;0;0;0;"),
+            cupLine(secondLeg, 12, 8, kKashima, kUrawa, "40000;1;0;1;1;0;0;0;"), "[*]",
+            leagueCup + ";1;", cupLine(final, 10, 27, kIwata, kYokohama, "31019;0;0;1;0;0;1;3;")}));
 }
 
 }  // namespace fixture

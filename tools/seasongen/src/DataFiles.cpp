@@ -37,6 +37,13 @@ std::string ScoreNote(int year, const CompetitionFacts& comp) {
          "// 天候、主審、副審は記録がなく空欄。\n";
 }
 
+std::string CupMatchLine(const CupMatchFact& m) {
+  return Line("%s;%d;%d;%s;%d;%d;%s;%s;%s;%d;%d;%d;%d;%d;%d;%d;%d;\n", m.stage.c_str(), m.month,
+              m.day, m.weekday.c_str(), m.hour, m.minute, m.home.c_str(), m.away.c_str(),
+              m.stadium.c_str(), m.attendance, m.homeGoals, m.awayGoals, m.extraTime ? 1 : 0,
+              m.homeExtraGoals, m.awayExtraGoals, m.homePenalties, m.awayPenalties);
+}
+
 }  // namespace
 
 std::string TeamFileText(int year, const CompetitionFacts& comp) {
@@ -66,6 +73,24 @@ std::string MatchFileText(int year, const CompetitionFacts& comp, const std::str
     text +=
         Line("\n[*]\n%d;%d;%d;%d;1;\n", comp.league, comp.stage, round.roundNo, round.totoRound);
     for (const MatchFact& match : round.matches) text += MatchLine(match);
+  }
+  return text;
+}
+
+std::string CupFileText(const std::vector<CupFacts>& cups) {
+  std::string text =
+      "// 2001 リーグ戦以外の公式戦: チャンピオンシップ、ＹＮＣ (リーグカップ)、\n"
+      "// スーパーカップ、オールスター、ドリームマッチ\n"
+      "// [*] が大会の始まり。次の行が大会の見出し: 大会;試合数;\n"
+      "// 続く行が試合: 回戦;月;日;曜日;時;分;ホーム;アウェイ;競技場;入場者数;\n"
+      "//   ホーム得点;アウェイ得点;延長戦 (1 = あり);ホーム延長得点;アウェイ延長得点;\n"
+      "//   ホームPK;アウェイPK; (PK戦のない試合は 0;0;)\n"
+      "// 得点は延長戦を含む最終スコア。チーム名は記録の表記のまま (オールスターは\n"
+      "// ＷＥＳＴ と ＥＡＳＴ)。\n" +
+      std::string(kCredit);
+  for (const CupFacts& cup : cups) {
+    text += Line("\n[*]\n%s;%zu;\n", cup.name.c_str(), cup.matches.size());
+    for (const CupMatchFact& match : cup.matches) text += CupMatchLine(match);
   }
   return text;
 }

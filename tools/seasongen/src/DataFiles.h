@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "CupFacts.h"
 #include "SeasonFacts.h"
 
 // id;name;homeGround; per club.
@@ -12,6 +13,9 @@ std::string TeamFileText(int year, const CompetitionFacts& comp);
 // A "[*]" block per round: league;stage;round;totoRound;done; then one line per match.
 // `sampleNote` is added to the comment block (empty for the real files).
 std::string MatchFileText(int year, const CompetitionFacts& comp, const std::string& sampleNote);
+
+// A "[*]" block per competition: name;matches; then one line per match.
+std::string CupFileText(const std::vector<CupFacts>& cups);
 
 // The comment block that begins every toto file: what it holds and its format.
 std::string TotoFileHeader();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CupFacts.h"
 #include "DataFiles.h"
 #include "HelpFiles.h"
 #include "OutputFile.h"
@@ -60,9 +61,10 @@ void WriteLeagueFiles(const fs::path& dataDir, const SeasonFacts& season,
 }
 
 void WriteSeason(const fs::path& dataDir, const SeasonFacts& season, const std::string& matchNote,
-                 const std::string& totoText) {
+                 const std::string& totoText, const std::string& cupText) {
   WriteLeagueFiles(dataDir, season, matchNote);
   WriteCp932File(dataDir / "2001Toto.txt", totoText);
+  WriteCp932File(dataDir / "2001Cup.txt", cupText);
 }
 
 }  // namespace
@@ -76,7 +78,8 @@ int main(int argc, char** argv) {
     const fs::path input = argv[1];
     const fs::path output = argv[2];
     SeasonFacts season = LoadSeasonFacts(input, 2001);
-    WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote);
+    const std::string cups = CupFileText(LoadCupFacts(input / "facts" / "source-csv" / "2001.csv"));
+    WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
     for (const SeasonShape& other : KnownSeasons()) {
       if (other.year != 2001)
@@ -86,7 +89,7 @@ int main(int argc, char** argv) {
 
     const fs::path sample = output / "examples" / "toto-sample";
     const std::string sampleToto = ApplyTotoSample(input / "sample" / "toto-sample.csv", season);
-    WriteSeason(sample / "Data", season, kSampleMatchNote, sampleToto);
+    WriteSeason(sample / "Data", season, kSampleMatchNote, sampleToto, cups);
     WriteHelpFiles(input, sample / "TxtData");
     WriteUtf8File(sample / "README.md", kSampleReadme);
   } catch (const std::exception& error) {

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The championship between the stage winners, from the cup file's block of that name.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "season/SeasonData.h"
+
+// The competition name of the championship's block (チャンピオンシップ, Shift-JIS).
+inline constexpr const char kChampionshipName[] =
+    "\x83\x60\x83\x83\x83\x93\x83\x73\x83\x49\x83\x93\x83\x56\x83\x62\x83\x76";
+
+// The champion, once every leg was played by the counting date: more goals over the
+// legs, else the last leg's shoot-out. Nothing while undecided or without legs.
+std::optional<std::string> ChampionshipWinner(const CSeasonData& store);
