@@ -2,7 +2,6 @@
 #include "season/AnnualTable.h"
 
 #include <algorithm>
-#include <string>
 
 #include "season/Championship.h"
 #include "season/Standings.h"
@@ -42,9 +41,8 @@ void AddStage(const CSeasonData& store, int comp, int lastRoundNo, std::vector<A
 std::vector<int> Rank(std::vector<AnnualRow>& rows) {
   std::vector<StandingRow> totals;
   for (const AnnualRow& row : rows) totals.push_back(row.total);
-  std::vector<std::string> keys;
   std::vector<int> order;
-  RankRows(totals, keys, order);
+  RankRows(totals, order);
   for (std::size_t k = 0; k < rows.size(); ++k) rows[k].total.rank = totals[k].rank;
   std::reverse(order.begin(), order.end());
   return order;

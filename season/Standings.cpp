@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/Standings.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <limits>
-#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "season/PlayedMatches.h"
-#include "text/KeySort.h"
 
 namespace {
 
@@ -19,14 +20,10 @@ void Add(int32_t& counter, int64_t amount) {
   counter = static_cast<int32_t>(sum > kMax ? kMax : sum < kMin ? kMin : sum);
 }
 
-// Equal-width digit texts of (points, goal difference, goals scored), so that the
-// text order is the numeric order for every value an int32 row can hold.
-std::string RankingKey(const StandingRow& row) {
-  constexpr int64_t kOffset = int64_t{1} << 34;
-  char key[48];
-  std::snprintf(key, sizeof key, "%011" PRId64 "%011" PRId64 "%011" PRId64, row.points + kOffset,
-                int64_t{row.goalsFor} - row.goalsAgainst + kOffset, row.goalsFor + kOffset);
-  return key;
+// (points, goal difference, goals scored): the goal difference of two int32 counters
+// needs 64 bits.
+std::tuple<int32_t, int64_t, int32_t> RankingKey(const StandingRow& row) {
+  return {row.points, int64_t{row.goalsFor} - row.goalsAgainst, row.goalsFor};
 }
 
 void AddGoals(StandingRow& row, int32_t scored, int32_t conceded) {
@@ -35,41 +32,44 @@ void AddGoals(StandingRow& row, int32_t scored, int32_t conceded) {
   Add(row.goalsAgainst, conceded);
 }
 
+// One running table: rows in team-file order, an order worst-first and the rows
+// of each team name, so that a match finds its teams' places without a search.
 class StandingsTable {
  public:
-  StandingsTable(MatchList& matches, const std::vector<TeamRecord>& teams, const CountingDate& date)
-      : m_matches(matches), m_teams(teams), m_date(date) {}
+  StandingsTable(const std::vector<TeamRecord>& teams, const CountingDate& date)
+      : m_teams(teams), m_date(date), m_sameName(teams.size(), -1) {
+    // Rows of one name are chained from the first in file order.
+    for (int k = static_cast<int>(teams.size()) - 1; k >= 0; --k) {
+      auto [entry, added] = m_firstNamed.try_emplace(teams[k].name, k);
+      if (!added) {
+        m_sameName[k] = entry->second;
+        entry->second = k;
+      }
+    }
+    m_position.resize(teams.size());
+    Reset();
+  }
 
+  // Empties the rows; the order stays as a starting point for the next ranking.
   void Reset() {
     m_rows.assign(m_teams.size(), StandingRow{});
     for (std::size_t k = 0; k < m_teams.size(); ++k) m_rows[k].name = m_teams[k].name;
   }
 
-  // Adds the matches of round block `round`; stops at the first match whose round
-  // number is past `lastRoundNo` (0: no cut-off) and then returns true.
-  bool Accumulate(int round, int lastRoundNo) {
-    for (int i = 0; i < m_matches.perRound; ++i) {
-      static const MatchRecord kEmpty;
-      const MatchRecord* found = std::as_const(m_matches).Find(round, i);
-      const MatchRecord& m = found ? *found : kEmpty;
-      if (lastRoundNo != 0 && m.roundNo > lastRoundNo) return true;
-      if (!IsRow(m.homeId) || !IsRow(m.awayId)) continue;
-      StandingRow& home = m_rows[m.homeId - 1];
-      StandingRow& away = m_rows[m.awayId - 1];
-      home.roundNo = away.roundNo = m.roundNo;
-      home.roundDone = away.roundDone = m.roundDone;
-      if (CountsAsPlayed(m, m_date.seasonYear, m_date.today)) CountResult(m, home, away);
-    }
-    return false;
+  // Marks both teams as through the match's round and counts it if it was played.
+  void Add(const MatchRecord& m) {
+    if (!IsRow(m.homeId) || !IsRow(m.awayId)) return;
+    StandingRow& home = m_rows[m.homeId - 1];
+    StandingRow& away = m_rows[m.awayId - 1];
+    home.roundNo = away.roundNo = m.roundNo;
+    home.roundDone = away.roundDone = m.roundDone;
+    if (CountsAsPlayed(m, m_date.seasonYear, m_date.today)) CountResult(m, home, away);
   }
 
-  // Orders the rows best-last, gives tied rows the better place and writes the
-  // places into the matches of block `round`.
-  void Rank(int round) {
-    RankRows(m_rows, m_keys, m_order);
-    for (int k = 0; k < m_matches.perRound; ++k) {
-      if (MatchRecord* match = m_matches.Find(round, k)) WriteRanks(*match);
-    }
+  // Ranks the rows from the last order and notes where each row stands in it.
+  void Rank() {
+    RankRows(m_rows, m_order);
+    for (std::size_t pos = 0; pos < m_order.size(); ++pos) m_position[m_order[pos]] = pos;
   }
 
   // The row at place `position` of the table read best-first.
@@ -77,31 +77,58 @@ class StandingsTable {
     return m_rows[m_order[m_order.size() - 1 - position]];
   }
 
+  // Gives the match the places of the rows named as its teams (of several rows of
+  // one name, the one worst placed); a name without a row leaves its place.
+  void WriteRanks(MatchRecord& match) const {
+    if (const StandingRow* home = WorstNamed(match.homeTeam)) match.homeRank = home->rank;
+    if (const StandingRow* away = WorstNamed(match.awayTeam)) match.awayRank = away->rank;
+  }
+
  private:
   bool IsRow(int32_t id) const { return id >= 1 && id <= static_cast<int64_t>(m_rows.size()); }
 
-  void WriteRanks(MatchRecord& match) const {
-    const StandingRow* home = FirstNamed(match.homeTeam);
-    const StandingRow* away = FirstNamed(match.awayTeam);
-    if (home) match.homeRank = home->rank;
-    if (away) match.awayRank = away->rank;
-  }
-
-  // First in sorted order (worst first) whose name is `name`.
-  const StandingRow* FirstNamed(const std::string& name) const {
-    for (int k : m_order) {
-      if (m_rows[k].name == name) return &m_rows[k];
+  const StandingRow* WorstNamed(const std::string& name) const {
+    const auto entry = m_firstNamed.find(name);
+    if (entry == m_firstNamed.end()) return nullptr;
+    int worst = entry->second;
+    for (int k = m_sameName[worst]; k >= 0; k = m_sameName[k]) {
+      if (m_position[k] < m_position[worst]) worst = k;
     }
-    return nullptr;
+    return &m_rows[worst];
   }
 
-  MatchList& m_matches;
   const std::vector<TeamRecord>& m_teams;
   CountingDate m_date;
+  std::unordered_map<std::string_view, int> m_firstNamed;
+  std::vector<int> m_sameName;  // next row of the same name, or -1
   std::vector<StandingRow> m_rows;
-  std::vector<int> m_order;
-  std::vector<std::string> m_keys;
+  std::vector<int> m_order;             // row numbers, worst first
+  std::vector<std::size_t> m_position;  // place of each row in m_order
 };
+
+// A match visited by the tables, with the first table that visits it.
+struct Visit {
+  const MatchRecord* match;
+  int firstTable;
+};
+
+// Table c (1-based) visits, in each round block, the matches before the first one
+// whose round number is past c. So a match is first visited by the table of the
+// highest round number up to it in its block. Visits in file order; those no
+// table reaches are left out.
+std::vector<Visit> VisitsInFileOrder(const MatchList& matches) {
+  std::vector<Visit> visits;
+  for (int r = 0; r < matches.roundCount; ++r) {
+    int64_t highest = 1;
+    for (int i = 0; i < matches.perRound; ++i) {
+      const MatchRecord* match = matches.Find(r, i);
+      if (!match) continue;  // an empty slot: round number 0, no teams
+      highest = std::max<int64_t>(highest, match->roundNo);
+      if (highest <= matches.roundCount) visits.push_back({match, static_cast<int>(highest)});
+    }
+  }
+  return visits;
+}
 
 }  // namespace
 
@@ -125,35 +152,60 @@ void CountResult(const MatchRecord& m, StandingRow& home, StandingRow& away) {
   }
 }
 
-void RankRows(std::vector<StandingRow>& rows, std::vector<std::string>& keys,
-              std::vector<int>& order) {
+void RankRows(std::vector<StandingRow>& rows, std::vector<int>& order) {
   const int n = static_cast<int>(rows.size());
-  keys.resize(n);
-  order.resize(n);
-  for (int k = 0; k < n; ++k) {
-    keys[k] = RankingKey(rows[k]);
-    order[k] = k;
+  if (static_cast<int>(order.size()) != n) {
+    order.resize(n);
+    for (int k = 0; k < n; ++k) order[k] = k;
   }
-  SortOrderByKeys(keys, order);
+  // The order of a stable sort by the key: on equal keys, the row listed first.
+  auto before = [&rows](int a, int b) {
+    return std::pair(RankingKey(rows[a]), a) < std::pair(RankingKey(rows[b]), b);
+  };
+  // An insertion sort, as rows ranked again after a round have mostly kept their places.
+  for (int pos = 1; pos < n; ++pos) {
+    const int k = order[pos];
+    int to = pos;
+    for (; to > 0 && before(k, order[to - 1]); --to) order[to] = order[to - 1];
+    order[to] = k;
+  }
   for (int pos = n - 1; pos >= 0; --pos) {
-    const bool tied = pos < n - 1 && keys[order[pos]] == keys[order[pos + 1]];
-    rows[order[pos]].rank = tied ? rows[order[pos + 1]].rank : n - pos;
+    StandingRow& row = rows[order[pos]];
+    const bool tied = pos < n - 1 && RankingKey(row) == RankingKey(rows[order[pos + 1]]);
+    row.rank = tied ? rows[order[pos + 1]].rank : n - pos;
   }
 }
 
-std::vector<StandingRow> BuildStandingsHistory(MatchList& matches,
+std::vector<StandingRow> BuildStandingsHistory(const MatchList& matches,
                                                const std::vector<TeamRecord>& teams,
                                                const CountingDate& date) {
+  const std::vector<Visit> visits = VisitsInFileOrder(matches);
+  std::vector<int> byTable(visits.size());
+  for (std::size_t v = 0; v < visits.size(); ++v) byTable[v] = static_cast<int>(v);
+  std::stable_sort(byTable.begin(), byTable.end(),
+                   [&](int a, int b) { return visits[a].firstTable < visits[b].firstTable; });
+
   const int n = static_cast<int>(teams.size());
   std::vector<StandingRow> history;
   history.reserve(static_cast<std::size_t>(matches.roundCount) * n);
-  StandingsTable table(matches, teams, date);
+  StandingsTable table(teams, date);
+  std::size_t next = 0;
+  int lastCounted = -1;
   for (int c = 1; c <= matches.roundCount; ++c) {
-    table.Reset();
-    for (int r = 0; r < matches.roundCount; ++r) table.Accumulate(r, c);
-    // Ranking once after the last block gives the same table and, as the match
-    // ranks are written again by AssignMatchRanks, the same matches.
-    table.Rank(matches.roundCount - 1);
+    const std::size_t first = next;
+    while (next < byTable.size() && visits[byTable[next]].firstTable == c) ++next;
+    if (first < next && byTable[first] < lastCounted) {
+      // A block reaches back before matches already counted: the saturating
+      // counters and the round marks need the file order, so count again.
+      table.Reset();
+      for (const Visit& visit : visits) {
+        if (visit.firstTable <= c) table.Add(*visit.match);
+      }
+    } else {
+      for (std::size_t k = first; k < next; ++k) table.Add(*visits[byTable[k]].match);
+    }
+    if (first < next) lastCounted = std::max(lastCounted, byTable[next - 1]);
+    table.Rank();
     for (int j = 0; j < n; ++j) history.push_back(table.Best(j));
   }
   return history;
@@ -161,10 +213,14 @@ std::vector<StandingRow> BuildStandingsHistory(MatchList& matches,
 
 void AssignMatchRanks(MatchList& matches, const std::vector<TeamRecord>& teams,
                       const CountingDate& date) {
-  StandingsTable table(matches, teams, date);
-  table.Reset();
+  StandingsTable table(teams, date);
   for (int r = 0; r < matches.roundCount; ++r) {
-    table.Accumulate(r, 0);
-    table.Rank(r);
+    for (int i = 0; i < matches.perRound; ++i) {
+      if (const MatchRecord* match = std::as_const(matches).Find(r, i)) table.Add(*match);
+    }
+    table.Rank();
+    for (int i = 0; i < matches.perRound; ++i) {
+      if (MatchRecord* match = matches.Find(r, i)) table.WriteRanks(*match);
+    }
   }
 }

@@ -4,7 +4,6 @@
 // difference, goals scored.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -15,10 +14,9 @@ struct CountingDate {
   LocalDate today;
 };
 
-// R * N rows: block c - 1 is the table best-first over the counted matches whose
-// round number is at most c. Also leaves ranks in the matches, which
-// AssignMatchRanks overwrites.
-std::vector<StandingRow> BuildStandingsHistory(MatchList& matches,
+// R * N rows: block c - 1 is the table best-first after round c: in every round
+// block, the counted matches before the first one whose round number is past c.
+std::vector<StandingRow> BuildStandingsHistory(const MatchList& matches,
                                                const std::vector<TeamRecord>& teams,
                                                const CountingDate& date);
 
@@ -32,6 +30,8 @@ void CountResult(const MatchRecord& match, StandingRow& home, StandingRow& away)
 
 // Gives every row its place (tied rows share the better one, the next place counts
 // every row above it) and sorts `order` to the row numbers worst-first, so that the
-// table best-first is `order` read backwards. `keys` is working space.
-void RankRows(std::vector<StandingRow>& rows, std::vector<std::string>& keys,
-              std::vector<int>& order);
+// table best-first is `order` read backwards. Equal rows keep their file order.
+// `order` is sorted from what it holds (the row numbers in any order; filled when
+// its size is not the rows'), so that ranking again after a few changed rows
+// costs little more than a pass.
+void RankRows(std::vector<StandingRow>& rows, std::vector<int>& order);

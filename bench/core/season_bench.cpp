@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Loading and computing a season: the 2001 sizes, and every competition at its
-// capacity of 1000 match slots.
+// Loading and computing a season at the 2001 size, twice and four times as many
+// rounds, at the capacity of 1000 match slots per competition and, at capacity,
+// with 1000 teams per list. The compute figures come with those of the former
+// computation (every table counted again from the first round) for the ratio, and
+// with the time per match slot, which stays flat when the computation is linear.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,71 +11,23 @@
 #include "platform/Platform.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
-#include "tests/support/SeasonFixture.h"
+#include "season/Standings.h"
+#include "tests/support/GeneratedSeason.h"
+#include "tests/support/ReferenceStandings.h"
+#include "tests/support/SeasonCompetitions.h"
 
 namespace {
 
-struct SeasonSize {
-  int j1Rounds;
-  int j2Rounds;
-  int totoRounds;
+using generated::SeasonSize;
+
+const struct NamedSize {
+  const char* name;
+  SeasonSize size;
+} kSizes[] = {
+    {"1x", generated::kShippedSize},         {"2x", {16, 12, 30, 88, 60}},
+    {"4x", {16, 12, 60, 176, 120}},          {"capacity", generated::kCapacitySize},
+    {"1000teams", generated::kMaxTeamsSize},
 };
-
-std::string TeamName(int k) { return "\x83\x60\x81\x5b\x83\x80" + std::to_string(k); }  // チーム
-
-std::string TeamFile(int teams) {
-  std::string file = "// generated\r\n";
-  for (int k = 1; k <= teams; ++k) file += fixture::TeamLine(k, TeamName(k)) + "\r\n";
-  return file;
-}
-
-// Round-robin pairings by the circle method, repeated (home and away swapped every
-// other cycle) for as many rounds as asked; every match played, scores varied.
-std::string MatchFile(int league, int teams, int rounds, bool withToto) {
-  std::string file;
-  for (int r = 0; r < rounds; ++r) {
-    const int totoRound = withToto ? r + 1 : 0;
-    file += "[*]\r\n" + std::to_string(league) + ";0;" + std::to_string(r + 1) + ";" +
-            std::to_string(totoRound) + ";1;\r\n";
-    const int turn = r % (teams - 1);
-    for (int i = 0; i < teams / 2; ++i) {
-      int a = i == 0 ? 0 : 1 + (turn + i - 1) % (teams - 1);
-      int b = 1 + (turn + teams - 2 - i) % (teams - 1);
-      if ((r / (teams - 1)) % 2) std::swap(a, b);
-      const int seed = r * 31 + i * 7;
-      const int minutes = seed % 5 == 0 ? 105 : 90;
-      file +=
-          fixture::MatchLine(3 + r * 7 / 31 % 9, 1 + r * 7 % 28, TeamName(a + 1), TeamName(b + 1),
-                             seed % 4, seed % 3, minutes, withToto ? i + 1 : 0) +
-          "\r\n";
-    }
-  }
-  return file;
-}
-
-std::string TotoFile(int rounds) {
-  std::string file;
-  for (int a = 0; a < rounds; ++a) {
-    const std::string round = std::to_string(a + 1);
-    file += "[*]\r\n" + round + ";" + round + ";" + round + ";1200000;600000;0;1;100000000;10;" +
-            "500000;100;10000;\r\n";
-    for (int k = 1; k <= 13; ++k) file += std::to_string(k) + ";300000;400000;500000;\r\n";
-  }
-  return file;
-}
-
-// J1 toto numbers 1-8 and J2 numbers 1-6 overlap, so half the designated
-// matches are joined twice: the heavier case.
-void WriteSeason(const TempBaseDir& base, const SeasonSize& size) {
-  base.WriteData("J11Team.txt", TeamFile(16));
-  base.WriteData("J12Team.txt", TeamFile(16));
-  base.WriteData("J2Team.txt", TeamFile(12));
-  base.WriteData("J11Match.txt", MatchFile(1, 16, size.j1Rounds, true));
-  base.WriteData("J12Match.txt", MatchFile(1, 16, size.j1Rounds, false));
-  base.WriteData("J2Match.txt", MatchFile(2, 12, size.j2Rounds, true));
-  base.WriteData("Toto.txt", TotoFile(size.totoRounds));
-  base.WriteData("Cup.txt", "");
-}
 
 class QuietPlatform final : public IPlatform {
  public:
@@ -83,29 +38,66 @@ class QuietPlatform final : public IPlatform {
   LocalDate Today() override { return {2001, 12, 31}; }
 };
 
-void LoadSeason(benchmark::State& state, const SeasonSize& size) {
+constexpr CountingDate kSeasonEnd{2001, {2001, 12, 31}};
+
+void SetSlotCounters(benchmark::State& state,
+                     const std::array<CompetitionInput, kCompetitionCount>& comps) {
+  int slots = 0;
+  for (const CompetitionInput& comp : comps) slots += comp.matches.SlotCount();
+  state.counters["slots"] = slots;
+  state.counters["perSlot"] = benchmark::Counter(
+      slots, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void LoadSeason(benchmark::State& state, SeasonSize size) {
   QuietPlatform platform;
   SetPlatform(&platform);
   TempBaseDir base;
-  WriteSeason(base, size);
+  generated::WriteSeason(base, size);
   CMessageWnd reporter;
   for (auto _ : state) {
     CSeasonData store(&reporter, base.Path());
     benchmark::DoNotOptimize(store.GetStandingRow(kJ2, 0));
   }
-  const CSeasonData check(&reporter, base.Path());
-  state.counters["slots"] = check.GetMatchSlotCount(kJ1First) + check.GetMatchSlotCount(kJ1Second) +
-                            check.GetMatchSlotCount(kJ2);
-  state.counters["standingRows"] = check.GetStandingRowCount(kJ1First) +
-                                   check.GetStandingRowCount(kJ1Second) +
-                                   check.GetStandingRowCount(kJ2);
+  SetSlotCounters(state, ReadCompetitions(base.Path()));
   SetPlatform(nullptr);
 }
 
-void BM_LoadFullSeason(benchmark::State& state) { LoadSeason(state, {15, 44, 30}); }
-void BM_LoadSeasonAtCapacity(benchmark::State& state) { LoadSeason(state, {125, 166, 125}); }
+// The history, then the match ranks of every competition, as the store does it.
+template <auto History, auto Ranks>
+void Compute(benchmark::State& state, SeasonSize size) {
+  TempBaseDir base;
+  generated::WriteSeason(base, size);
+  auto comps = ReadCompetitions(base.Path());
+  for (auto _ : state) {
+    for (CompetitionInput& comp : comps) {
+      benchmark::DoNotOptimize(History(comp.matches, comp.teams, kSeasonEnd));
+      Ranks(comp.matches, comp.teams, kSeasonEnd);
+    }
+  }
+  SetSlotCounters(state, comps);
+}
 
-BENCHMARK(BM_LoadFullSeason)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadSeasonAtCapacity)->Unit(benchmark::kMillisecond);
+void ComputeStandings(benchmark::State& state, SeasonSize size) {
+  Compute<BuildStandingsHistory, AssignMatchRanks>(state, size);
+}
+
+void ComputeStandingsFormerly(benchmark::State& state, SeasonSize size) {
+  Compute<reference::BuildStandingsHistory, reference::AssignMatchRanks>(state, size);
+}
+
+const bool kRegistered = [] {
+  for (const NamedSize& s : kSizes) {
+    const std::string suffix = std::string("/") + s.name;
+    benchmark::RegisterBenchmark(("BM_LoadSeason" + suffix).c_str(), LoadSeason, s.size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ComputeStandings" + suffix).c_str(), ComputeStandings, s.size)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ComputeStandingsFormerly" + suffix).c_str(),
+                                 ComputeStandingsFormerly, s.size)
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
