@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "season/AsOfDate.h"
 #include "season/Standings.h"
 #include "support/GeneratedSeason.h"
 #include "support/ReferenceStandings.h"
@@ -41,29 +42,30 @@ void ExpectAsReference(const CompetitionInput& comp, const CountingDate& date) {
 }
 
 // Before the first match, during the 1st stage and J2, and after the season.
-const LocalDate kDays[] = {{2001, 1, 1}, {2001, 5, 3}, {2001, 8, 20}, {2001, 12, 31}};
+const MonthDay kDays[] = {{1, 1}, {5, 3}, {8, 20}, {12, 31}};
 
-void ExpectFolderAsReference(const std::string& base) {
-  const auto comps = ReadCompetitions(base);
+void ExpectFolderAsReference(const std::string& base, int year) {
+  const auto comps = ReadCompetitions(base, year);
   ASSERT_FALSE(comps[kJ1First].matches.records.empty());
   for (int c = 0; c < kCompetitionCount; ++c) {
-    for (const LocalDate& day : kDays) {
-      SCOPED_TRACE("competition " + std::to_string(c) + ", " + std::to_string(day.month) + "/" +
-                   std::to_string(day.day));
-      ExpectAsReference(comps[c], {2001, day});
+    for (const MonthDay& day : kDays) {
+      SCOPED_TRACE(std::to_string(year) + ", competition " + std::to_string(c) + ", " +
+                   std::to_string(day.month) + "/" + std::to_string(day.day));
+      ExpectAsReference(comps[c], {year, {year, day.month, day.day}});
     }
   }
 }
 
 TEST(StandingsAsReference, ShippedAndSampleSeasons) {
-  ExpectFolderAsReference(KELVORA_SOURCE_DIR);
-  ExpectFolderAsReference(KELVORA_SOURCE_DIR "/examples/toto-sample");
+  for (const SeasonShape& season : KnownSeasons())
+    ExpectFolderAsReference(KELVORA_SOURCE_DIR, season.year);
+  ExpectFolderAsReference(KELVORA_SOURCE_DIR "/examples/toto-sample", kDefaultSeason);
 }
 
 TEST(StandingsAsReference, MiniSeasonFixture) {
   TempBaseDir base;
   fixture::WriteMiniSeason(base);
-  ExpectFolderAsReference(base.Path());
+  ExpectFolderAsReference(base.Path(), kDefaultSeason);
 }
 
 TEST(StandingsAsReference, GeneratedSeasonsUpToCapacity) {
@@ -121,7 +123,8 @@ TEST(StandingsAsReference, MalformedSeasons) {
   for (int season = 0; season < 2000; ++season) {
     SCOPED_TRACE("season " + std::to_string(season));
     const CompetitionInput comp = RandomCompetition(random);
-    ExpectAsReference(comp, {2001, kDays[season % std::size(kDays)]});
+    const MonthDay day = kDays[season % std::size(kDays)];
+    ExpectAsReference(comp, {2001, {2001, day.month, day.day}});
     if (HasFatalFailure()) return;
   }
 }

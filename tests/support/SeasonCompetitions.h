@@ -9,6 +9,7 @@
 
 #include "season/LineReader.h"
 #include "season/MatchFile.h"
+#include "season/Seasons.h"
 #include "season/TeamFile.h"
 
 struct CompetitionInput {
@@ -16,18 +17,19 @@ struct CompetitionInput {
   MatchList matches;
 };
 
-// A file that cannot be read gives an empty list.
-inline std::array<CompetitionInput, kCompetitionCount> ReadCompetitions(const std::string& base) {
+// A file that cannot be read gives an empty list. `year` is one the program holds.
+inline std::array<CompetitionInput, kCompetitionCount> ReadCompetitions(const std::string& base,
+                                                                        int year = kDefaultSeason) {
   const char* names[] = {"J11", "J12", "J2"};
-  const int perRound[] = {8, 8, 6};
+  const std::array<int, kCompetitionCount> perRound = FindSeason(year)->matchesPerRound;
   std::array<CompetitionInput, kCompetitionCount> comps;
   std::vector<std::string> pieces;
   for (int c = 0; c < kCompetitionCount; ++c) {
-    ReadPieces(base + "/Data/2001" + names[c] + "Team.txt", pieces);
+    ReadPieces(base + "/Data/" + std::to_string(year) + names[c] + "Team.txt", pieces);
     comps[c].teams = ParseTeamLines(pieces);
   }
   for (int c = 0; c < kCompetitionCount; ++c) {
-    ReadPieces(base + "/Data/2001" + names[c] + "Match.txt", pieces);
+    ReadPieces(base + "/Data/" + std::to_string(year) + names[c] + "Match.txt", pieces);
     comps[c].matches =
         ParseMatchLines(pieces, perRound[c], comps[kJ1First].teams, comps[kJ2].teams);
   }
