@@ -4,12 +4,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
-#include <QStyle>
-#include <algorithm>
 
 #include "shell/AppIcons.h"
 #include "shell/ChildFrame.h"
 #include "shell/KelvoraDoc.h"
+#include "shell/MdiCascade.h"
 
 CDocTemplate::CDocTemplate(int resourceId, ViewFactory createView, QString docName)
     : m_resourceId(resourceId),
@@ -61,22 +60,14 @@ CChildFrame* CDocTemplate::CreateNewFrame(CKelvoraDoc* doc) {
   return frame;
 }
 
-// As the platform places a new MDI child: three quarters of the area, each further
-// window one title-bar height lower and to the right, starting over at the corner.
+// As the platform places a new MDI child: the next place of its cascade.
 void CDocTemplate::PlaceNewFrame(CChildFrame* frame) const {
   if (!m_mdiArea) return;
   int others = 0;
   for (const QMdiSubWindow* window : m_mdiArea->subWindowList()) {
     others += window != frame && !window->isHidden() ? 1 : 0;
   }
-  const QSize area = m_mdiArea->viewport()->size();
-  const QSize size = area * 3 / 4;
-  const int step =
-      std::max(1, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
-  const int positions =
-      std::max(1, std::min(area.width() - size.width(), area.height() - size.height()) / step + 1);
-  const int offset = (others % positions) * step;
-  frame->setGeometry(offset, offset, size.width(), size.height());
+  frame->setGeometry(CascadeRect(*m_mdiArea, *frame, others));
 }
 
 void CDocTemplate::InitialUpdateFrame(CChildFrame* frame, bool makeVisible) {

@@ -37,8 +37,6 @@ bool CKelvoraApp::InitInstance() {
   for (auto& docTemplate : m_templates) docTemplate->SetMdiArea(m_mainFrame->MdiArea());
   auto* files = new CFileCommands(*this, *m_mainFrame);  // a child of the main frame
   RestoreChildWindows(g_profileSettings, *m_mainFrame->MdiArea(), *files);
-  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-          &CKelvoraApp::OnIdle);
   // The command line is ignored: no document is opened or printed at start.
   m_mainFrame->show();
   emit mainFrameShown(m_mainFrame.get());
@@ -51,6 +49,9 @@ bool CKelvoraApp::InitInstance() {
   if (g_profileSettings.GetEasyHelpView() != 0) {
     m_services.runHelp(m_mainFrame.get(), HelpFilePath(), QString::fromUtf8("機能一覧"));
   }
+  // The first idle time comes after start-up, not inside the browser's modal loop.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          &CKelvoraApp::OnIdle);
   return true;
 }
 

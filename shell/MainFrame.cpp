@@ -22,7 +22,9 @@
 #include "shell/DocTemplate.h"
 #include "shell/KelvoraApp.h"
 #include "shell/KelvoraDoc.h"
+#include "shell/MdiCascade.h"
 #include "shell/SharedObjects.h"
+#include "shell/WindowMenu.h"
 
 QString g_statusMessage;
 
@@ -158,7 +160,8 @@ void CMainFrame::CreateMenus() {
   }
   m_fileMenu->setObjectName("fileMenu");
   m_windowMenu->setObjectName("windowMenu");
-  connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::FillWindowList);
+  connect(m_windowMenu, &QMenu::aboutToShow, this,
+          [this] { FillWindowMenu(*m_windowMenu, *m_mdiArea); });
 }
 
 void CMainFrame::CreateBars() {
@@ -225,8 +228,8 @@ void CMainFrame::ConnectCommands() {
   connect(Action(Cmd::kAppExit), &QAction::triggered, this, &QWidget::close);
   connect(Action(Cmd::kFileClose), &QAction::triggered, this, &CMainFrame::OnFileClose);
   connect(Action(Cmd::kWindowNew), &QAction::triggered, this, &CMainFrame::OnWindowNew);
-  connect(Action(Cmd::kWindowCascade), &QAction::triggered, m_mdiArea,
-          &QMdiArea::cascadeSubWindows);
+  connect(Action(Cmd::kWindowCascade), &QAction::triggered, this,
+          [this] { CascadeWindows(*m_mdiArea); });
   connect(Action(Cmd::kWindowTileHorz), &QAction::triggered, this,
           &CMainFrame::TileOneAboveTheOther);
   connect(Action(Cmd::kWindowArrange), &QAction::triggered, this, &CMainFrame::ArrangeIcons);
@@ -323,32 +326,12 @@ void CMainFrame::ArrangeIcons() {
   }
 }
 
-// The framework's list of windows at the end of the Window menu.
-void CMainFrame::FillWindowList() {
-  for (QAction* action : m_windowMenu->actions()) {
-    if (action->property("windowEntry").toBool()) delete action;
-  }
-  const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
-  if (windows.isEmpty()) return;
-  QAction* separator = m_windowMenu->addSeparator();
-  separator->setProperty("windowEntry", true);
-  int number = 1;
-  for (QMdiSubWindow* window : windows) {
-    QAction* entry =
-        m_windowMenu->addAction(QString("&%1 %2").arg(number++).arg(window->windowTitle()));
-    entry->setProperty("windowEntry", true);
-    entry->setCheckable(true);
-    entry->setChecked(window == m_mdiArea->activeSubWindow());
-    connect(entry, &QAction::triggered, m_mdiArea,
-            [this, window] { m_mdiArea->setActiveSubWindow(window); });
-  }
-}
-
 // Menu 128 while no child window is open, the child menus (with "ｳｨﾝﾄﾞｳ") otherwise.
 void CMainFrame::OnChildActivated() {
   bool anyChild = false;
   for (QMdiSubWindow* window : m_mdiArea->subWindowList()) anyChild |= !window->isHidden();
   if (m_windowMenu) m_windowMenu->menuAction()->setVisible(anyChild);
+  Action(Cmd::kFileClose)->setEnabled(ActiveChild() != nullptr);
   if (CChildFrame* child = ActiveChild()) {
     connect(child->GetDocument(), &CKelvoraDoc::titleChanged, this, &CMainFrame::UpdateCaption,
             Qt::UniqueConnection);

@@ -65,7 +65,6 @@ class CMainFrame : public QMainWindow {
   void OnWindowNew();
   void TileOneAboveTheOther();
   void ArrangeIcons();
-  void FillWindowList();
   void OnChildActivated();
   void UpdateCaption();
   bool CloseAllDocuments();

@@ -2,6 +2,7 @@
 # shell/: the program's skeleton: application, frames, templates, documents, commands, About box, icons.
 list(APPEND KELVORA_CORE_SOURCES
   shell/SharedObjects.cpp
+  shell/WindowList.cpp
 )
 list(APPEND KELVORA_UI_SOURCES
   shell/AboutDlg.cpp
@@ -13,6 +14,8 @@ list(APPEND KELVORA_UI_SOURCES
   shell/KelvoraApp.cpp
   shell/KelvoraDoc.cpp
   shell/MainFrame.cpp
+  shell/MdiCascade.cpp
   shell/ShellServices.cpp
   shell/TermSignal.cpp
+  shell/WindowMenu.cpp
 )

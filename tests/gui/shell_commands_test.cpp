@@ -2,9 +2,11 @@
 // The commands of the menus, the toolbar and the keys that are not data views.
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "platform/UiFonts.h"
@@ -130,9 +132,20 @@ TEST_F(ShellCommands, WindowArrangements) {
     EXPECT_EQ(window->geometry().width(), width);
     y += window->geometry().height();
   }
+  windows[1]->showMaximized();
+  windows[2]->setFocus();
+  Frame()->MdiArea()->setActiveSubWindow(windows[2]);
   Trigger(Cmd::kWindowCascade);
-  EXPECT_LT(windows[0]->geometry().y(), windows[1]->geometry().y());
-  EXPECT_LT(windows[0]->geometry().x(), windows[1]->geometry().x());
+  // As the platform cascades: all of one size, three quarters of the area, each one
+  // caption height below and right of the one before; the active window stays on top.
+  const QSize area = Frame()->MdiArea()->viewport()->size();
+  const int step = windows[0]->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows[0]);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(windows[i]->isMaximized()) << i;
+    EXPECT_EQ(windows[i]->geometry(), QRect(QPoint(i * step, i * step), area * 3 / 4)) << i;
+  }
+  EXPECT_EQ(Frame()->MdiArea()->activeSubWindow(), windows[2]);
+  EXPECT_EQ(Frame()->MdiArea()->subWindowList(QMdiArea::StackingOrder).last(), windows[2]);
   windows[0]->showMinimized();
   windows[1]->showMinimized();
   Trigger(Cmd::kWindowArrange);
@@ -169,6 +182,58 @@ TEST_F(ShellCommands, EditCommandsReachOnlyAViewThatHasThem) {
   Trigger(Cmd::kTotoResults);  // a list view: the same commands do nothing
   Trigger(Cmd::kEditPaste);
   EXPECT_EQ(editor->property("plainText").toString(), "abc");
+}
+
+QStringList WindowEntries(QMenu* menu) {
+  emit menu->aboutToShow();
+  QStringList entries;
+  for (QAction* action : menu->actions()) {
+    if (action->property("windowEntry").toBool() && !action->isSeparator())
+      entries << action->text();
+  }
+  return entries;
+}
+
+TEST_F(ShellCommands, WindowMenuListsNineWindowsAndChoosesAmongAllOfThem) {
+  QMenu* menu = Frame()->findChild<QMenu*>("windowMenu");
+  ASSERT_TRUE(menu);
+  for (int i = 0; i < 9; ++i) Trigger(Cmd::kTotoPayouts);
+  QStringList entries = WindowEntries(menu);
+  ASSERT_EQ(entries.size(), 9);
+  EXPECT_TRUE(entries.last().startsWith("&9 "));
+  for (int i = 0; i < 3; ++i) Trigger(Cmd::kJ2Standings);
+  // Twelve windows: nine entries, the active (latest) one in the ninth place, then the
+  // entry that opens the list of all.
+  entries = WindowEntries(menu);
+  ASSERT_EQ(entries.size(), 10);
+  EXPECT_EQ(entries[8], "&9 " + Children().last()->windowTitle());
+  EXPECT_EQ(entries[9], U("その他のｳｨﾝﾄﾞｳ(&M)..."));
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(entries[i].startsWith(QString("&%1 ").arg(i + 1)));
+
+  QStringList listed;
+  m_ui.onModal = [&](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("windowList");
+    for (int row = 0; row < list->count(); ++row) listed << list->item(row)->text();
+    list->setCurrentRow(3);
+    return int(QDialog::Accepted);
+  };
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == "moreWindows") action->trigger();
+  }
+  EXPECT_EQ(m_ui.dialogs.last(), U("ｳｨﾝﾄﾞｳの選択"));
+  EXPECT_EQ(listed, ChildTitles());
+  EXPECT_EQ(Frame()->MdiArea()->activeSubWindow(), Children()[3]);
+}
+
+TEST_F(ShellCommands, CloseIsGreyedWithoutAChildWindow) {
+  QAction* close = Frame()->Action(Cmd::kFileClose);
+  EXPECT_FALSE(close->isEnabled());
+  Trigger(Cmd::kTotoPayouts);
+  EXPECT_TRUE(close->isEnabled());
+  Trigger(Cmd::kFileClose);
+  Idle();
+  EXPECT_TRUE(Children().isEmpty());
+  EXPECT_FALSE(close->isEnabled());
 }
 
 }  // namespace

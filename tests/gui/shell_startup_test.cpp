@@ -81,6 +81,22 @@ TEST_F(ShellTest, FirstIdleShowsReadyAndTheStatusBarHasOnePane) {
   EXPECT_EQ(bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
+// The browser at start runs its own event loop: no idle time reaches the status bar
+// until it has closed.
+TEST_F(ShellTest, ReadyAppearsOnlyAfterTheStartUpBrowser) {
+  QString statusInBrowser = "unset";
+  ShellServices services = RecordingServices();
+  services.runHelp = [&](QWidget*, const QString&, const QString&) {
+    Idle();
+    statusInBrowser = Frame()->StatusText();
+  };
+  m_app = std::make_unique<CKelvoraApp>(services, "kelvora");
+  ASSERT_TRUE(m_app->InitInstance());
+  EXPECT_EQ(statusInBrowser, "");
+  Idle();
+  EXPECT_EQ(Frame()->StatusText(), U("ﾚﾃﾞｨ"));
+}
+
 TEST_F(ShellTest, HelpCommandsShowTheHintWhileTheBrowserRuns) {
   ASSERT_TRUE(Start());  // the browser at start leaves the status text alone
   ASSERT_EQ(statusDuringDialog.size(), 1);
