@@ -60,7 +60,7 @@ void PrintUsage(std::ostream& out) {
     out << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
         << "\n";
   }
-  out << "COMP is j1-1st, j1-2nd or j2\n"
+  out << "COMP is j1-1st, j1-2nd or j2 (chart also j1-year)\n"
       << "YEAR is one of" << SeasonList() << " (default " << kDefaultSeason << ")\n";
 }
 

@@ -1,0 +1,37 @@
+// The document titles of the chart windows and what each one draws.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+enum class ChartMetric { kNone, kPositions, kPoints, kAttendance };
+
+// The competitions of the charts: those of the store, and the J1 year over both
+// stages.
+enum ChartScope : int { kScopeJ1First = 0, kScopeJ1Second = 1, kScopeJ2 = 2, kScopeJ1Year = 3 };
+
+struct ChartRequest {
+  ChartMetric metric = ChartMetric::kNone;
+  int scope = kScopeJ1First;
+  bool operator==(const ChartRequest&) const = default;
+};
+
+struct ChartTitleEntry {
+  std::string_view title;  // UTF-8
+  ChartRequest request;
+};
+
+inline constexpr std::array<ChartTitleEntry, 9> kChartTitles = {{
+    {"2001J11st順位推移", {ChartMetric::kPositions, kScopeJ1First}},
+    {"2001J12nd順位推移", {ChartMetric::kPositions, kScopeJ1Second}},
+    {"2001J1年間順位推移", {ChartMetric::kPositions, kScopeJ1Year}},
+    {"2001J2順位推移", {ChartMetric::kPositions, kScopeJ2}},
+    {"2001J11st勝点推移", {ChartMetric::kPoints, kScopeJ1First}},
+    {"2001J12nd勝点推移", {ChartMetric::kPoints, kScopeJ1Second}},
+    {"2001J1年間勝点推移", {ChartMetric::kPoints, kScopeJ1Year}},
+    {"2001J2勝点推移", {ChartMetric::kPoints, kScopeJ2}},
+    {"2001観客数グラフ", {ChartMetric::kAttendance, kScopeJ1First}},
+}};
+
+// The chart a title (UTF-8, compared exactly) stands for; kNone for any other title.
+ChartRequest ResolveChartTitle(std::string_view utf8Title);

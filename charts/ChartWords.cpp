@@ -1,0 +1,41 @@
+#include "charts/ChartWords.h"
+
+#include "text/Utf8.h"
+
+const ChartWords& Words() {
+  static const ChartWords words = [] {
+    ChartWords w;
+    w.roundBefore = Utf8ToCp932("第");
+    w.roundAfter = Utf8ToCp932("節");
+    w.month = Utf8ToCp932("月");
+    w.day = Utf8ToCp932("日");
+    w.placeAfter = Utf8ToCp932("位");
+    w.points = Utf8ToCp932("勝点");
+    w.win = Utf8ToCp932("○");
+    w.loss = Utf8ToCp932("●");
+    w.draw = Utf8ToCp932("△");
+    w.notPlayed = Utf8ToCp932("未消化");
+    w.noMatch = Utf8ToCp932("試合なし");
+    w.promotion = Utf8ToCp932("J1昇格");
+    w.relegation = Utf8ToCp932("J2降格");
+    w.placeAxis = Utf8ToCp932("順位");
+    w.roundAxis = Utf8ToCp932("節");
+    w.people = Utf8ToCp932("人");
+    w.empty = Utf8ToCp932("表示する試合がありません");
+    return w;
+  }();
+  return words;
+}
+
+std::string RoundText(int round) {
+  return Words().roundBefore + std::to_string(round) + Words().roundAfter;
+}
+
+std::string DateText(int month, int day, const std::string& weekday) {
+  std::string text = std::to_string(month) + Words().month + std::to_string(day) + Words().day;
+  return weekday.empty() ? text : text + "(" + weekday + ")";
+}
+
+std::string PlaceText(int place) { return std::to_string(place) + Words().placeAfter; }
+
+std::string PointsText(int points) { return Words().points + " " + std::to_string(points); }

@@ -1,0 +1,29 @@
+// The program's own words of the charts as Shift-JIS bytes, so that they join the
+// data's club names in one encoding (converted once, on first use).
+#pragma once
+
+#include <string>
+
+struct ChartWords {
+  std::string roundBefore, roundAfter;  // 第 … 節
+  std::string month, day;               // 月 日
+  std::string placeAfter;               // 位
+  std::string points;                   // 勝点
+  std::string win, loss, draw;          // ○ ● △
+  std::string notPlayed;                // 未消化
+  std::string noMatch;                  // 試合なし
+  std::string promotion;                // J1昇格
+  std::string relegation;               // J2降格
+  std::string placeAxis;                // 順位
+  std::string roundAxis;                // 節
+  std::string people;                   // 人
+  std::string empty;                    // 表示する試合がありません
+};
+
+const ChartWords& Words();
+
+// "第12節", "7月7日(土)", "3位", "勝点 24" in Shift-JIS.
+std::string RoundText(int round);
+std::string DateText(int month, int day, const std::string& weekday);
+std::string PlaceText(int place);
+std::string PointsText(int points);

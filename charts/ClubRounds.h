@@ -1,0 +1,34 @@
+// Every club's place and points after each round of a competition, read from the
+// store's standings history, with the club's match of that round.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season/SeasonRecords.h"
+
+class CSeasonData;
+
+struct ClubRound {
+  int place = 0;
+  int points = 0;
+  bool hasMatch = false;
+  bool played = false;  // the match counts as played
+  bool home = false;
+  MatchRecord match;
+};
+
+struct ClubRounds {
+  std::string name;
+  int teamIndex = 0;  // place in the team file
+  std::vector<ClubRound> rounds;  // after round 1, 2, ... up to the last drawn one
+};
+
+struct CompetitionRounds {
+  int roundCount = 0;   // rounds of the competition
+  int drawnRounds = 0;  // rounds finished by the counting date
+  std::vector<ClubRounds> clubs;  // best first after the last drawn round
+};
+
+// The stages and J2 (comp 0 to 2); empty for any other comp.
+CompetitionRounds StageRounds(const CSeasonData& store, int comp);

@@ -1,0 +1,97 @@
+#include "charts/LineCharts.h"
+
+#include <algorithm>
+
+#include "charts/ChartWords.h"
+
+namespace {
+
+ChartAxis RoundAxis(int roundCount) {
+  ChartAxis axis;
+  axis.min = 0.5;
+  axis.max = std::max(roundCount, 1) + 0.5;
+  axis.title = Words().roundAxis;
+  for (int c = 1; c <= roundCount; ++c) axis.ticks.push_back({double(c), std::to_string(c)});
+  return axis;
+}
+
+ChartAxis PlaceAxis(int clubCount) {
+  ChartAxis axis;
+  axis.min = 0.5;
+  axis.max = std::max(clubCount, 1) + 0.5;
+  axis.downward = true;
+  axis.title = Words().placeAxis;
+  for (int p = 1; p <= clubCount; ++p) axis.ticks.push_back({double(p), std::to_string(p)});
+  return axis;
+}
+
+// From 0 to the most points rounded up to whole steps of 5 (10 past 50).
+ChartAxis PointsAxis(const CompetitionRounds& rounds) {
+  int most = 0;
+  for (const ClubRounds& club : rounds.clubs)
+    for (const ClubRound& round : club.rounds) most = std::max(most, round.points);
+  const int step = most > 50 ? 10 : 5;
+  const int top = std::max(step, (most + step - 1) / step * step);
+  ChartAxis axis;
+  axis.min = 0;
+  axis.max = top;
+  axis.title = Words().points;
+  for (int v = 0; v <= top; v += step) axis.ticks.push_back({double(v), std::to_string(v)});
+  return axis;
+}
+
+std::string HoverText(const ClubRounds& club, const ClubRound& round, const std::string& roundName) {
+  std::string text = club.name + "\n" + roundName;
+  if (round.hasMatch) text += "  " + DateText(round.match.month, round.match.day, round.match.weekday);
+  text += "\n" + PlaceText(round.place) + "  " + PointsText(round.points);
+  return text + "\n" + RoundResultText(round);
+}
+
+std::string LegendText(const ClubRounds& club) {
+  if (club.rounds.empty()) return club.name;
+  return std::to_string(club.rounds.back().place) + " " + club.name;
+}
+
+}  // namespace
+
+LineChartFrame StageFrame(std::string title, int roundCount) {
+  LineChartFrame frame;
+  frame.title = std::move(title);
+  for (int c = 1; c <= roundCount; ++c) frame.roundNames.push_back(RoundText(c));
+  return frame;
+}
+
+std::string RoundResultText(const ClubRound& round) {
+  if (!round.hasMatch) return Words().noMatch;
+  const MatchRecord& m = round.match;
+  const std::string opponent = (round.home ? m.awayTeam : m.homeTeam) + (round.home ? " (H)" : " (A)");
+  if (!round.played) return Words().notPlayed + " " + opponent;
+  const int own = round.home ? m.homeGoals : m.awayGoals;
+  const int other = round.home ? m.awayGoals : m.homeGoals;
+  const std::string& mark = own > other ? Words().win : own < other ? Words().loss : Words().draw;
+  const std::string extra = own > other && m.minutes > 90 ? "V" : "";
+  return mark + " " + std::to_string(own) + extra + "-" + std::to_string(other) + " " + opponent;
+}
+
+ChartModel ComposeLineChart(ChartMetric metric, const CompetitionRounds& rounds,
+                            const LineChartFrame& frame) {
+  const bool positions = metric == ChartMetric::kPositions;
+  ChartModel model;
+  model.title = frame.title;
+  model.xAxis = RoundAxis(rounds.roundCount);
+  model.yAxis = positions ? PlaceAxis(static_cast<int>(rounds.clubs.size())) : PointsAxis(rounds);
+  model.markers = frame.markers;
+  if (positions) model.bands = frame.placeBands;
+  if (rounds.drawnRounds == 0) model.emptyText = Words().empty;
+  for (const ClubRounds& club : rounds.clubs) {
+    ChartSeries series{club.name, LegendText(club), StyleOf(club.teamIndex), {}};
+    for (std::size_t c = 0; c < club.rounds.size(); ++c) {
+      const ClubRound& round = club.rounds[c];
+      const std::string& name = c < frame.roundNames.size() ? frame.roundNames[c] : std::string();
+      series.points.push_back({double(c + 1), double(positions ? round.place : round.points),
+                               HoverText(club, round, name)});
+    }
+    model.series.push_back(std::move(series));
+  }
+  return model;
+}

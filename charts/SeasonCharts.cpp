@@ -1,0 +1,36 @@
+#include "charts/SeasonCharts.h"
+
+#include "charts/ChartWords.h"
+#include "charts/ClubRounds.h"
+#include "charts/LineCharts.h"
+#include "season/SeasonData.h"
+#include "text/Utf8.h"
+
+namespace {
+
+ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
+  const CompetitionRounds rounds = StageRounds(store, request.scope);
+  LineChartFrame frame = StageFrame(std::move(title), rounds.roundCount);
+  if (request.scope == kScopeJ2)
+    frame.placeBands.push_back({0.5, kJ2PromotionPlaces + 0.5, Words().promotion, kPromotionShade});
+  return ComposeLineChart(request.metric, rounds, frame);
+}
+
+}  // namespace
+
+ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& request,
+                              const char* utf8Title) {
+  std::string title = Utf8ToCp932(utf8Title);
+  switch (request.metric) {
+    case ChartMetric::kPositions:
+    case ChartMetric::kPoints:
+      if (request.scope != kScopeJ1Year) return StageChart(store, request, std::move(title));
+      break;
+    default:
+      break;
+  }
+  ChartModel empty;
+  empty.title = std::move(title);
+  empty.emptyText = Words().empty;
+  return empty;
+}

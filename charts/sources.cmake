@@ -1,0 +1,9 @@
+# charts/: the season charts, composed in the core and painted by their widgets.
+list(APPEND KELVORA_CORE_SOURCES
+  charts/ChartGeometry.cpp
+  charts/ChartPalette.cpp
+  charts/ChartTitles.cpp
+  charts/ChartWords.cpp
+  charts/ClubRounds.cpp
+  charts/LineCharts.cpp
+  charts/SeasonCharts.cpp)

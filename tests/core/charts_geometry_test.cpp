@@ -1,0 +1,123 @@
+// Layout and hit tests of the charts, with the widths of the fixed-pitch font (6 px a
+// byte, so 12 px a double-byte character) and the shipped season's charts.
+#include <gtest/gtest.h>
+
+#include "charts/ChartGeometry.h"
+#include "charts/SeasonCharts.h"
+#include "season/MessageWnd.h"
+#include "season/SeasonData.h"
+#include "support/Cp932Text.h"
+#include "support/RecordingPlatform.h"
+
+namespace {
+
+struct FixedPitch final : ITextMeasure {
+  double Width(const std::string& cp932) const override { return 6.0 * cp932.size(); }
+  double LineHeight() const override { return 14; }
+};
+
+bool Overlap(const ChartRect& a, const ChartRect& b) {
+  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+bool Inside(const ChartRect& inner, double width, double height) {
+  return inner.left >= 0 && inner.top >= 0 && inner.Right() <= width && inner.Bottom() <= height;
+}
+
+struct ChartLayout : ::testing::Test {
+  RecordingPlatform platform{{2001, 12, 31}};
+  CMessageWnd reporter;
+  CSeasonData store{&reporter, KELVORA_SOURCE_DIR};
+  FixedPitch measure;
+
+  ChartModel Chart(const char* title) {
+    return ComposeSeasonChart(store, ResolveChartTitle(title), title);
+  }
+};
+
+TEST_F(ChartLayout, LegendAndPlotFitWithoutOverlapDownTo800x600) {
+  struct Size {
+    double width, height;
+  };
+  for (const char* title : {"2001J11st順位推移", "2001J2勝点推移"}) {
+    const ChartModel model = Chart(title);
+    for (const Size size : {Size{800, 600}, Size{1400, 1000}, Size{500, 300}}) {
+      SCOPED_TRACE(testing::Message() << title << " " << size.width << "x" << size.height);
+      const ChartGeometry geometry(model, size.width, size.height, measure);
+      ASSERT_EQ(geometry.Legend().size(), model.series.size());
+      for (std::size_t k = 0; k < geometry.Legend().size(); ++k) {
+        const LegendItem& item = geometry.Legend()[k];
+        EXPECT_TRUE(Inside(item.box, size.width, size.height));
+        EXPECT_FALSE(Overlap(item.box, geometry.Plot()));
+        const double textRoom = item.box.width - ChartGeometry::kSwatch;
+        EXPECT_GE(textRoom, measure.Width(model.series[item.series].legend));
+        for (std::size_t j = k + 1; j < geometry.Legend().size(); ++j)
+          EXPECT_FALSE(Overlap(item.box, geometry.Legend()[j].box));
+      }
+      EXPECT_TRUE(Inside(geometry.Plot(), size.width, size.height));
+      EXPECT_GT(geometry.Plot().width, 100);
+    }
+  }
+}
+
+TEST_F(ChartLayout, SixteenClubsTakeOneLegendColumnAt800x600) {
+  const ChartGeometry geometry(Chart("2001J11st順位推移"), 800, 600, measure);
+  for (const LegendItem& item : geometry.Legend())
+    EXPECT_EQ(item.box.left, geometry.Legend()[0].box.left);
+}
+
+TEST_F(ChartLayout, PlaceOneIsAtTheTopAndRoundLabelsThinOutWhenNarrow) {
+  const ChartModel model = Chart("2001J2順位推移");
+  const ChartGeometry wide(model, 1400, 1000, measure);
+  EXPECT_LT(wide.Y(1), wide.Y(12));
+  EXPECT_NEAR(wide.X(model.xAxis.min), wide.Plot().left, 1e-9);
+  EXPECT_NEAR(wide.X(model.xAxis.max), wide.Plot().Right(), 1e-9);
+  const ChartGeometry narrow(model, 500, 400, measure);
+  int shown = 0;
+  double lastRight = -1e9;
+  for (int k = 0; k < static_cast<int>(model.xAxis.ticks.size()); ++k) {
+    if (!narrow.XLabelShown(k)) continue;
+    ++shown;
+    const double width = measure.Width(model.xAxis.ticks[k].label);
+    const double left = narrow.X(model.xAxis.ticks[k].value) - width / 2;
+    EXPECT_GT(left, lastRight) << "label " << k;
+    lastRight = left + width;
+  }
+  EXPECT_GT(shown, 3);
+  EXPECT_LT(shown, 44);
+}
+
+TEST_F(ChartLayout, HoverFindsThePointAndClicksFindTheClub) {
+  const ChartModel model = Chart("2001J2順位推移");
+  const ChartGeometry geometry(model, 1400, 1000, measure);
+  const ChartPoint& point = model.series[1].points[43];  // 仙台 after round 44
+  const auto hits = geometry.PointsAt(geometry.X(point.x) + 3, geometry.Y(point.y) - 2);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0], (PointHit{1, 43}));
+  EXPECT_TRUE(geometry.PointsAt(geometry.Plot().left + 1, geometry.Plot().Bottom() - 1).empty());
+  const LegendItem& entry = geometry.Legend()[5];
+  EXPECT_EQ(geometry.SeriesAt(entry.box.left + 2, entry.box.top + 2), entry.series);
+  // Half way between rounds 10 and 11 on 仙台's line.
+  const ChartPoint& a = model.series[1].points[9];
+  const ChartPoint& b = model.series[1].points[10];
+  const double x = (geometry.X(a.x) + geometry.X(b.x)) / 2;
+  const double y = (geometry.Y(a.y) + geometry.Y(b.y)) / 2;
+  const int found = geometry.SeriesAt(x, y);
+  ASSERT_GE(found, 0);
+  const auto& other = model.series[found].points;
+  EXPECT_TRUE(found == 1 || (other[9].y == a.y && other[10].y == b.y));
+  EXPECT_EQ(geometry.SeriesAt(1, 1), -1);
+}
+
+TEST_F(ChartLayout, TiedClubsShareOneHover) {
+  ChartModel model;
+  model.xAxis = {0.5, 2.5, false, {{1, "1"}, {2, "2"}}, ""};
+  model.yAxis = {0.5, 2.5, true, {{1, "1"}, {2, "2"}}, ""};
+  model.series = {{"a", "a", {}, {{1, 1, "a1"}, {2, 1, "a2"}}},
+                  {"b", "b", {}, {{1, 2, "b1"}, {2, 1, "b2"}}}};
+  const ChartGeometry geometry(model, 400, 300, measure);
+  const auto hits = geometry.PointsAt(geometry.X(2), geometry.Y(1));
+  EXPECT_EQ(hits, (std::vector<PointHit>{{0, 1}, {1, 1}}));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// The chart series of the shipped season: places and points after each round, the
+// legend in final order, the hover texts, and the rounds the counting date leaves out.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "charts/ChartTitles.h"
+#include "charts/LineCharts.h"
+#include "charts/SeasonCharts.h"
+#include "season/MessageWnd.h"
+#include "season/SeasonData.h"
+#include "support/Cp932Text.h"
+#include "support/RecordingPlatform.h"
+#include "support/SeasonStoreTest.h"
+
+namespace {
+
+using testtext::Sjis;
+
+const std::string kRepo = KELVORA_SOURCE_DIR;
+
+struct ShippedCharts : ::testing::Test {
+  RecordingPlatform platform{{2001, 12, 31}};
+  CMessageWnd reporter;
+  CSeasonData store{&reporter, kRepo};
+
+  ChartModel Chart(const char* title) {
+    return ComposeSeasonChart(store, ResolveChartTitle(title), title);
+  }
+};
+
+const ChartSeries* SeriesOf(const ChartModel& model, const char* club) {
+  for (const ChartSeries& series : model.series)
+    if (series.name == Sjis(club)) return &series;
+  return nullptr;
+}
+
+TEST_F(ShippedCharts, PlacesAfterTheLastRoundAreThoseOfTheTables) {
+  struct Case {
+    const char* title;
+    const char* club;
+    int round, place;
+  };
+  for (const Case& c : {Case{"2001J11st順位推移", "磐田", 15, 1},
+                        Case{"2001J11st順位推移", "東京Ｖ", 15, 16},
+                        Case{"2001J12nd順位推移", "鹿島", 15, 1},
+                        Case{"2001J2順位推移", "仙台", 44, 2},
+                        Case{"2001J2順位推移", "京都", 44, 1}}) {
+    SCOPED_TRACE(c.club);
+    const ChartModel model = Chart(c.title);
+    const ChartSeries* series = SeriesOf(model, c.club);
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->points.size(), std::size_t(c.round));
+    EXPECT_EQ(series->points.back().x, c.round);
+    EXPECT_EQ(series->points.back().y, c.place);
+  }
+}
+
+TEST_F(ShippedCharts, PointsPileUpFromZeroInEachStage) {
+  const ChartModel first = Chart("2001J11st勝点推移");
+  const ChartModel second = Chart("2001J12nd勝点推移");
+  const ChartSeries* iwata = SeriesOf(first, "磐田");
+  const ChartSeries* kashima = SeriesOf(second, "鹿島");
+  ASSERT_TRUE(iwata && kashima);
+  EXPECT_EQ(iwata->points.back().y, 36);
+  EXPECT_EQ(kashima->points.back().y, 36);
+  for (const ChartSeries* series : {iwata, kashima}) {
+    EXPECT_LE(series->points.front().y, 3);  // one match played
+    for (std::size_t c = 1; c < series->points.size(); ++c)
+      EXPECT_GE(series->points[c].y, series->points[c - 1].y);
+  }
+  EXPECT_EQ(first.yAxis.min, 0);
+  EXPECT_GE(first.yAxis.max, 36);
+  EXPECT_FALSE(first.yAxis.downward);
+}
+
+TEST_F(ShippedCharts, LegendRunsInFinalOrderAndEveryClubLooksDifferent) {
+  const ChartModel model = Chart("2001J11st順位推移");
+  ASSERT_EQ(model.series.size(), 16u);
+  EXPECT_EQ(model.series[0].legend, "1 " + Sjis("磐田"));
+  EXPECT_EQ(model.series[1].legend, "2 " + Sjis("市原"));
+  EXPECT_EQ(model.series[15].legend, "16 " + Sjis("東京Ｖ"));
+  std::set<std::tuple<int, int, int, int>> styles;
+  for (const ChartSeries& s : model.series)
+    styles.insert({s.style.colour.red, s.style.colour.green, s.style.colour.blue,
+                   static_cast<int>(s.style.dash)});
+  EXPECT_EQ(styles.size(), 16u);
+  EXPECT_TRUE(model.yAxis.downward);  // place 1 at the top
+  EXPECT_EQ(model.xAxis.ticks.size(), 15u);
+}
+
+TEST_F(ShippedCharts, AClubKeepsItsStyleInEveryChart) {
+  const ChartModel first = Chart("2001J11st順位推移");
+  const ChartModel points = Chart("2001J12nd勝点推移");
+  for (const ChartSeries& s : first.series) {
+    const ChartSeries* other = SeriesOf(points, testtext::Utf8(s.name).c_str());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->style, s.style);
+  }
+}
+
+TEST_F(ShippedCharts, HoverNamesClubRoundDatePlacePointsAndResult) {
+  const ChartModel model = Chart("2001J11st順位推移");
+  const ChartSeries* tokyo = SeriesOf(model, "Ｆ東京");
+  ASSERT_NE(tokyo, nullptr);
+  // The opening match: Ｆ東京 beat 東京Ｖ at home by a V-goal on 10 March.
+  const std::string& hover = tokyo->points[0].hover;
+  EXPECT_EQ(hover.substr(0, hover.find('\n')), Sjis("Ｆ東京"));
+  EXPECT_NE(hover.find(Sjis("第1節  3月10日(土)")), std::string::npos) << testtext::Utf8(hover);
+  EXPECT_NE(hover.find(Sjis("勝点 2")), std::string::npos);
+  EXPECT_NE(hover.find(Sjis("位")), std::string::npos);
+  EXPECT_NE(hover.find(Sjis("東京Ｖ (H)")), std::string::npos);
+  EXPECT_NE(hover.find(Sjis("○ ")), std::string::npos);
+  EXPECT_NE(hover.find("V-"), std::string::npos);
+}
+
+TEST_F(ShippedCharts, J2ShadesThePromotionPlacesAndTheStagesShadeNothing) {
+  const ChartModel j2 = Chart("2001J2順位推移");
+  ASSERT_EQ(j2.bands.size(), 1u);
+  EXPECT_EQ(j2.bands[0].from, 0.5);
+  EXPECT_EQ(j2.bands[0].to, 2.5);
+  EXPECT_EQ(j2.bands[0].label, Sjis("J1昇格"));
+  EXPECT_TRUE(Chart("2001J2勝点推移").bands.empty());
+  EXPECT_TRUE(Chart("2001J11st順位推移").bands.empty());
+  EXPECT_EQ(j2.series.size(), 12u);
+  EXPECT_EQ(j2.xAxis.ticks.size(), 44u);
+}
+
+TEST_F(ShippedCharts, RoundsAfterTheCountingDateAreNotDrawn) {
+  platform.SetToday({2001, 4, 15});
+  const CSeasonData early(&reporter, kRepo);
+  const ChartModel model = ComposeSeasonChart(early, ResolveChartTitle("2001J11st順位推移"), "t");
+  const int latest = early.GetLatestPlayed(kJ1First).roundNo;
+  ASSERT_GT(latest, 0);
+  ASSERT_LT(latest, 15);
+  for (const ChartSeries& s : model.series) EXPECT_EQ(s.points.size(), std::size_t(latest));
+  EXPECT_EQ(model.xAxis.ticks.size(), 15u);  // the axis keeps the whole stage
+  const ChartModel second = ComposeSeasonChart(early, ResolveChartTitle("2001J12nd勝点推移"), "t");
+  EXPECT_FALSE(second.emptyText.empty());
+  for (const ChartSeries& s : second.series) EXPECT_TRUE(s.points.empty());
+}
+
+TEST(ChartTitles, NineTitlesResolveAndOthersDoNot) {
+  std::set<std::string_view> titles;
+  for (const ChartTitleEntry& entry : kChartTitles) {
+    EXPECT_EQ(ResolveChartTitle(entry.title), entry.request);
+    EXPECT_TRUE(entry.title.starts_with("2001"));
+    titles.insert(entry.title);
+  }
+  EXPECT_EQ(titles.size(), 9u);
+  EXPECT_EQ(ResolveChartTitle("2001J2順位表").metric, ChartMetric::kNone);
+  EXPECT_EQ(ResolveChartTitle("2001J2順位推移 ").metric, ChartMetric::kNone);
+}
+
+TEST(RoundResultText, FromTheClubsSide) {
+  ClubRound round;
+  EXPECT_EQ(RoundResultText(round), Sjis("試合なし"));
+  round.hasMatch = true;
+  round.match.homeTeam = "A";
+  round.match.awayTeam = "B";
+  round.match.homeGoals = 1;
+  round.match.awayGoals = 2;
+  round.match.minutes = 105;
+  EXPECT_EQ(RoundResultText(round), Sjis("未消化 A (A)"));
+  round.played = true;
+  EXPECT_EQ(RoundResultText(round), Sjis("○ 2V-1 A (A)"));
+  round.home = true;
+  EXPECT_EQ(RoundResultText(round), Sjis("● 1-2 B (H)"));
+  round.match.awayGoals = 1;
+  round.match.minutes = 120;
+  EXPECT_EQ(RoundResultText(round), Sjis("△ 1-1 B (H)"));
+}
+
+// A store without files: no clubs, an empty chart with its note, no crash.
+TEST_F(SeasonStoreTest, ChartsOfAnEmptyStoreAreEmpty) {
+  const CSeasonData store = Load();
+  for (const ChartTitleEntry& entry : kChartTitles) {
+    const ChartModel model = ComposeSeasonChart(store, entry.request, "t");
+    EXPECT_TRUE(model.series.empty());
+    EXPECT_FALSE(model.emptyText.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+// chart positions|points COMP and chart attendance: the series the chart windows draw.
+#include <string>
+
+#include "charts/ChartTitles.h"
+#include "charts/SeasonCharts.h"
+#include "tools/export/ExportCommand.h"
+#include "tools/export/Tsv.h"
+
+namespace {
+
+// The title of the chart window of `metric` and the competition named `comp`.
+const ChartTitleEntry* FindChart(ChartMetric metric, const std::string& comp) {
+  const std::string_view names[] = {"j1-1st", "j1-2nd", "j2", "j1-year"};
+  for (const ChartTitleEntry& entry : kChartTitles) {
+    if (entry.request.metric == metric && names[entry.request.scope] == comp) return &entry;
+  }
+  return nullptr;
+}
+
+// One row per club in legend order: its name, then its value after each round of
+// the axis (empty for rounds not drawn).
+void WriteLineSeries(const ChartModel& model, std::ostream& out) {
+  out << "name";
+  for (const ChartTick& tick : model.xAxis.ticks) out << '\t' << tick.label;
+  out << '\n';
+  for (const ChartSeries& series : model.series) {
+    TsvRow row;
+    row.Text(series.name);
+    for (std::size_t c = 0; c < model.xAxis.ticks.size(); ++c) {
+      if (c < series.points.size()) {
+        row.Number(static_cast<int64_t>(series.points[c].y));
+      } else {
+        row.Text("");
+      }
+    }
+    row.WriteTo(out);
+  }
+}
+
+int RunChart(CommandContext& ctx) {
+  const std::string& what = ctx.args[0];
+  const ChartMetric metric = what == "positions"    ? ChartMetric::kPositions
+                             : what == "points"     ? ChartMetric::kPoints
+                             : what == "attendance" ? ChartMetric::kAttendance
+                                                    : ChartMetric::kNone;
+  const bool needsComp = metric == ChartMetric::kPositions || metric == ChartMetric::kPoints;
+  if (metric == ChartMetric::kNone || needsComp != (ctx.args.size() == 2)) {
+    ctx.err << "expected chart positions COMP, chart points COMP or chart attendance\n";
+    return kExitUsage;
+  }
+  const ChartTitleEntry* entry = FindChart(metric, needsComp ? ctx.args[1] : "j1-1st");
+  if (!entry) {
+    ctx.err << "unknown competition \"" << ctx.args[1] << "\"\n";
+    return kExitUsage;
+  }
+  const CSeasonData* store = ctx.Store();
+  if (!store) return kExitUnreadable;
+  const std::string title(entry->title);
+  WriteLineSeries(ComposeSeasonChart(*store, entry->request, title.c_str()), ctx.out);
+  return kExitOk;
+}
+
+const bool kRegistered =
+    RegisterExportCommand({"chart", "positions|points COMP | attendance", 1, 2, RunChart});
+
+}  // namespace
