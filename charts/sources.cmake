@@ -7,3 +7,9 @@ list(APPEND KELVORA_CORE_SOURCES
   charts/ClubRounds.cpp
   charts/LineCharts.cpp
   charts/SeasonCharts.cpp)
+list(APPEND KELVORA_UI_SOURCES
+  charts/ChartFiles.cpp
+  charts/ChartPainter.cpp
+  charts/ChartPrinting.cpp
+  charts/ChartView.cpp
+  charts/ChartWidget.cpp)

@@ -1,0 +1,249 @@
+#include "charts/ChartPainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include "shell/Cp932.h"
+#include "shell/UiFonts.h"
+
+namespace {
+
+const QColor kAxisColour{0x60, 0x60, 0x60};
+const QColor kGridColour{0xe4, 0xe4, 0xe4};
+const QColor kDimmedText{0xa8, 0xa8, 0xa8};
+
+QColor ColourOf(const ChartColour& colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+QRectF RectOf(const ChartRect& rect) { return QRectF(rect.left, rect.top, rect.width, rect.height); }
+
+QColor Dimmed(QColor colour) {
+  colour.setAlphaF(0.22);
+  return colour;
+}
+
+QPen SeriesPen(const SeriesStyle& style, bool dimmed, bool highlighted) {
+  QPen pen(dimmed ? Dimmed(ColourOf(style.colour)) : ColourOf(style.colour));
+  pen.setWidthF(highlighted ? 3.5 : 2.0);
+  pen.setStyle(style.dash == LineDash::kDash  ? Qt::DashLine
+               : style.dash == LineDash::kDot ? Qt::DotLine
+                                              : Qt::SolidLine);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+void PaintPointShape(QPainter& painter, PointShape shape, QPointF at, double radius) {
+  switch (shape) {
+    case PointShape::kCircle:
+      painter.drawEllipse(at, radius, radius);
+      break;
+    case PointShape::kSquare:
+      painter.drawRect(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius));
+      break;
+    case PointShape::kTriangle:
+      painter.drawPolygon(QPolygonF({QPointF(at.x(), at.y() - radius * 1.2),
+                                     QPointF(at.x() + radius * 1.1, at.y() + radius * 0.8),
+                                     QPointF(at.x() - radius * 1.1, at.y() + radius * 0.8)}));
+      break;
+  }
+}
+
+void PaintBands(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                const ChartTexts& texts) {
+  const ChartRect plot = g.Plot();
+  for (const ChartBand& band : model.bands) {
+    const double top = std::min(g.Y(band.from), g.Y(band.to));
+    const double bottom = std::max(g.Y(band.from), g.Y(band.to));
+    const QRectF area(plot.left, top, plot.width, bottom - top);
+    painter.fillRect(area, ColourOf(band.shade));
+    painter.setPen(kAxisColour);
+    painter.drawText(area.adjusted(4, 1, -4, -1), Qt::AlignRight | Qt::AlignVCenter,
+                     texts.Text(band.label));
+  }
+}
+
+void PaintAxes(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+               const ChartTexts& texts) {
+  const ChartRect plot = g.Plot();
+  const double line = g.LineHeight();
+  painter.setPen(QPen(kGridColour, 1));
+  for (const ChartTick& tick : model.xAxis.ticks)
+    painter.drawLine(QPointF(g.X(tick.value), plot.top), QPointF(g.X(tick.value), plot.Bottom()));
+  for (const ChartTick& tick : model.yAxis.ticks)
+    painter.drawLine(QPointF(plot.left, g.Y(tick.value)), QPointF(plot.Right(), g.Y(tick.value)));
+  painter.setPen(QPen(kAxisColour, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(RectOf(plot));
+  for (int k = 0; k < static_cast<int>(model.xAxis.ticks.size()); ++k) {
+    if (!g.XLabelShown(k)) continue;
+    const double x = g.X(model.xAxis.ticks[k].value);
+    painter.drawText(QRectF(x - 40, plot.Bottom() + 2, 80, line), Qt::AlignHCenter | Qt::AlignTop,
+                     texts.Text(model.xAxis.ticks[k].label));
+  }
+  for (int k = 0; k < static_cast<int>(model.yAxis.ticks.size()); ++k) {
+    if (!g.YLabelShown(k)) continue;
+    const double y = g.Y(model.yAxis.ticks[k].value);
+    painter.drawText(QRectF(ChartGeometry::kMargin, y - line / 2, plot.left - ChartGeometry::kMargin - 6, line),
+                     Qt::AlignRight | Qt::AlignVCenter, texts.Text(model.yAxis.ticks[k].label));
+  }
+  painter.drawText(QRectF(ChartGeometry::kMargin, plot.top - line - 4, plot.left, line),
+                   Qt::AlignLeft | Qt::AlignBottom, texts.Text(model.yAxis.title));
+  painter.drawText(QRectF(plot.left, plot.Bottom() + line + 2, plot.width, line),
+                   Qt::AlignHCenter | Qt::AlignTop, texts.Text(model.xAxis.title));
+}
+
+void PaintMarkers(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                  const ChartTexts& texts) {
+  const ChartRect plot = g.Plot();
+  for (const ChartMarker& marker : model.markers) {
+    const double x = g.X(marker.x);
+    painter.setPen(QPen(kAxisColour, 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(x, plot.top), QPointF(x, plot.Bottom()));
+    painter.setPen(kAxisColour);
+    const QRectF above(plot.left, plot.top - g.LineHeight() - 4, plot.width, g.LineHeight());
+    painter.drawText(QRectF(above.left(), above.top(), x - above.left() - 4, above.height()),
+                     Qt::AlignRight | Qt::AlignBottom, texts.Text(marker.before));
+    painter.drawText(QRectF(x + 4, above.top(), above.right() - x - 4, above.height()),
+                     Qt::AlignLeft | Qt::AlignBottom, texts.Text(marker.after));
+  }
+}
+
+void PaintSeries(QPainter& painter, const ChartSeries& series, const ChartGeometry& g, bool dimmed,
+                 bool highlighted) {
+  QPolygonF line;
+  for (const ChartPoint& point : series.points) line << QPointF(g.X(point.x), g.Y(point.y));
+  painter.setPen(SeriesPen(series.style, dimmed, highlighted));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(line);
+  const QColor fill = dimmed ? Dimmed(ColourOf(series.style.colour)) : ColourOf(series.style.colour);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  for (const QPointF& at : line) PaintPointShape(painter, series.style.shape, at, highlighted ? 4 : 3);
+}
+
+void PaintLegend(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                 const ChartTexts& texts, int highlighted) {
+  for (const LegendItem& item : g.Legend()) {
+    const ChartSeries& series = model.series[item.series];
+    const bool dimmed = highlighted >= 0 && highlighted != item.series;
+    const QRectF box = RectOf(item.box);
+    const double y = box.center().y();
+    painter.setPen(SeriesPen(series.style, dimmed, highlighted == item.series));
+    painter.drawLine(QPointF(box.left() + 2, y), QPointF(box.left() + ChartGeometry::kSwatch - 4, y));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dimmed ? Dimmed(ColourOf(series.style.colour)) : ColourOf(series.style.colour));
+    PaintPointShape(painter, series.style.shape, QPointF(box.left() + ChartGeometry::kSwatch / 2 - 1, y), 3);
+    painter.setPen(dimmed ? kDimmedText : QColor(Qt::black));
+    QFont font = texts.Font();
+    font.setBold(highlighted == item.series);
+    painter.setFont(font);
+    painter.drawText(box.adjusted(ChartGeometry::kSwatch + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     texts.Text(series.legend));
+    painter.setFont(texts.Font());
+  }
+}
+
+void PaintLines(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                const ChartTexts& texts, int highlighted) {
+  PaintBands(painter, model, g, texts);
+  PaintAxes(painter, model, g, texts);
+  PaintMarkers(painter, model, g, texts);
+  painter.save();
+  painter.setClipRect(RectOf(g.Plot()).adjusted(-6, -6, 6, 6));
+  for (int s = 0; s < static_cast<int>(model.series.size()); ++s)
+    if (s != highlighted) PaintSeries(painter, model.series[s], g, highlighted >= 0, false);
+  if (highlighted >= 0 && highlighted < static_cast<int>(model.series.size()))
+    PaintSeries(painter, model.series[highlighted], g, false, true);
+  painter.restore();
+  PaintLegend(painter, model, g, texts, highlighted);
+}
+
+void PaintBars(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+               const ChartTexts& texts) {
+  QFont bold = texts.Font();
+  bold.setBold(true);
+  for (int k = 0; k < static_cast<int>(g.GroupTitles().size()); ++k) {
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(RectOf(g.GroupTitles()[k]), Qt::AlignLeft | Qt::AlignVCenter,
+                     texts.Text(model.groups[k].title));
+  }
+  painter.setFont(texts.Font());
+  for (const BarItem& item : g.Bars()) {
+    const ChartBar& bar = model.groups[item.group].bars[item.bar];
+    const QRectF row = RectOf(item.row);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(row.left(), row.top(), item.labelRight - row.left(), row.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, texts.Text(bar.label));
+    painter.fillRect(RectOf(item.barRect), ColourOf(kBarColour));
+    const double figureLeft = item.barRect.Right() + 4;
+    painter.drawText(QRectF(figureLeft, row.top(), row.right() - figureLeft, row.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, texts.Text(bar.valueText));
+  }
+}
+
+}  // namespace
+
+ChartTexts::ChartTexts(const QFont& font) : m_font(font), m_lineHeight(QFontMetricsF(font).height()) {}
+
+QString ChartTexts::Text(const std::string& cp932) const {
+  const QByteArray key = QByteArray::fromStdString(cp932);
+  auto found = m_decoded.constFind(key);
+  if (found != m_decoded.constEnd()) return *found;
+  static Cp932Converter converter;
+  return *m_decoded.insert(key, converter.Decode(cp932));
+}
+
+double ChartTexts::Width(const std::string& cp932) const {
+  const QByteArray key = QByteArray::fromStdString(cp932);
+  auto found = m_widths.constFind(key);
+  if (found != m_widths.constEnd()) return *found;
+  QFont bold = m_font;
+  bold.setBold(true);  // a highlighted legend entry is drawn bold
+  return *m_widths.insert(key, QFontMetricsF(bold).horizontalAdvance(Text(cp932)) + 1);
+}
+
+QFont ChartFont() {
+  QFont font = DialogFont();
+  font.setPixelSize(12);
+  return font;
+}
+
+void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                const ChartTexts& texts, const ChartHighlight& highlight) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.fillRect(QRectF(0, 0, g.Width(), g.Height()), Qt::white);
+  QFont title = texts.Font();
+  title.setBold(true);
+  title.setPixelSize(texts.Font().pixelSize() + 2);
+  painter.setFont(title);
+  painter.setPen(Qt::black);
+  painter.drawText(RectOf(g.Title()), Qt::AlignHCenter | Qt::AlignVCenter, texts.Text(model.title));
+  painter.setFont(texts.Font());
+  if (model.IsBarChart()) {
+    PaintBars(painter, model, g, texts);
+  } else {
+    PaintLines(painter, model, g, texts, highlight.series);
+  }
+  if (!model.emptyText.empty()) {
+    painter.setPen(kAxisColour);
+    painter.drawText(RectOf(g.Plot()), Qt::AlignCenter, texts.Text(model.emptyText));
+  }
+}
+
+void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                const std::vector<PointHit>& points, int bar) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  for (const PointHit& hit : points) {
+    const ChartSeries& series = model.series[hit.series];
+    const ChartPoint& point = series.points[hit.point];
+    painter.setPen(QPen(ColourOf(series.style.colour), 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(g.X(point.x), g.Y(point.y)), 6, 6);
+  }
+  if (bar >= 0 && bar < static_cast<int>(g.Bars().size()))
+    painter.fillRect(RectOf(g.Bars()[bar].barRect), ColourOf(kBarColour).darker(140));
+}

@@ -1,0 +1,44 @@
+// Paints a composed chart with QPainter: on the screen, into a PNG or SVG file and
+// on the printer, all from one drawing.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "charts/ChartGeometry.h"
+#include "charts/ChartModel.h"
+
+class QPainter;
+
+// The chart's texts decoded once each, and their widths in the chart font.
+class ChartTexts final : public ITextMeasure {
+ public:
+  explicit ChartTexts(const QFont& font);
+  const QFont& Font() const { return m_font; }
+  QString Text(const std::string& cp932) const;
+  double Width(const std::string& cp932) const override;
+  double LineHeight() const override { return m_lineHeight; }
+
+ private:
+  QFont m_font;
+  double m_lineHeight;
+  mutable QHash<QByteArray, QString> m_decoded;
+  mutable QHash<QByteArray, double> m_widths;
+};
+
+// The UI font at the size the charts are drawn in.
+QFont ChartFont();
+
+struct ChartHighlight {
+  int series = -1;  // the club picked by a click; the others are dimmed
+};
+
+// The whole chart except the hover marks.
+void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
+                const ChartTexts& texts, const ChartHighlight& highlight);
+// Rings round the hovered points, or the hovered bar drawn darker.
+void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
+                const std::vector<PointHit>& points, int bar);

@@ -1,0 +1,25 @@
+#include "charts/ChartView.h"
+
+#include "charts/SeasonCharts.h"
+#include "season/SeasonData.h"
+#include "shell/KelvoraDoc.h"
+#include "shell/Platform.h"
+#include "shell/SharedObjects.h"
+
+CChartView::CChartView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+    : CChartWidget(parent), m_season(season), m_doc(doc) {
+  setObjectName("chartView");
+}
+
+void CChartView::OnInitialUpdate() { ShowChart(m_doc ? m_doc->GetTitle() : QString()); }
+
+void CChartView::ShowChart(const QString& utf8Title) {
+  WaitCursor wait;
+  const std::string title = utf8Title.toStdString();
+  SetModel(m_season ? ComposeSeasonChart(*m_season, ResolveChartTitle(title), title.c_str())
+                    : ChartModel{});
+}
+
+QWidget* CreateChartView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CChartView(g_pSeasonData, doc, parent);
+}

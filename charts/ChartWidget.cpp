@@ -1,0 +1,119 @@
+#include "charts/ChartWidget.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "charts/ChartFiles.h"
+#include "charts/ChartPrinting.h"
+
+CChartWidget::CChartWidget(QWidget* parent) : QWidget(parent), m_texts(ChartFont()) {
+  setObjectName("ChartWidget");
+  setMouseTracking(true);
+  setFont(ChartFont());
+  setMinimumSize(320, 240);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Relayout();
+}
+
+CChartWidget::~CChartWidget() = default;
+
+void CChartWidget::SetModel(ChartModel model) {
+  m_model = std::move(model);
+  m_highlight = {};
+  m_hoverPoints.clear();
+  m_hoverBar = -1;
+  m_hoverText.clear();
+  Relayout();
+  update();
+}
+
+void CChartWidget::Relayout() {
+  m_geometry = std::make_unique<ChartGeometry>(m_model, width(), height(), m_texts);
+  m_drawing = QPixmap();
+}
+
+void CChartWidget::Render(QPainter& painter, QSizeF size) const {
+  const ChartGeometry geometry(m_model, size.width(), size.height(), m_texts);
+  PaintChart(painter, m_model, geometry, m_texts, m_highlight);
+}
+
+void CChartWidget::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  if (m_drawing.isNull()) {
+    m_drawing = QPixmap(size() * ratio);
+    m_drawing.setDevicePixelRatio(ratio);
+    QPainter painter(&m_drawing);
+    PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight);
+  }
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, m_drawing);
+  PaintHover(painter, m_model, *m_geometry, m_hoverPoints, m_hoverBar);
+}
+
+void CChartWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Relayout();
+}
+
+void CChartWidget::mouseMoveEvent(QMouseEvent* event) {
+  Hover(event->position(), event->globalPosition().toPoint());
+}
+
+// The hover texts of every club on the spot (tied clubs share it), or of the bar.
+void CChartWidget::Hover(QPointF at, QPoint globalAt) {
+  std::vector<PointHit> points = m_geometry->PointsAt(at.x(), at.y());
+  const int bar = m_model.IsBarChart() ? m_geometry->BarAt(at.x(), at.y()) : -1;
+  if (points == m_hoverPoints && bar == m_hoverBar) return;
+  m_hoverPoints = std::move(points);
+  m_hoverBar = bar;
+  QStringList texts;
+  for (const PointHit& hit : m_hoverPoints)
+    texts << m_texts.Text(m_model.series[hit.series].points[hit.point].hover);
+  if (bar >= 0) {
+    const BarItem& item = m_geometry->Bars()[bar];
+    texts << m_texts.Text(m_model.groups[item.group].bars[item.bar].hover);
+  }
+  m_hoverText = texts.join("\n\n");
+  if (m_hoverText.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(globalAt, m_hoverText, this);
+  }
+  update();
+}
+
+void CChartWidget::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  m_hoverPoints.clear();
+  m_hoverBar = -1;
+  m_hoverText.clear();
+  update();
+}
+
+void CChartWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  Highlight(m_geometry->SeriesAt(event->position().x(), event->position().y()));
+}
+
+// A click on a club highlights it; on the same club again, or on nothing, clears.
+void CChartWidget::Highlight(int series) {
+  m_highlight.series = series == m_highlight.series ? -1 : series;
+  m_drawing = QPixmap();
+  update();
+}
+
+void CChartWidget::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  menu.addAction(QString::fromUtf8("PNG 形式で保存(&P)..."), this, [this] { AskAndSaveChart(*this, ChartFormat::kPng); });
+  menu.addAction(QString::fromUtf8("SVG 形式で保存(&S)..."), this, [this] { AskAndSaveChart(*this, ChartFormat::kSvg); });
+  menu.addSeparator();
+  menu.addAction(QString::fromUtf8("印刷(&R)..."), this, &CChartWidget::OnFilePrint);
+  menu.exec(event->globalPos());
+}
+
+void CChartWidget::OnFilePrint() { PrintChartWithDialog(*this); }
+void CChartWidget::OnFilePrintDirect() { PrintChartDirect(*this); }
+void CChartWidget::OnFilePrintPreview() { PrintChartPreview(*this); }
