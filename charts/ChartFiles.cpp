@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartFiles.h"
 
 #include <QBuffer>
@@ -7,8 +8,8 @@
 #include <QSvgGenerator>
 
 #include "charts/ChartWidget.h"
-#include "shell/TextFileIo.h"
-#include "shell/UiSeam.h"
+#include "platform/UiSeam.h"
+#include "textdoc/TextFileIo.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ QByteArray SvgBytes(const CChartWidget& chart) {
   svg.setOutputDevice(&buffer);
   svg.setSize(chart.size());
   svg.setViewBox(QRect(QPoint(0, 0), chart.size()));
+  svg.setResolution(chart.logicalDpiX());
   svg.setTitle(chart.Title());
   {
     QPainter painter(&svg);
@@ -59,7 +61,7 @@ void AskAndSaveChart(CChartWidget& chart, ChartFormat format) {
   if (path.isEmpty()) return;
   QString reason;
   if (!SaveChart(chart, format, path, &reason)) {
-    Ui().ShowMessage(&chart,
-                     FileFailureText(path, QString::fromUtf8("ファイル に書き込み出来ません."), reason));
+    Ui().ShowMessage(
+        &chart, FileFailureText(path, QString::fromUtf8("ファイル に書き込み出来ません."), reason));
   }
 }

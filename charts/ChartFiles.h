@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart as it is shown: PNG at the window's size, SVG through Qt's SVG
 // module; both written atomically.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartGeometry.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ void ChartGeometry::LayOutLines(const ITextMeasure& measure) {
   const double ySpan = m_model.yAxis.max - m_model.yAxis.min;
   const double xSpacing = xSpan > 0 ? m_plot.width / xSpan : m_plot.width;
   const double ySpacing = ySpan > 0 ? m_plot.height / ySpan : m_plot.height;
-  m_xStep = LabelStep(m_model.xAxis.ticks, xSpacing, WidestLabel(m_model.xAxis.ticks, measure) + kGap);
+  m_xStep =
+      LabelStep(m_model.xAxis.ticks, xSpacing, WidestLabel(m_model.xAxis.ticks, measure) + kGap);
   m_yStep = LabelStep(m_model.yAxis.ticks, ySpacing, m_lineHeight);
 }
 
@@ -73,9 +75,9 @@ void ChartGeometry::LayOutLegend(const ITextMeasure& measure, double top, double
   for (int k = 0; k < count; ++k) {
     const int column = k / perColumn;
     const int row = k % perColumn;
-    m_legend.push_back({{left + column * columnWidth, top + row * entryHeight,
-                         columnWidth - kGap, entryHeight},
-                        k});
+    m_legend.push_back(
+        {{left + column * columnWidth, top + row * entryHeight, columnWidth - kGap, entryHeight},
+         k});
   }
 }
 
@@ -108,7 +110,9 @@ void ChartGeometry::LayOutBars(const ITextMeasure& measure) {
       const double y = rowsTop + b * rowHeight;
       const double length = most > 0 ? room * group.bars[b].value / most : 0;
       const double thickness = std::max(rowHeight * 0.7, 1.0);
-      m_bars.push_back({g, b, {left, y, groupWidth, rowHeight},
+      m_bars.push_back({g,
+                        b,
+                        {left, y, groupWidth, rowHeight},
                         {barLeft, y + (rowHeight - thickness) / 2, length, thickness},
                         left + labels});
     }
@@ -188,8 +192,8 @@ int ChartGeometry::SeriesAt(double x, double y) const {
     const auto& points = m_model.series[s].points;
     for (std::size_t p = 0; p < points.size(); ++p) {
       const std::size_t q = p + 1 < points.size() ? p + 1 : p;
-      const double distance = DistanceToSegment(x, y, X(points[p].x), Y(points[p].y),
-                                                X(points[q].x), Y(points[q].y));
+      const double distance =
+          DistanceToSegment(x, y, X(points[p].x), Y(points[p].y), X(points[q].x), Y(points[q].y));
       if (distance <= nearest) {
         nearest = distance;
         found = s;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything of a chart goes in a given size: title, plot, axes, legend and
 // bars, and what lies under a point of it. Pure arithmetic over sizes that the
 // widget measures with its font, so that layout and hit tests are tested without a
@@ -33,8 +34,8 @@ struct LegendItem {
 
 struct BarItem {
   int group = 0, bar = 0;
-  ChartRect row;      // label, bar and figure
-  ChartRect barRect;  // the bar itself
+  ChartRect row;          // label, bar and figure
+  ChartRect barRect;      // the bar itself
   double labelRight = 0;  // the label ends here, right-aligned
 };
 

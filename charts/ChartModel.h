@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart as the core composes it: axes, shaded bands, stage markers, the clubs'
 // lines in legend order, or groups of bars. Texts are Shift-JIS bytes; the widgets
 // only lay these out and paint them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartPainter.h"
 
 #include <QFontMetricsF>
@@ -5,8 +6,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "shell/Cp932.h"
-#include "shell/UiFonts.h"
+#include "platform/Cp932.h"
+#include "platform/UiFonts.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ const QColor kDimmedText{0xa8, 0xa8, 0xa8};
 
 QColor ColourOf(const ChartColour& colour) { return QColor(colour.red, colour.green, colour.blue); }
 
-QRectF RectOf(const ChartRect& rect) { return QRectF(rect.left, rect.top, rect.width, rect.height); }
+QRectF RectOf(const ChartRect& rect) {
+  return QRectF(rect.left, rect.top, rect.width, rect.height);
+}
 
 QColor Dimmed(QColor colour) {
   colour.setAlphaF(0.22);
@@ -50,17 +53,30 @@ void PaintPointShape(QPainter& painter, PointShape shape, QPointF at, double rad
   }
 }
 
-void PaintBands(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
-                const ChartTexts& texts) {
+void PaintBands(QPainter& painter, const ChartModel& model, const ChartGeometry& g) {
   const ChartRect plot = g.Plot();
   for (const ChartBand& band : model.bands) {
     const double top = std::min(g.Y(band.from), g.Y(band.to));
     const double bottom = std::max(g.Y(band.from), g.Y(band.to));
-    const QRectF area(plot.left, top, plot.width, bottom - top);
-    painter.fillRect(area, ColourOf(band.shade));
+    painter.fillRect(QRectF(plot.left, top, plot.width, bottom - top), ColourOf(band.shade));
+  }
+}
+
+// Over the lines, on a backing of the band's shade, so that no line crosses the text.
+void PaintBandLabels(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                     const ChartTexts& texts) {
+  const ChartRect plot = g.Plot();
+  for (const ChartBand& band : model.bands) {
+    const QString label = texts.Text(band.label);
+    const double width = texts.Width(band.label) + 8;
+    const double y = (g.Y(band.from) + g.Y(band.to)) / 2;
+    const QRectF box(plot.Right() - width - 4, y - g.LineHeight() / 2 - 1, width,
+                     g.LineHeight() + 2);
+    QColor backing = ColourOf(band.shade);
+    backing.setAlphaF(0.85);
+    painter.fillRect(box, backing);
     painter.setPen(kAxisColour);
-    painter.drawText(area.adjusted(4, 1, -4, -1), Qt::AlignRight | Qt::AlignVCenter,
-                     texts.Text(band.label));
+    painter.drawText(box, Qt::AlignCenter, label);
   }
 }
 
@@ -85,8 +101,9 @@ void PaintAxes(QPainter& painter, const ChartModel& model, const ChartGeometry& 
   for (int k = 0; k < static_cast<int>(model.yAxis.ticks.size()); ++k) {
     if (!g.YLabelShown(k)) continue;
     const double y = g.Y(model.yAxis.ticks[k].value);
-    painter.drawText(QRectF(ChartGeometry::kMargin, y - line / 2, plot.left - ChartGeometry::kMargin - 6, line),
-                     Qt::AlignRight | Qt::AlignVCenter, texts.Text(model.yAxis.ticks[k].label));
+    painter.drawText(
+        QRectF(ChartGeometry::kMargin, y - line / 2, plot.left - ChartGeometry::kMargin - 6, line),
+        Qt::AlignRight | Qt::AlignVCenter, texts.Text(model.yAxis.ticks[k].label));
   }
   painter.drawText(QRectF(ChartGeometry::kMargin, plot.top - line - 4, plot.left, line),
                    Qt::AlignLeft | Qt::AlignBottom, texts.Text(model.yAxis.title));
@@ -117,10 +134,12 @@ void PaintSeries(QPainter& painter, const ChartSeries& series, const ChartGeomet
   painter.setPen(SeriesPen(series.style, dimmed, highlighted));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolyline(line);
-  const QColor fill = dimmed ? Dimmed(ColourOf(series.style.colour)) : ColourOf(series.style.colour);
+  const QColor fill =
+      dimmed ? Dimmed(ColourOf(series.style.colour)) : ColourOf(series.style.colour);
   painter.setPen(Qt::NoPen);
   painter.setBrush(fill);
-  for (const QPointF& at : line) PaintPointShape(painter, series.style.shape, at, highlighted ? 4 : 3);
+  for (const QPointF& at : line)
+    PaintPointShape(painter, series.style.shape, at, highlighted ? 4 : 3);
 }
 
 void PaintLegend(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
@@ -131,23 +150,26 @@ void PaintLegend(QPainter& painter, const ChartModel& model, const ChartGeometry
     const QRectF box = RectOf(item.box);
     const double y = box.center().y();
     painter.setPen(SeriesPen(series.style, dimmed, highlighted == item.series));
-    painter.drawLine(QPointF(box.left() + 2, y), QPointF(box.left() + ChartGeometry::kSwatch - 4, y));
+    painter.drawLine(QPointF(box.left() + 2, y),
+                     QPointF(box.left() + ChartGeometry::kSwatch - 4, y));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(dimmed ? Dimmed(ColourOf(series.style.colour)) : ColourOf(series.style.colour));
-    PaintPointShape(painter, series.style.shape, QPointF(box.left() + ChartGeometry::kSwatch / 2 - 1, y), 3);
+    painter.setBrush(dimmed ? Dimmed(ColourOf(series.style.colour))
+                            : ColourOf(series.style.colour));
+    PaintPointShape(painter, series.style.shape,
+                    QPointF(box.left() + ChartGeometry::kSwatch / 2 - 1, y), 3);
     painter.setPen(dimmed ? kDimmedText : QColor(Qt::black));
     QFont font = texts.Font();
     font.setBold(highlighted == item.series);
     painter.setFont(font);
-    painter.drawText(box.adjusted(ChartGeometry::kSwatch + 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     texts.Text(series.legend));
+    painter.drawText(box.adjusted(ChartGeometry::kSwatch + 2, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, texts.Text(series.legend));
     painter.setFont(texts.Font());
   }
 }
 
 void PaintLines(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
                 const ChartTexts& texts, int highlighted) {
-  PaintBands(painter, model, g, texts);
+  PaintBands(painter, model, g);
   PaintAxes(painter, model, g, texts);
   PaintMarkers(painter, model, g, texts);
   painter.save();
@@ -157,6 +179,7 @@ void PaintLines(QPainter& painter, const ChartModel& model, const ChartGeometry&
   if (highlighted >= 0 && highlighted < static_cast<int>(model.series.size()))
     PaintSeries(painter, model.series[highlighted], g, false, true);
   painter.restore();
+  PaintBandLabels(painter, model, g, texts);
   PaintLegend(painter, model, g, texts, highlighted);
 }
 
@@ -186,7 +209,8 @@ void PaintBars(QPainter& painter, const ChartModel& model, const ChartGeometry& 
 
 }  // namespace
 
-ChartTexts::ChartTexts(const QFont& font) : m_font(font), m_lineHeight(QFontMetricsF(font).height()) {}
+ChartTexts::ChartTexts(const QFont& font)
+    : m_font(font), m_lineHeight(QFontMetricsF(font).height()) {}
 
 QString ChartTexts::Text(const std::string& cp932) const {
   const QByteArray key = QByteArray::fromStdString(cp932);

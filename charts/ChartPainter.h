@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints a composed chart with QPainter: on the screen, into a PNG or SVG file and
 // on the printer, all from one drawing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours and line styles of the clubs' lines: the Okabe-Ito palette, chosen to
 // stay apart for colour-blind readers, without its yellow, which is too pale for a
 // thin line on white. Past its seven colours the line style and the point shape

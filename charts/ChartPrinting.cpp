@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartPrinting.h"
 
 #include <QPainter>
@@ -7,8 +8,8 @@
 #include <QPrinterInfo>
 
 #include "charts/ChartWidget.h"
-#include "shell/TextPrinting.h"
-#include "shell/UiSeam.h"
+#include "platform/UiSeam.h"
+#include "textdoc/TextPrinting.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void Print(const CChartWidget& chart, QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
   const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-  const double scale = printer.resolution() / std::max(chart.logicalDpiX(), 1) ;
+  const double scale = printer.resolution() / std::max(chart.logicalDpiX(), 1);
   painter.scale(scale, scale);
   chart.Render(painter, QSizeF(page.width() / scale, page.height() / scale));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartTitles.h"
 
 ChartRequest ResolveChartTitle(std::string_view utf8Title) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document titles of the chart windows and what each one draws.
 #pragma once
 

@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartView.h"
 
 #include "charts/SeasonCharts.h"
+#include "platform/Platform.h"
 #include "season/SeasonData.h"
 #include "shell/KelvoraDoc.h"
-#include "shell/Platform.h"
-#include "shell/SharedObjects.h"
 
 CChartView::CChartView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
     : CChartWidget(parent), m_season(season), m_doc(doc) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view of a chart window: the chart its document title names, composed from the
 // season store when the window opens.
 #pragma once

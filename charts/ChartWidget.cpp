@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartWidget.h"
 
 #include <QContextMenuEvent>
@@ -107,8 +108,10 @@ void CChartWidget::Highlight(int series) {
 
 void CChartWidget::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(QString::fromUtf8("PNG 形式で保存(&P)..."), this, [this] { AskAndSaveChart(*this, ChartFormat::kPng); });
-  menu.addAction(QString::fromUtf8("SVG 形式で保存(&S)..."), this, [this] { AskAndSaveChart(*this, ChartFormat::kSvg); });
+  menu.addAction(QString::fromUtf8("PNG 形式で保存(&P)..."), this,
+                 [this] { AskAndSaveChart(*this, ChartFormat::kPng); });
+  menu.addAction(QString::fromUtf8("SVG 形式で保存(&S)..."), this,
+                 [this] { AskAndSaveChart(*this, ChartFormat::kSvg); });
   menu.addSeparator();
   menu.addAction(QString::fromUtf8("印刷(&R)..."), this, &CChartWidget::OnFilePrint);
   menu.exec(event->globalPos());

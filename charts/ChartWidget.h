@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on the screen: paints the composed chart, shows the hover text of the
 // point or bar under the pointer, highlights the club clicked in the legend or on
 // its line (a second click clears it), and offers saving as PNG or SVG in its

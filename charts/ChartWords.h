@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own words of the charts as Shift-JIS bytes, so that they join the
 // data's club names in one encoding (converted once, on first use).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ClubRounds.h"
 
 #include <algorithm>
@@ -36,7 +37,8 @@ void OrderAsTable(const CSeasonData& store, int comp, const ClubIndex& clubOf,
   const int teams = store.GetTeamCount(comp);
   std::vector<int> rowOf(result.clubs.size(), teams);
   for (int j = teams - 1; j >= 0; --j) {
-    const auto club = clubOf.find(store.GetStandingRow(comp, (result.drawnRounds - 1) * teams + j).name);
+    const auto club =
+        clubOf.find(store.GetStandingRow(comp, (result.drawnRounds - 1) * teams + j).name);
     if (club != clubOf.end()) rowOf[club->second] = j;
   }
   std::vector<int> order(result.clubs.size());
@@ -56,8 +58,8 @@ CompetitionRounds StageRounds(const CSeasonData& store, int comp) {
   if (teams == 0) return result;
   result.roundCount = store.GetRoundCount(comp);
   const int available = store.GetStandingRowCount(comp) / teams;
-  result.drawnRounds = std::clamp(store.GetLatestPlayed(comp).roundNo, 0,
-                                  std::min(result.roundCount, available));
+  result.drawnRounds =
+      std::clamp(store.GetLatestPlayed(comp).roundNo, 0, std::min(result.roundCount, available));
   ClubIndex clubOf;
   for (int k = 0; k < teams; ++k) {
     const TeamRecord team = store.GetTeam(comp, k);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every club's place and points after each round of a competition, read from the
 // store's standings history, with the club's match of that round.
 #pragma once
@@ -20,13 +21,13 @@ struct ClubRound {
 
 struct ClubRounds {
   std::string name;
-  int teamIndex = 0;  // place in the team file
+  int teamIndex = 0;              // place in the team file
   std::vector<ClubRound> rounds;  // after round 1, 2, ... up to the last drawn one
 };
 
 struct CompetitionRounds {
-  int roundCount = 0;   // rounds of the competition
-  int drawnRounds = 0;  // rounds finished by the counting date
+  int roundCount = 0;             // rounds of the competition
+  int drawnRounds = 0;            // rounds finished by the counting date
   std::vector<ClubRounds> clubs;  // best first after the last drawn round
 };
 

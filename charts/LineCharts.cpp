@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/LineCharts.h"
 
 #include <algorithm>
@@ -40,9 +41,11 @@ ChartAxis PointsAxis(const CompetitionRounds& rounds) {
   return axis;
 }
 
-std::string HoverText(const ClubRounds& club, const ClubRound& round, const std::string& roundName) {
+std::string HoverText(const ClubRounds& club, const ClubRound& round,
+                      const std::string& roundName) {
   std::string text = club.name + "\n" + roundName;
-  if (round.hasMatch) text += "  " + DateText(round.match.month, round.match.day, round.match.weekday);
+  if (round.hasMatch)
+    text += "  " + DateText(round.match.month, round.match.day, round.match.weekday);
   text += "\n" + PlaceText(round.place) + "  " + PointsText(round.points);
   return text + "\n" + RoundResultText(round);
 }
@@ -64,7 +67,8 @@ LineChartFrame StageFrame(std::string title, int roundCount) {
 std::string RoundResultText(const ClubRound& round) {
   if (!round.hasMatch) return Words().noMatch;
   const MatchRecord& m = round.match;
-  const std::string opponent = (round.home ? m.awayTeam : m.homeTeam) + (round.home ? " (H)" : " (A)");
+  const std::string opponent =
+      (round.home ? m.awayTeam : m.homeTeam) + (round.home ? " (H)" : " (A)");
   if (!round.played) return Words().notPlayed + " " + opponent;
   const int own = round.home ? m.homeGoals : m.awayGoals;
   const int other = round.home ? m.awayGoals : m.homeGoals;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 順位推移 and 勝点推移 charts composed from every club's rounds: one line per
 // club, the legend in final order, hover texts of every point.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # charts/: the season charts, composed in the core and painted by their widgets.
 list(APPEND KELVORA_CORE_SOURCES
   charts/ChartGeometry.cpp
@@ -6,10 +7,12 @@ list(APPEND KELVORA_CORE_SOURCES
   charts/ChartWords.cpp
   charts/ClubRounds.cpp
   charts/LineCharts.cpp
-  charts/SeasonCharts.cpp)
+  charts/SeasonCharts.cpp
+)
 list(APPEND KELVORA_UI_SOURCES
   charts/ChartFiles.cpp
   charts/ChartPainter.cpp
   charts/ChartPrinting.cpp
   charts/ChartView.cpp
-  charts/ChartWidget.cpp)
+  charts/ChartWidget.cpp
+)

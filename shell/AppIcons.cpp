@@ -85,6 +85,14 @@ void DrawPayout(QPainter& p) {
   p.drawLine(QPointF(12, 9), QPointF(20, 9));
 }
 
+void DrawChart(QPainter& p) {
+  DrawPage(p, Qt::white);
+  p.setPen(QPen(QColor(0, 114, 178), 2));
+  p.drawPolyline(QPolygonF({QPointF(8, 24), QPointF(13, 16), QPointF(18, 19), QPointF(24, 8)}));
+  p.setPen(QPen(QColor(213, 94, 0), 2));
+  p.drawPolyline(QPolygonF({QPointF(8, 10), QPointF(13, 14), QPointF(18, 12), QPointF(24, 22)}));
+}
+
 void DrawIcon(QPainter& p, int resourceId) {
   switch (resourceId) {
     case 129:
@@ -97,6 +105,8 @@ void DrawIcon(QPainter& p, int resourceId) {
       return DrawToto(p);
     case 133:
       return DrawPayout(p);
+    case 140:
+      return DrawChart(p);
     default:
       return DrawMain(p);
   }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own icons, painted in code: 128 the main window, 129 to 133 one per
-// document template, and the 16 x 15 image of the toolbar's help button.
+// The program's own icons, painted in code: 128 the main window, 129 to 133 and 140
+// one per document template, and the 16 x 15 image of the toolbar's help button.
 #pragma once
 
 #include <QIcon>

@@ -19,6 +19,16 @@ inline constexpr int kTotoProbability = 32785;
 inline constexpr int kHelpContents = 32787;
 inline constexpr int kTotoPredictionList = 32789;
 inline constexpr int kTotoLaw = 32793;
+// The chart windows, in the order of the "グラフ館" menu (and of kChartTitles).
+inline constexpr int kChartJ1FirstPositions = 32810;
+inline constexpr int kChartJ1SecondPositions = 32811;
+inline constexpr int kChartJ1YearPositions = 32812;
+inline constexpr int kChartJ2Positions = 32813;
+inline constexpr int kChartJ1FirstPoints = 32814;
+inline constexpr int kChartJ1SecondPoints = 32815;
+inline constexpr int kChartJ1YearPoints = 32816;
+inline constexpr int kChartJ2Points = 32817;
+inline constexpr int kChartAttendance = 32818;
 // Framework commands.
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
@@ -53,4 +63,5 @@ inline constexpr int kMatch = 130;
 inline constexpr int kStandings = 131;
 inline constexpr int kToto = 132;
 inline constexpr int kTotoShare = 133;
+inline constexpr int kChart = 140;
 }  // namespace Res

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "charts/ChartView.h"
 #include "platform/UiSeam.h"
 #include "settings/ChildRestore.h"
 #include "settings/ProfileSettings.h"
@@ -45,6 +46,7 @@ bool CKelvoraApp::InitInstance() {
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kStandings, CreateSequenceListView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kToto, CreateTotoListView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kTotoShare, CreateTotoShareListView));
+  AddDocTemplate(std::make_unique<CDocTemplate>(Res::kChart, CreateChartView));
 
   if (g_profileSettings.GetEasyHelpView() != 0) {
     m_services.runHelp(m_mainFrame.get(), HelpFilePath(), QString::fromUtf8("機能一覧"));

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 
+#include "charts/ChartTitles.h"
 #include "shell/ChildFrame.h"
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
@@ -68,7 +69,7 @@ bool CKelvoraDoc::IsDataViewTitle(const QString& path) {
   for (const char* title : DataTitle::kAll) {
     if (path == QString::fromUtf8(title)) return true;
   }
-  return false;
+  return ResolveChartTitle(path.toStdString()).metric != ChartMetric::kNone;
 }
 
 void CKelvoraDoc::SetRecentFileSink(RecentFileSink sink) { RecentSink() = std::move(sink); }

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "charts/ChartTitles.h"
 #include "platform/UiSeam.h"
 #include "settings/ProfileSettings.h"
 #include "settings/WindowPos.h"
@@ -30,6 +31,13 @@ QString g_statusMessage;
 
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
+
+// The chart commands, in the order of kChartTitles.
+constexpr int kChartCommands[] = {
+    Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
+    Cmd::kChartJ2Positions,      Cmd::kChartJ1FirstPoints,     Cmd::kChartJ1SecondPoints,
+    Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance};
+static_assert(std::size(kChartCommands) == kChartTitles.size());
 }  // namespace
 
 CMainFrame::CMainFrame(CKelvoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(this)) {
@@ -126,6 +134,8 @@ void CMainFrame::CreateActions() {
       {Cmd::kPrevPane, ""},
   };
   for (const auto& [id, text] : items) AddCommand(id, U(text));
+  for (std::size_t k = 0; k < kChartTitles.size(); ++k)
+    AddCommand(kChartCommands[k], U(kChartTitles[k].title.data()));
   Action(Cmd::kFileMru)->setEnabled(false);
   Action(Cmd::kViewToolBar)->setCheckable(true);
   Action(Cmd::kViewStatusBar)->setCheckable(true);
@@ -142,6 +152,10 @@ void CMainFrame::CreateMenus() {
       {"ルール館(&R)", {Cmd::kJ1Rules, Cmd::kJ2Rules, Cmd::kTotoLaw}},
       {"対戦結果(&M)", {Cmd::kMatchResult}},
       {"TOTO館(&T)", {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability}},
+      {"グラフ館(&G)",
+       {Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
+        Cmd::kChartJ2Positions, 0, Cmd::kChartJ1FirstPoints, Cmd::kChartJ1SecondPoints,
+        Cmd::kChartJ1YearPoints, Cmd::kChartJ2Points, 0, Cmd::kChartAttendance}},
       {"ｳｨﾝﾄﾞｳ(&W)",
        {Cmd::kWindowNew, Cmd::kWindowCascade, Cmd::kWindowTileHorz, Cmd::kWindowArrange}},
       {"ﾍﾙﾌﾟ(&H)", {Cmd::kHelpContents, 0, Cmd::kAppAbout}},
@@ -201,6 +215,11 @@ void CMainFrame::ConnectCommands() {
   for (const auto& [id, target] : dataViews) {
     const auto [templateId, title] = target;
     connect(Action(id), &QAction::triggered, this, [=, this] { OpenDataView(templateId, title); });
+  }
+  for (std::size_t k = 0; k < kChartTitles.size(); ++k) {
+    const char* title = kChartTitles[k].title.data();
+    connect(Action(kChartCommands[k]), &QAction::triggered, this,
+            [=, this] { OpenDataView(Res::kChart, title); });
   }
   const std::pair<int, const char*> helpTopics[] = {
       {Cmd::kJ1Rules, "2001J1ルール"},     {Cmd::kJ2Rules, "2001J2ルール"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and hit tests of the charts, with the widths of the fixed-pitch font (6 px a
 // byte, so 12 px a double-byte character) and the shipped season's charts.
 #include <gtest/gtest.h>

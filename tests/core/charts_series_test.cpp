@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart series of the shipped season: places and points after each round, the
 // legend in final order, the hover texts, and the rounds the counting date leaves out.
 #include <gtest/gtest.h>
@@ -42,11 +43,10 @@ TEST_F(ShippedCharts, PlacesAfterTheLastRoundAreThoseOfTheTables) {
     const char* club;
     int round, place;
   };
-  for (const Case& c : {Case{"2001J11st順位推移", "磐田", 15, 1},
-                        Case{"2001J11st順位推移", "東京Ｖ", 15, 16},
-                        Case{"2001J12nd順位推移", "鹿島", 15, 1},
-                        Case{"2001J2順位推移", "仙台", 44, 2},
-                        Case{"2001J2順位推移", "京都", 44, 1}}) {
+  for (const Case& c :
+       {Case{"2001J11st順位推移", "磐田", 15, 1}, Case{"2001J11st順位推移", "東京Ｖ", 15, 16},
+        Case{"2001J12nd順位推移", "鹿島", 15, 1}, Case{"2001J2順位推移", "仙台", 44, 2},
+        Case{"2001J2順位推移", "京都", 44, 1}}) {
     SCOPED_TRACE(c.club);
     const ChartModel model = Chart(c.title);
     const ChartSeries* series = SeriesOf(model, c.club);

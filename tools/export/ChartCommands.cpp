@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // chart positions|points COMP and chart attendance: the series the chart windows draw.
 #include <string>
 

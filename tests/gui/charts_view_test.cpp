@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart windows on the shipped season: opening from the template, hover texts,
+// click-to-highlight, saving as PNG and SVG, printing to a file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "charts/ChartFiles.h"
+#include "charts/ChartTitles.h"
+#include "charts/ChartView.h"
+#include "season/MessageWnd.h"
+#include "season/SeasonData.h"
+#include "shell/DocTemplate.h"
+#include "shell/KelvoraDoc.h"
+#include "support/RecordingPlatform.h"
+#include "support/ScriptedUi.h"
+#include "textdoc/TextPrinting.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+class ChartViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+  // A shown chart window of `title` at 1000 x 700.
+  std::unique_ptr<CChartView> Open(const char* title) {
+    auto view = std::make_unique<CChartView>(&m_season, nullptr);
+    view->resize(1000, 700);
+    view->ShowChart(U(title));
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    return view;
+  }
+
+  // The widget point of point `round` (1-based) of the club at legend place `place`.
+  static QPoint PointOf(const CChartView& view, int place, int round) {
+    const ChartPoint& point = view.Model().series[place].points[round - 1];
+    return QPoint(qRound(view.Geometry().X(point.x)), qRound(view.Geometry().Y(point.y)));
+  }
+
+  RecordingPlatform m_platform{{2001, 12, 31}};
+  ScriptedUi m_ui;
+  CMessageWnd m_reporter;
+  CSeasonData m_season{&m_reporter, KELVORA_SOURCE_DIR};
+  QTemporaryDir m_dir;
+};
+
+TEST_F(ChartViewTest, EveryChartTitleOpensAChartWindowOfThatTitle) {
+  g_pSeasonData = &m_season;
+  CDocTemplate docTemplate(140, CreateChartView);
+  for (const ChartTitleEntry& entry : kChartTitles) {
+    const QString title = QString::fromUtf8(entry.title.data(), entry.title.size());
+    CKelvoraDoc* doc = docTemplate.OpenDocumentFile(title, false);
+    ASSERT_NE(doc, nullptr) << entry.title;
+    EXPECT_EQ(doc->GetTitle(), title);
+    auto* view = qobject_cast<CChartView*>(doc->FirstView());
+    ASSERT_NE(view, nullptr) << entry.title;
+    EXPECT_EQ(view->Title(), title);
+  }
+  g_pSeasonData = nullptr;
+}
+
+TEST_F(ChartViewTest, HoverShowsThePointsClubRoundPlaceAndResult) {
+  const auto view = Open("2001J2順位推移");
+  ASSERT_EQ(view->Model().series[1].name.size(), 4u);  // 仙台, second at the end
+  QTest::mouseMove(view.get(), PointOf(*view, 1, 44) + QPoint(2, 1));
+  const QString hover = view->HoverText();
+  EXPECT_TRUE(hover.startsWith(U("仙台\n第44節")));
+  EXPECT_TRUE(hover.contains(U("2位  勝点 83"))) << hover.toStdString();
+  QTest::mouseMove(view.get(), QPoint(3, 3));
+  EXPECT_TRUE(view->HoverText().isEmpty());
+}
+
+TEST_F(ChartViewTest, AClickHighlightsTheClubAndASecondClickClears) {
+  const auto view = Open("2001J11st勝点推移");
+  const LegendItem& entry = view->Geometry().Legend()[3];
+  const QPoint legend(qRound(entry.box.left + 5), qRound(entry.box.top + entry.box.height / 2));
+  const QImage before = view->grab().toImage();
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, legend);
+  EXPECT_EQ(view->Highlighted(), entry.series);
+  EXPECT_NE(view->grab().toImage(), before);  // the others are dimmed
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, legend);
+  EXPECT_EQ(view->Highlighted(), -1);
+  // On a line: the club of that line.
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, PointOf(*view, 0, 15));
+  EXPECT_EQ(view->Highlighted(), 0);
+  QTest::mouseClick(view.get(), Qt::LeftButton, {}, PointOf(*view, 0, 15));
+  EXPECT_EQ(view->Highlighted(), -1);
+}
+
+TEST_F(ChartViewTest, SavesPngAndSvgThatOpen) {
+  const auto view = Open("2001J11st順位推移");
+  const QString png = m_dir.filePath("chart.png");
+  const QString svg = m_dir.filePath("chart.svg");
+  m_ui.saveNames = {png, svg};
+  AskAndSaveChart(*view, ChartFormat::kPng);
+  AskAndSaveChart(*view, ChartFormat::kSvg);
+  EXPECT_TRUE(m_ui.messages.isEmpty());
+  const QImage image(png);
+  EXPECT_EQ(image.size(), view->size());
+  QSvgRenderer renderer(svg);
+  EXPECT_TRUE(renderer.isValid());
+  EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), view->size()));
+}
+
+TEST_F(ChartViewTest, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
+  const auto view = Open("2001J2勝点推移");
+  const QString missing = m_dir.filePath("no-such-folder/chart.png");
+  m_ui.saveNames = {missing};
+  AskAndSaveChart(*view, ChartFormat::kPng);
+  ASSERT_EQ(m_ui.messages.size(), 1);
+  EXPECT_TRUE(m_ui.messages[0].startsWith(missing)) << m_ui.messages[0].toStdString();
+  EXPECT_FALSE(QFile::exists(missing));
+  m_ui.saveNames.clear();  // cancelled: nothing happens
+  AskAndSaveChart(*view, ChartFormat::kSvg);
+  EXPECT_EQ(m_ui.messages.size(), 1);
+}
+
+TEST_F(ChartViewTest, PrintsThroughTheProgramsPrinter) {
+  const auto view = Open("2001J2順位推移");
+  QPrinter& printer = CurrentPrinter();
+  const QString pdf = m_dir.filePath("chart.pdf");
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  view->OnFilePrintDirect();
+  printer.setOutputFileName(QString());
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+  EXPECT_GT(file.size(), 2000);
+}
+
+}  // namespace
