@@ -14,6 +14,7 @@ enum ChartScope : int { kScopeJ1First = 0, kScopeJ1Second = 1, kScopeJ2 = 2, kSc
 struct ChartRequest {
   ChartMetric metric = ChartMetric::kNone;
   int scope = kScopeJ1First;
+  int year = 2001;  // the season the chart shows
   bool operator==(const ChartRequest&) const = default;
 };
 
@@ -34,5 +35,7 @@ inline constexpr std::array<ChartTitleEntry, 9> kChartTitles = {{
     {"2001観客数グラフ", {ChartMetric::kAttendance, kScopeJ1First}},
 }};
 
-// The chart a title (UTF-8, compared exactly) stands for; kNone for any other title.
+// The chart a title (UTF-8, compared exactly) stands for: one of these, or one of
+// another season with its year in place of 2001 ("1999J2順位推移"); kNone for any
+// other title.
 ChartRequest ResolveChartTitle(std::string_view utf8Title);

@@ -12,12 +12,15 @@ namespace {
 ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
   const CompetitionRounds rounds = StageRounds(store, request.scope);
   LineChartFrame frame = StageFrame(std::move(title), rounds.roundCount);
-  if (request.scope == kScopeJ2)
-    frame.placeBands.push_back({0.5, kJ2PromotionPlaces + 0.5, Words().promotion, kPromotionShade});
+  const int promoted = PromotionPlaces(store.GetYear());
+  if (request.scope == kScopeJ2 && promoted > 0)
+    frame.placeBands.push_back({0.5, promoted + 0.5, Words().promotion, kPromotionShade});
   return ComposeLineChart(request.metric, rounds, frame);
 }
 
 }  // namespace
+
+int PromotionPlaces(int seasonYear) { return seasonYear == 2001 ? 2 : 0; }
 
 ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& request,
                               const char* utf8Title) {

@@ -7,9 +7,9 @@
 
 class CSeasonData;
 
-// The places of 2001 that the position charts shade.
-inline constexpr int kJ2PromotionPlaces = 2;   // J2 to J1
-inline constexpr int kJ1RelegationPlaces = 2;  // J1 annual table to J2
+// The places at the top of J2 that went up to J1: 2 in 2001; 0 for a season whose
+// record does not say.
+int PromotionPlaces(int seasonYear);
 
 // The chart of `request`, titled `utf8Title`; an empty chart for kNone.
 ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& request,

@@ -125,6 +125,10 @@ TEST_F(ShippedCharts, J2ShadesThePromotionPlacesAndTheStagesShadeNothing) {
   EXPECT_TRUE(Chart("2001J11st順位推移").bands.empty());
   EXPECT_EQ(j2.series.size(), 12u);
   EXPECT_EQ(j2.xAxis.ticks.size(), 44u);
+  // Outside 2001 the record does not say who went up: nothing shaded.
+  const CSeasonData season1999(&reporter, kRepo, 1999);
+  EXPECT_TRUE(
+      ComposeSeasonChart(season1999, ResolveChartTitle("1999J2順位推移"), "t").bands.empty());
 }
 
 TEST_F(ShippedCharts, RoundsAfterTheCountingDateAreNotDrawn) {
@@ -149,6 +153,9 @@ TEST(ChartTitles, NineTitlesResolveAndOthersDoNot) {
     titles.insert(entry.title);
   }
   EXPECT_EQ(titles.size(), 9u);
+  EXPECT_EQ(ResolveChartTitle("1999J2順位推移"),
+            (ChartRequest{ChartMetric::kPositions, kScopeJ2, 1999}));
+  EXPECT_EQ(ResolveChartTitle("1998J2順位推移").metric, ChartMetric::kNone);  // no such season
   EXPECT_EQ(ResolveChartTitle("2001J2順位表").metric, ChartMetric::kNone);
   EXPECT_EQ(ResolveChartTitle("2001J2順位推移 ").metric, ChartMetric::kNone);
 }

@@ -4,6 +4,7 @@
 
 #include "charts/ChartTitles.h"
 #include "charts/SeasonCharts.h"
+#include "season/Seasons.h"
 #include "tools/export/ExportCommand.h"
 #include "tools/export/Tsv.h"
 
@@ -38,6 +39,25 @@ void WriteLineSeries(const ChartModel& model, std::ostream& out) {
   }
 }
 
+// The store with the files the chart is drawn from.
+const CSeasonData* StoreFor(CommandContext& ctx, const ChartRequest& request) {
+  using F = DataFile;
+  switch (request.scope) {
+    case kScopeJ1Year:
+      return ctx.Store({{F::kTeams, kJ1First}, {F::kMatches, kJ1First}, {F::kMatches, kJ1Second}});
+    case kScopeJ2:
+      return ctx.Store({{F::kTeams, kJ2}, {F::kMatches, kJ2}});
+    default:
+      if (request.metric == ChartMetric::kAttendance)
+        return ctx.Store({{F::kTeams, kJ1First},
+                          {F::kTeams, kJ2},
+                          {F::kMatches, kJ1First},
+                          {F::kMatches, kJ1Second},
+                          {F::kMatches, kJ2}});
+      return ctx.Store({{F::kTeams, request.scope}, {F::kMatches, request.scope}});
+  }
+}
+
 int RunChart(CommandContext& ctx) {
   const std::string& what = ctx.args[0];
   const ChartMetric metric = what == "positions"    ? ChartMetric::kPositions
@@ -54,9 +74,9 @@ int RunChart(CommandContext& ctx) {
     ctx.err << "unknown competition \"" << ctx.args[1] << "\"\n";
     return kExitUsage;
   }
-  const CSeasonData* store = ctx.Store();
+  const CSeasonData* store = StoreFor(ctx, entry->request);
   if (!store) return kExitUnreadable;
-  const std::string title(entry->title);
+  const std::string title = SeasonText(entry->title, ctx.season);
   WriteLineSeries(ComposeSeasonChart(*store, entry->request, title.c_str()), ctx.out);
   return kExitOk;
 }
