@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "settings/IniFile.h"
@@ -25,15 +27,42 @@ std::string CaptureBaseDir() {
   return dir;
 }
 
-int CProfileSettings::InitProfilePath(const std::string& executableBaseName) {
-  SetBaseDir(CaptureBaseDir(), executableBaseName);
+namespace {
+
+std::string InFolder(const std::string& dir, const std::string& name) {
+  const bool endsInSeparator = !dir.empty() && dir.back() == '/';
+  return dir + (endsInSeparator ? "" : "/") + name;
+}
+
+// Whether a new file can be created in `dir`, as the atomic rewrite of the settings
+// file needs: tried with a file of our own, removed at once.
+bool CanCreateFileIn(const std::string& dir) {
+  const std::string probe = InFolder(dir, ".kelvora-probe-" + std::to_string(getpid()));
+  std::FILE* file = std::fopen(probe.c_str(), "wx");
+  if (!file) return false;
+  std::fclose(file);
+  std::remove(probe.c_str());
+  return true;
+}
+
+}  // namespace
+
+int CProfileSettings::InitProfilePath(const std::string& executableBaseName,
+                                      const std::string& fallbackDir) {
+  SetBaseDir(CaptureBaseDir(), executableBaseName, fallbackDir);
   return 0;
 }
 
-void CProfileSettings::SetBaseDir(std::string baseDir, const std::string& executableBaseName) {
+void CProfileSettings::SetBaseDir(std::string baseDir, const std::string& executableBaseName,
+                                  const std::string& fallbackDir) {
   m_baseDir = std::move(baseDir);
-  const bool endsInSeparator = !m_baseDir.empty() && m_baseDir.back() == '/';
-  m_profilePath = m_baseDir + (endsInSeparator ? "" : "/") + executableBaseName + ".INI";
+  std::string settingsDir = m_baseDir;
+  if (!fallbackDir.empty() && !CanCreateFileIn(m_baseDir)) {
+    std::error_code ignored;  // a folder that cannot be made fails the writes, as before
+    std::filesystem::create_directories(fallbackDir, ignored);
+    settingsDir = fallbackDir;
+  }
+  m_profilePath = InFolder(settingsDir, executableBaseName + ".INI");
 }
 
 int CProfileSettings::GetEasyHelpView() const {

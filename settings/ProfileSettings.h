@@ -14,8 +14,10 @@
 class CProfileSettings {
  public:
   // Captures the working directory as the base folder and names the settings file
-  // "<base folder>/<executableBaseName>.INI". Returns 0.
-  int InitProfilePath(const std::string& executableBaseName = "kelvora");
+  // "<base folder>/<executableBaseName>.INI" (see SetBaseDir for `fallbackDir`).
+  // Returns 0.
+  int InitProfilePath(const std::string& executableBaseName = "kelvora",
+                      const std::string& fallbackDir = {});
 
   // The folder every data and help path is built from; no separator at its end.
   const std::string& GetBaseDir() const { return m_baseDir; }
@@ -39,8 +41,12 @@ class CProfileSettings {
   };
   bool WriteProfileStrings(const std::vector<ProfileValue>& values);
 
-  // For tests and tools: use `baseDir` instead of the working directory.
-  void SetBaseDir(std::string baseDir, const std::string& executableBaseName = "kelvora");
+  // For tests and tools: use `baseDir` instead of the working directory. When a
+  // `fallbackDir` is given and no file can be created in the base folder (an installed,
+  // read-only copy), the settings file is kept in `fallbackDir` instead, which is
+  // created if need be.
+  void SetBaseDir(std::string baseDir, const std::string& executableBaseName = "kelvora",
+                  const std::string& fallbackDir = {});
 
  private:
   std::string m_baseDir;

@@ -52,24 +52,28 @@ bool LoadWindowPos(CProfileSettings& settings, QMainWindow& frame) {
   if (!placement) return false;
   frame.setGeometry(QRect(QPoint(placement->left, placement->top),
                           QPoint(placement->right - 1, placement->bottom - 1)));
-  if (placement->showCmd == WindowPlacement::kShowMaximized) {
+  // Never minimized at start: a window closed minimized opens as it would have been
+  // restored, maximized when the flags say so.
+  const bool restoresMaximized = (placement->flags & WindowPlacement::kRestoreToMaximized) != 0;
+  if (placement->showCmd == WindowPlacement::kShowMaximized ||
+      (placement->showCmd == WindowPlacement::kShowMinimized && restoresMaximized)) {
     frame.setWindowState(Qt::WindowMaximized);
-  } else if (placement->showCmd == WindowPlacement::kShowMinimized) {
-    frame.setWindowState(Qt::WindowMinimized);
   }
   LoadBarState(settings, frame);
   return true;
 }
 
 void SaveWindowPos(CProfileSettings& settings, const QMainWindow& frame) {
+  // The zoomed state gives the flags (a window minimized from maximized keeps it), the
+  // show state says what the window shows now.
   const bool maximized = frame.isMaximized();
   const bool minimized = frame.isMinimized();
   QRect normal = (maximized || minimized) ? frame.normalGeometry() : frame.geometry();
   if (!normal.isValid()) normal = frame.geometry();
   WindowPlacement placement;
   placement.flags = maximized ? WindowPlacement::kRestoreToMaximized : 0;
-  placement.showCmd = maximized   ? WindowPlacement::kShowMaximized
-                      : minimized ? WindowPlacement::kShowMinimized
+  placement.showCmd = minimized   ? WindowPlacement::kShowMinimized
+                      : maximized ? WindowPlacement::kShowMaximized
                                   : WindowPlacement::kShowNormal;
   placement.left = normal.left();
   placement.top = normal.top();

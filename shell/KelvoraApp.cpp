@@ -3,7 +3,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "charts/ChartView.h"
 #include "platform/UiSeam.h"
@@ -27,7 +29,12 @@ CKelvoraApp::CKelvoraApp(ShellServices services, QString executableBaseName)
 CKelvoraApp::~CKelvoraApp() = default;
 
 bool CKelvoraApp::InitInstance() {
-  g_profileSettings.InitProfilePath(m_executableBaseName.toStdString());
+  // An installed copy starts in its read-only data folder: its settings then live in
+  // the user's configuration folder.
+  const QString configDir =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kelvora";
+  g_profileSettings.InitProfilePath(m_executableBaseName.toStdString(),
+                                    QFile::encodeName(configDir).toStdString());
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kText, CreateKelvoraView, "Kelvor"));
 
   m_mainFrame = std::make_unique<CMainFrame>(*this);

@@ -43,6 +43,25 @@ TEST_F(SettingsFile, IsNamedAfterTheExecutableInTheBaseFolder) {
   EXPECT_EQ(root.GetProfilePath(), "/kelvora.INI");
 }
 
+// An installed copy's base folder takes no file (procfs takes none, even for root): the
+// settings then live in the fallback folder, made for them; a writable base keeps them.
+TEST_F(SettingsFile, AFolderThatTakesNoFileHandsTheSettingsToTheFallback) {
+  const fs::path fallback = m_dir / "config" / "kelvora";
+  CProfileSettings installed;
+  installed.SetBaseDir("/proc", "kelvora", fallback.string());
+  EXPECT_EQ(installed.GetBaseDir(), "/proc");
+  EXPECT_EQ(installed.GetProfilePath(), (fallback / "kelvora.INI").string());
+  EXPECT_TRUE(fs::is_directory(fallback));
+  EXPECT_TRUE(installed.SetEasyHelpView(0));
+  EXPECT_EQ(installed.GetEasyHelpView(), 0);
+
+  CProfileSettings writable;
+  writable.SetBaseDir(m_dir.string(), "kelvora", fallback.string());
+  EXPECT_EQ(writable.GetProfilePath(), (m_dir / "kelvora.INI").string());
+  // The check leaves nothing behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
 TEST_F(SettingsFile, EasyHelpViewDefaultsToOneAndRoundTrips) {
   EXPECT_EQ(m_settings.GetEasyHelpView(), 1);  // no file at all
   Write("[Settings]\nWindowPos=1,2\n");

@@ -95,6 +95,40 @@ TEST_F(ShellPlacement, MaximizedCloseWritesFlagsTwoAndShowStateThree) {
   EXPECT_TRUE(Frame()->isMaximized());
 }
 
+TEST_F(ShellPlacement, MinimizedCloseKeepsTheZoomedFlagAndNeverStartsMinimized) {
+  const struct {
+    const char* name;
+    bool maximizeFirst;
+    unsigned flags;
+    bool opensMaximized;
+  } cases[] = {{"minimized from maximized", true, 2u, true},
+               {"minimized from normal", false, 0u, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettings("[Settings]\nEasyHelpView=0\n");
+    ASSERT_TRUE(Start());
+    Frame()->setGeometry(50, 60, 700, 500);
+    if (c.maximizeFirst) Frame()->showMaximized();
+    Frame()->showMinimized();
+    Frame()->close();
+    const auto placement = ParseWindowPlacement(SavedWindowPos());
+    ASSERT_TRUE(placement) << SavedWindowPos();
+    EXPECT_EQ(placement->flags, c.flags);
+    EXPECT_EQ(placement->showCmd, 2u);
+    EXPECT_EQ(placement->left, 50);
+    EXPECT_EQ(placement->bottom, 560);
+    m_app.reset();
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Frame()->isMinimized());
+    EXPECT_EQ(Frame()->isMaximized(), c.opensMaximized);
+    if (!c.opensMaximized) {
+      EXPECT_EQ(Frame()->geometry(), QRect(50, 60, 700, 500));
+    }
+    Frame()->close();
+    m_app.reset();
+  }
+}
+
 TEST_F(ShellPlacement, StatusBarStateSurvivesARestart) {
   WriteSettings("[Settings]\nEasyHelpView=0\n");
   ASSERT_TRUE(Start());
