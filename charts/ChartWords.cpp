@@ -23,6 +23,13 @@ const ChartWords& Words() {
     w.roundAxis = Utf8ToCp932("節");
     w.people = Utf8ToCp932("人");
     w.empty = Utf8ToCp932("表示する試合がありません");
+    w.total = Utf8ToCp932("総数");
+    w.highest = Utf8ToCp932("最多");
+    w.lowest = Utf8ToCp932("最少");
+    w.matches = Utf8ToCp932("試合");
+    w.versus = Utf8ToCp932("対");
+    w.j1Crowds = Utf8ToCp932("J1 ホーム平均観客数 (1st・2nd)");
+    w.j2Crowds = Utf8ToCp932("J2 ホーム平均観客数");
     return w;
   }();
   return words;

@@ -19,6 +19,10 @@ struct ChartWords {
   std::string roundAxis;                // 節
   std::string people;                   // 人
   std::string empty;                    // 表示する試合がありません
+  std::string total, highest, lowest;   // 総数 最多 最少
+  std::string matches;                  // 試合
+  std::string versus;                   // 対
+  std::string j1Crowds, j2Crowds;  // J1 ホーム平均観客数 (1st・2nd), J2 ホーム平均観客数
 };
 
 const ChartWords& Words();

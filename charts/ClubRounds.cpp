@@ -4,18 +4,33 @@
 #include <algorithm>
 #include <map>
 
+#include "season/AnnualTable.h"
 #include "season/SeasonData.h"
 
 namespace {
 
 using ClubIndex = std::map<std::string, int>;  // name -> position in the clubs
 
-// Gives each club its match of round block `round`.
-void AddMatches(const CSeasonData& store, int comp, int round, const ClubIndex& clubOf,
+// One row of a table after a round: whose, which place, how many points.
+struct TableEntry {
+  std::string name;
+  int place = 0;
+  int points = 0;
+};
+using RoundTable = std::vector<TableEntry>;  // best first
+
+// Where the matches of chart round c (1-based) are: a competition and its round block.
+struct RoundBlock {
+  int comp = 0;
+  int block = 0;
+};
+
+// Gives each club its match of the round.
+void AddMatches(const CSeasonData& store, RoundBlock where, int round, const ClubIndex& clubOf,
                 std::vector<ClubRounds>& clubs) {
-  for (int i = 0; i < store.GetMatchesPerRound(comp); ++i) {
-    const MatchRecord match = store.GetMatch(comp, round, i);
-    if (match.roundNo != round + 1) continue;
+  for (int i = 0; i < store.GetMatchesPerRound(where.comp); ++i) {
+    const MatchRecord match = store.GetMatch(where.comp, where.block, i);
+    if (match.roundNo != where.block + 1) continue;
     const bool played = store.PassesCountingTest(match);
     for (const bool home : {true, false}) {
       const auto club = clubOf.find(home ? match.homeTeam : match.awayTeam);
@@ -29,54 +44,84 @@ void AddMatches(const CSeasonData& store, int comp, int round, const ClubIndex& 
   }
 }
 
-// The clubs in the order of the table after the last drawn round (ties as the table
-// lists them); the file order before any round.
-void OrderAsTable(const CSeasonData& store, int comp, const ClubIndex& clubOf,
-                  CompetitionRounds& result) {
-  if (result.drawnRounds == 0) return;
-  const int teams = store.GetTeamCount(comp);
-  std::vector<int> rowOf(result.clubs.size(), teams);
-  for (int j = teams - 1; j >= 0; --j) {
-    const auto club =
-        clubOf.find(store.GetStandingRow(comp, (result.drawnRounds - 1) * teams + j).name);
+// The clubs of team list `teamComp`, their places and points from `tables` (one per
+// drawn round) and their matches; in the order of the last table (the file order
+// before any round).
+template <typename BlockOf>
+CompetitionRounds Compose(const CSeasonData& store, int teamComp, int roundCount,
+                          const std::vector<RoundTable>& tables, BlockOf blockOf) {
+  CompetitionRounds result;
+  result.roundCount = roundCount;
+  result.drawnRounds = static_cast<int>(tables.size());
+  ClubIndex clubOf;
+  for (int k = 0; k < store.GetTeamCount(teamComp); ++k) {
+    const TeamRecord team = store.GetTeam(teamComp, k);
+    if (clubOf.count(team.name)) continue;
+    clubOf[team.name] = static_cast<int>(result.clubs.size());
+    result.clubs.push_back({team.name, k, std::vector<ClubRound>(result.drawnRounds)});
+  }
+  for (int c = 0; c < result.drawnRounds; ++c) {
+    for (const TableEntry& entry : tables[c]) {
+      const auto club = clubOf.find(entry.name);
+      if (club == clubOf.end()) continue;
+      result.clubs[club->second].rounds[c].place = entry.place;
+      result.clubs[club->second].rounds[c].points = entry.points;
+    }
+    AddMatches(store, blockOf(c + 1), c, clubOf, result.clubs);
+  }
+  if (tables.empty()) return result;
+  std::vector<int> rowOf(result.clubs.size(), static_cast<int>(tables.back().size()));
+  for (int j = static_cast<int>(tables.back().size()) - 1; j >= 0; --j) {
+    const auto club = clubOf.find(tables.back()[j].name);
     if (club != clubOf.end()) rowOf[club->second] = j;
   }
   std::vector<int> order(result.clubs.size());
   for (std::size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rowOf[a] < rowOf[b]; });
   std::vector<ClubRounds> sorted;
-  sorted.reserve(order.size());
   for (int k : order) sorted.push_back(std::move(result.clubs[k]));
   result.clubs = std::move(sorted);
+  return result;
 }
 
 }  // namespace
 
 CompetitionRounds StageRounds(const CSeasonData& store, int comp) {
-  CompetitionRounds result;
   const int teams = store.GetTeamCount(comp);
-  if (teams == 0) return result;
-  result.roundCount = store.GetRoundCount(comp);
+  if (teams == 0) return {};
+  const int roundCount = store.GetRoundCount(comp);
   const int available = store.GetStandingRowCount(comp) / teams;
-  result.drawnRounds =
-      std::clamp(store.GetLatestPlayed(comp).roundNo, 0, std::min(result.roundCount, available));
-  ClubIndex clubOf;
-  for (int k = 0; k < teams; ++k) {
-    const TeamRecord team = store.GetTeam(comp, k);
-    if (clubOf.count(team.name)) continue;
-    clubOf[team.name] = static_cast<int>(result.clubs.size());
-    result.clubs.push_back({team.name, k, std::vector<ClubRound>(result.drawnRounds)});
-  }
-  for (int c = 1; c <= result.drawnRounds; ++c) {
+  const int drawn =
+      std::clamp(store.GetLatestPlayed(comp).roundNo, 0, std::min(roundCount, available));
+  std::vector<RoundTable> tables(drawn);
+  for (int c = 1; c <= drawn; ++c) {
     for (int j = 0; j < teams; ++j) {
       const StandingRow row = store.GetStandingRow(comp, (c - 1) * teams + j);
-      const auto club = clubOf.find(row.name);
-      if (club == clubOf.end()) continue;
-      result.clubs[club->second].rounds[c - 1].place = row.rank;
-      result.clubs[club->second].rounds[c - 1].points = row.points;
+      tables[c - 1].push_back({row.name, row.rank, row.points});
     }
-    AddMatches(store, comp, c - 1, clubOf, result.clubs);
   }
-  OrderAsTable(store, comp, clubOf, result);
-  return result;
+  return Compose(store, comp, roundCount, tables, [comp](int c) {
+    return RoundBlock{comp, c - 1};
+  });
+}
+
+int DrawnYearRounds(const CSeasonData& store) {
+  const int first = store.GetRoundCount(kJ1First);
+  const int playedFirst = std::clamp(store.GetLatestPlayed(kJ1First).roundNo, 0, first);
+  if (playedFirst < first) return playedFirst;
+  const int second = store.GetRoundCount(kJ1Second);
+  return first + std::clamp(store.GetLatestPlayed(kJ1Second).roundNo, 0, second);
+}
+
+CompetitionRounds YearRounds(const CSeasonData& store) {
+  if (store.GetTeamCount(kJ1First) == 0) return {};
+  const int first = store.GetRoundCount(kJ1First);
+  std::vector<RoundTable> tables(DrawnYearRounds(store));
+  for (int c = 1; c <= static_cast<int>(tables.size()); ++c) {
+    for (const AnnualRow& row : AnnualTableAfter(store, c))
+      tables[c - 1].push_back({row.total.name, row.total.rank, row.total.points});
+  }
+  return Compose(store, kJ1First, AnnualRoundCount(store), tables, [first](int c) {
+    return c <= first ? RoundBlock{kJ1First, c - 1} : RoundBlock{kJ1Second, c - first - 1};
+  });
 }

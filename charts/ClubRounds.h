@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every club's place and points after each round of a competition, read from the
-// store's standings history, with the club's match of that round.
+// store's standings history (the stages, J2) or from the J1 table of the year over
+// both stages' rounds, with the club's match of that round.
 #pragma once
 
 #include <string>
@@ -33,3 +34,8 @@ struct CompetitionRounds {
 
 // The stages and J2 (comp 0 to 2); empty for any other comp.
 CompetitionRounds StageRounds(const CSeasonData& store, int comp);
+// The J1 year: the 1st stage's rounds, then the 2nd stage's.
+CompetitionRounds YearRounds(const CSeasonData& store);
+// The year rounds finished by the counting date: the 2nd stage's count only once
+// the whole 1st stage is played.
+int DrawnYearRounds(const CSeasonData& store);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/SeasonCharts.h"
 
+#include <algorithm>
+
 #include "charts/ChartWords.h"
 #include "charts/ClubRounds.h"
+#include "charts/CrowdChart.h"
 #include "charts/LineCharts.h"
+#include "season/AnnualTable.h"
 #include "season/SeasonData.h"
 #include "text/Utf8.h"
 
@@ -18,6 +22,26 @@ ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std
   return ComposeLineChart(request.metric, rounds, frame);
 }
 
+// Both stages' rounds one after the other, the end of the 1st stage marked, the
+// relegation places of the year table shaded.
+ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
+  const CompetitionRounds rounds = YearRounds(store);
+  const int first = store.GetRoundCount(kJ1First);
+  LineChartFrame frame;
+  frame.title = std::move(title);
+  for (int c = 1; c <= rounds.roundCount; ++c) {
+    const bool inFirst = c <= first;
+    frame.roundNames.push_back((inFirst ? "1st " : "2nd ") + RoundText(inFirst ? c : c - first));
+  }
+  frame.markers.push_back({first + 0.5, "1st", "2nd"});
+  const int clubs = static_cast<int>(rounds.clubs.size());
+  const int relegated = std::min(RelegationPlaces(store.GetYear()), clubs);
+  if (relegated > 0)
+    frame.placeBands.push_back(
+        {clubs - relegated + 0.5, clubs + 0.5, Words().relegation, kRelegationShade});
+  return ComposeLineChart(request.metric, rounds, frame);
+}
+
 }  // namespace
 
 int PromotionPlaces(int seasonYear) { return seasonYear == 2001 ? 2 : 0; }
@@ -28,8 +52,10 @@ ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& requ
   switch (request.metric) {
     case ChartMetric::kPositions:
     case ChartMetric::kPoints:
-      if (request.scope != kScopeJ1Year) return StageChart(store, request, std::move(title));
-      break;
+      if (request.scope == kScopeJ1Year) return YearChart(store, request, std::move(title));
+      return StageChart(store, request, std::move(title));
+    case ChartMetric::kAttendance:
+      return ComposeCrowdChart(CountCrowds(store), std::move(title));
     default:
       break;
   }

@@ -6,6 +6,7 @@ list(APPEND KELVORA_CORE_SOURCES
   charts/ChartTitles.cpp
   charts/ChartWords.cpp
   charts/ClubRounds.cpp
+  charts/CrowdChart.cpp
   charts/LineCharts.cpp
   charts/SeasonCharts.cpp
 )

@@ -110,6 +110,27 @@ TEST_F(ChartLayout, HoverFindsThePointAndClicksFindTheClub) {
   EXPECT_EQ(geometry.SeriesAt(1, 1), -1);
 }
 
+TEST_F(ChartLayout, CrowdBarsKeepLabelsAndFiguresInsideTheirGroups) {
+  const ChartModel model = Chart("2001観客数グラフ");
+  for (const double width : {800.0, 1400.0}) {
+    const ChartGeometry geometry(model, width, width * 0.7, measure);
+    ASSERT_EQ(geometry.Bars().size(), 28u);
+    ASSERT_EQ(geometry.GroupTitles().size(), 2u);
+    EXPECT_LE(geometry.GroupTitles()[0].Right(), geometry.GroupTitles()[1].left);
+    for (const BarItem& item : geometry.Bars()) {
+      const ChartBar& bar = model.groups[item.group].bars[item.bar];
+      EXPECT_TRUE(Inside(item.row, width, width * 0.7));
+      EXPECT_GE(item.labelRight - item.row.left, measure.Width(bar.label));
+      EXPECT_LE(item.labelRight, item.barRect.left);
+      EXPECT_LE(item.barRect.Right() + 4 + measure.Width(bar.valueText), item.row.Right() + 1e-9);
+      EXPECT_GE(item.row.height, measure.LineHeight());
+    }
+    const BarItem& top = geometry.Bars()[0];
+    EXPECT_EQ(geometry.BarAt(top.barRect.left + 1, top.barRect.top + 1), 0);
+    EXPECT_GT(top.barRect.width, geometry.Bars()[15].barRect.width);
+  }
+}
+
 TEST_F(ChartLayout, TiedClubsShareOneHover) {
   ChartModel model;
   model.xAxis = {0.5, 2.5, false, {{1, "1"}, {2, "2"}}, ""};

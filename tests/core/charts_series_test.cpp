@@ -145,6 +145,64 @@ TEST_F(ShippedCharts, RoundsAfterTheCountingDateAreNotDrawn) {
   for (const ChartSeries& s : second.series) EXPECT_TRUE(s.points.empty());
 }
 
+TEST_F(ShippedCharts, TheYearRunsOverBothStagesWithTheBoundaryAndTheDropZone) {
+  const ChartModel places = Chart("2001J1年間順位推移");
+  const ChartModel points = Chart("2001J1年間勝点推移");
+  EXPECT_EQ(places.xAxis.ticks.size(), 30u);
+  ASSERT_EQ(places.markers.size(), 1u);
+  EXPECT_EQ(places.markers[0].x, 15.5);
+  EXPECT_EQ(points.markers.size(), 1u);
+  ASSERT_EQ(places.bands.size(), 1u);
+  EXPECT_EQ(places.bands[0].from, 14.5);
+  EXPECT_EQ(places.bands[0].to, 16.5);
+  EXPECT_EQ(places.bands[0].label, Sjis("J2降格"));
+  EXPECT_TRUE(points.bands.empty());
+  EXPECT_EQ(places.series[0].legend, "1 " + Sjis("磐田"));
+  std::set<std::string> relegated = {places.series[14].name, places.series[15].name};
+  EXPECT_EQ(relegated, (std::set<std::string>{Sjis("福岡"), Sjis("Ｃ大阪")}));
+  const ChartSeries* iwata = SeriesOf(points, "磐田");
+  const ChartSeries* kashima = SeriesOf(points, "鹿島");
+  ASSERT_TRUE(iwata && kashima);
+  ASSERT_EQ(iwata->points.size(), 30u);
+  EXPECT_EQ(iwata->points[14].y, 36);  // the 1st stage's points run on
+  EXPECT_EQ(iwata->points[29].y, 71);
+  EXPECT_EQ(kashima->points[29].y, 54);
+  EXPECT_NE(iwata->points[15].hover.find(Sjis("2nd 第1節")), std::string::npos);
+  EXPECT_NE(iwata->points[14].hover.find(Sjis("1st 第15節")), std::string::npos);
+}
+
+TEST_F(ShippedCharts, TheAsOfDateCutsEveryChart) {
+  store.SetAsOf(MonthDay{6, 30});
+  const int latest = store.GetLatestPlayed(kJ1First).roundNo;
+  ASSERT_GT(latest, 5);
+  ASSERT_LT(latest, 15);
+  for (const char* title : {"2001J11st順位推移", "2001J1年間勝点推移"}) {
+    for (const ChartSeries& s : Chart(title).series)
+      EXPECT_EQ(s.points.size(), std::size_t(latest)) << title;
+  }
+  EXPECT_TRUE(Chart("2001J12nd順位推移").series.front().points.empty());
+}
+
+TEST_F(ShippedCharts, CrowdBarsRunHighToLowInEachLeague) {
+  const ChartModel model = Chart("2001観客数グラフ");
+  ASSERT_EQ(model.groups.size(), 2u);
+  ASSERT_EQ(model.groups[0].bars.size(), 16u);
+  ASSERT_EQ(model.groups[1].bars.size(), 12u);
+  for (const ChartBarGroup& group : model.groups) {
+    for (std::size_t k = 1; k < group.bars.size(); ++k)
+      EXPECT_GE(group.bars[k - 1].value, group.bars[k].value);
+  }
+  const ChartBar& top = model.groups[0].bars[0];
+  EXPECT_EQ(top.label, Sjis("浦和"));
+  EXPECT_EQ(top.valueText, Sjis("26,720人"));
+  EXPECT_TRUE(top.hover.starts_with(Sjis("浦和\n総数 400,799人 (15試合)\n最多 60,553人  ")))
+      << testtext::Utf8(top.hover);
+  EXPECT_NE(top.hover.find(Sjis("最少 16,808人")), std::string::npos);
+  EXPECT_NE(top.hover.find(Sjis("月")), std::string::npos);
+  EXPECT_EQ(model.groups[1].bars[0].label, Sjis("新潟"));
+  EXPECT_TRUE(model.emptyText.empty());
+}
+
 TEST(ChartTitles, NineTitlesResolveAndOthersDoNot) {
   std::set<std::string_view> titles;
   for (const ChartTitleEntry& entry : kChartTitles) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "charts/ChartTitles.h"
+#include "charts/CrowdChart.h"
 #include "charts/SeasonCharts.h"
 #include "season/Seasons.h"
 #include "tools/export/ExportCommand.h"
@@ -36,6 +37,24 @@ void WriteLineSeries(const ChartModel& model, std::ostream& out) {
       }
     }
     row.WriteTo(out);
+  }
+}
+
+// One row per bar of the crowd chart, J1 then J2, each highest average first.
+void WriteCrowds(const SeasonCrowds& crowds, std::ostream& out) {
+  WriteTsvHeader(out, {"league", "name", "homeMatches", "average", "total", "highest", "lowest"});
+  for (const int division : {kJ1First, kJ2}) {
+    for (const ClubCrowds* club : ClubsByAverage(crowds, division)) {
+      TsvRow()
+          .Text(division == kJ2 ? "J2" : "J1")
+          .Text(club->name)
+          .Number(club->homeMatches)
+          .Number(club->average)
+          .Number(club->total)
+          .Number(club->highest.match.attendance)
+          .Number(club->lowest.match.attendance)
+          .WriteTo(out);
+    }
   }
 }
 
@@ -77,7 +96,11 @@ int RunChart(CommandContext& ctx) {
   const CSeasonData* store = StoreFor(ctx, entry->request);
   if (!store) return kExitUnreadable;
   const std::string title = SeasonText(entry->title, ctx.season);
-  WriteLineSeries(ComposeSeasonChart(*store, entry->request, title.c_str()), ctx.out);
+  if (metric == ChartMetric::kAttendance) {
+    WriteCrowds(CountCrowds(*store), ctx.out);
+  } else {
+    WriteLineSeries(ComposeSeasonChart(*store, entry->request, title.c_str()), ctx.out);
+  }
   return kExitOk;
 }
 
