@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/Fields.h"
 
+#include <algorithm>
 #include <limits>
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
+  fields.reserve(std::count(line.begin(), line.end(), ';'));  // one allocation per line
+  // Fields are short: a plain loop beats a library search per field.
   std::size_t start = 0;
-  for (std::size_t end = line.find(';'); end != std::string_view::npos;
-       end = line.find(';', start)) {
+  for (std::size_t end = 0; end < line.size(); ++end) {
+    if (line[end] != ';') continue;
     fields.push_back(line.substr(start, end - start));
     start = end + 1;
   }

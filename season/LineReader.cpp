@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/LineReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -24,21 +25,24 @@ ReadResult ReadAll(const std::string& path, std::string& bytes) {
 }  // namespace
 
 std::vector<std::string> SplitPieces(std::string_view bytes) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  auto flush = [&] {
-    const std::size_t nul = piece.find('\0');
-    if (nul != std::string::npos) piece.resize(nul);
-    pieces.push_back(std::move(piece));
-    piece.clear();
-  };
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const bool crlf = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
-    if (crlf) ++i;  // text mode: CR LF reads as a single "\n"
-    piece += bytes[i];
-    if (bytes[i] == '\n' || piece.size() == kMaxPieceBytes) flush();
+  // Text mode: CR LF reads as a single "\n".
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t from = 0; from < bytes.size();) {
+    const std::size_t crlf = std::min(bytes.find("\r\n", from), bytes.size());
+    text.append(bytes.substr(from, crlf - from));
+    if (crlf == bytes.size()) break;
+    text += '\n';
+    from = crlf + 2;
   }
-  if (!piece.empty()) flush();
+  std::vector<std::string> pieces;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::string_view head = rest.substr(0, kMaxPieceBytes);
+    const std::size_t lineEnd = head.find('\n');
+    const std::size_t length = lineEnd == std::string_view::npos ? head.size() : lineEnd + 1;
+    pieces.emplace_back(head.substr(0, std::min(length, head.find('\0'))));
+    rest.remove_prefix(length);
+  }
   return pieces;
 }
 

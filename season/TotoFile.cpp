@@ -62,8 +62,8 @@ class BlockParser {
   void Join(const MatchList& list, int32_t roundNo, TotoMatch& match) {
     if (roundNo < 1 || roundNo > list.roundCount) return;
     const int first = (roundNo - 1) * list.perRound;
-    for (int l = 0; l < list.perRound; ++l) {
-      const MatchRecord m = list.At(first + l);
+    for (int l = 0; l < list.perRound && first + l < list.SlotCount(); ++l) {
+      const MatchRecord& m = list.records[first + l];
       if (m.totoRound == m_round.totoRound && m.totoNo == match.totoNo) {
         Take(m, match);
         return;

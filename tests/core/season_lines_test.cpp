@@ -63,6 +63,12 @@ TEST(SeasonLineReader, ALineOfExactly254BytesLeavesABlankPiece) {
   EXPECT_EQ(ClassifyLine(pieces[1], true), LineKind::kBlank);
 }
 
+TEST(SeasonLineReader, ALineEndJustBeforeTheCutEndsThePiece) {
+  const auto pieces = SplitPieces(std::string(253, 'z') + "\r\n\r\r\nend\r");
+  const std::vector<std::string> expected = {std::string(253, 'z') + "\n", "\r\n", "end\r"};
+  EXPECT_EQ(pieces, expected);
+}
+
 TEST(SeasonLineReader, APieceEndsAtItsFirstNul) {
   const auto pieces = SplitPieces(std::string("1;ab\0cd;\nnext\n", 14));
   EXPECT_EQ(pieces, (std::vector<std::string>{"1;ab", "next\n"}));
