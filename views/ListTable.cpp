@@ -19,6 +19,8 @@ void CListTable::SetCell(int row, int column, std::string text) {
   m_cells[static_cast<std::size_t>(row) * m_columns.size() + column] = std::move(text);
 }
 
+CellLinks CListTable::LinksAt(int, int) const { return {}; }
+
 std::vector<int> IdentityOrder(int count) {
   std::vector<int> order(count > 0 ? count : 0);
   std::iota(order.begin(), order.end(), 0);

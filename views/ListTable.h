@@ -14,6 +14,22 @@ struct ListColumn {
   CellAlign align = CellAlign::kLeft;
 };
 
+// A league match a cell leads to: the round results dialog opens on it.
+struct MatchLink {
+  int comp = 0;
+  int roundNo = 0;
+  std::string homeTeam;  // Shift-JIS, as in the match file
+  std::string awayTeam;
+  std::string label;  // the cell's text for it, to choose among several
+};
+
+// What a double-click on a cell opens: a club's season (club not empty), or the
+// league matches it shows (several in a grid cell), or nothing.
+struct CellLinks {
+  std::string club;
+  std::vector<MatchLink> matches;
+};
+
 class CListTable {
  public:
   virtual ~CListTable() = default;
@@ -26,6 +42,9 @@ class CListTable {
 
   // A click on the header of `column`: sorts, restores the file order or refuses.
   virtual void SortByColumn(int column) = 0;
+
+  // What the cell at the row and column shown leads to; nothing in the base.
+  virtual CellLinks LinksAt(int row, int column) const;
 
  protected:
   explicit CListTable(std::vector<ListColumn> columns) : m_columns(std::move(columns)) {}

@@ -23,8 +23,11 @@ const char* ResultArrow(const MatchRecord& match) {
 
 }  // namespace
 
-CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound)
-    : CListTable(MatchColumns()), m_slots(std::move(matchSlots)), m_perRound(perRound) {
+CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp)
+    : CListTable(MatchColumns()),
+      m_slots(std::move(matchSlots)),
+      m_perRound(perRound),
+      m_comp(comp) {
   if (m_slots.size() > static_cast<std::size_t>(kMaxRows)) m_slots.resize(kMaxRows);
   m_order = IdentityOrder(static_cast<int>(m_slots.size()));
   ResetRows(static_cast<int>(m_slots.size()));
@@ -81,4 +84,11 @@ void CMatchTable::SortByColumn(int column) {
     m_order = IdentityOrder(RowCount());
   }
   FillRows();
+}
+
+CellLinks CMatchTable::LinksAt(int row, int) const {
+  if (row < 0 || row >= RowCount()) return {};
+  const MatchRecord& match = m_slots[m_order[row]];
+  if (match.roundNo == 0) return {};  // an empty slot
+  return {{}, {{m_comp, match.roundNo, match.homeTeam, match.awayTeam, {}}}};
 }

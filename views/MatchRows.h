@@ -12,10 +12,12 @@ class CMatchTable final : public CListTable {
  public:
   static constexpr int kMaxRows = 1000;
 
-  // `matchSlots` in file order, `perRound` matches per round.
-  CMatchTable(std::vector<MatchRecord> matchSlots, int perRound);
+  // `matchSlots` in file order, `perRound` matches per round, of competition `comp`.
+  CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp = kJ1First);
 
   void SortByColumn(int column) override;
+  // A played or fixed match row leads to its match; the team columns to the club.
+  CellLinks LinksAt(int row, int column) const override;
   bool IsSorted() const { return m_sorted; }
   // Rows to scroll down after the last fill: 0, or enough to bring the round before
   // the first unfinished round to the top.
@@ -29,6 +31,7 @@ class CMatchTable final : public CListTable {
 
   std::vector<MatchRecord> m_slots;
   int m_perRound;
+  int m_comp;
   std::vector<int> m_order;
   bool m_sorted = false;
   int m_scrollRows = 0;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "season/AnnualTable.h"
+#include "season/Crowds.h"
 #include "season/SeasonData.h"
 #include "views/ViewTitles.h"
 
@@ -15,7 +17,7 @@ std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp)
     matchSlots.reserve(std::max(count, 0));
     for (int slot = 0; slot < count; ++slot) matchSlots.push_back(season->GetMatchAt(comp, slot));
   }
-  return std::make_unique<CMatchTable>(std::move(matchSlots), perRound);
+  return std::make_unique<CMatchTable>(std::move(matchSlots), perRound, comp);
 }
 
 std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp) {
@@ -56,6 +58,51 @@ std::unique_ptr<CTotoShareTable> MakeTotoShareTable(const CSeasonData* season) {
   return std::make_unique<CTotoShareTable>(std::move(rounds));
 }
 
+std::unique_ptr<CAnnualTable> MakeAnnualTable(const CSeasonData* season) {
+  return std::make_unique<CAnnualTable>(season ? AnnualStandings(*season)
+                                               : std::vector<AnnualRow>{});
+}
+
+std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {
+  GridInput input;
+  input.comp = comp;
+  if (season) {
+    for (int k = 0; k < season->GetTeamCount(comp); ++k) {
+      input.clubs.push_back(season->GetTeam(comp, k).name);
+    }
+    for (int s = 0; s < season->GetMatchSlotCount(comp); ++s) {
+      MatchRecord m = season->GetMatchAt(comp, s);
+      if (season->PassesCountingTest(m)) input.played.push_back(std::move(m));
+    }
+    const int n = season->GetTeamCount(comp);
+    const int rounds = season->GetRoundCount(comp);
+    for (int j = 0; rounds > 0 && j < n; ++j) {
+      input.table.push_back(season->GetStandingRow(comp, (rounds - 1) * n + j));
+    }
+  }
+  return std::make_unique<CGridTable>(std::move(input));
+}
+
+std::unique_ptr<CClubSeasonTable> MakeClubSeasonTable(const CSeasonData* season,
+                                                      const std::string& club) {
+  return std::make_unique<CClubSeasonTable>(
+      club, season ? ClubMatches(*season, club) : std::vector<ClubMatch>{});
+}
+
+std::unique_ptr<CCupTable> MakeCupTable(const CSeasonData* season) {
+  std::vector<CupRow> rows;
+  for (int k = 0; season && k < season->GetCupMatchCount(); ++k) {
+    CupMatch match = season->GetCupMatch(k);
+    const bool played = season->IsCupMatchPlayed(match);
+    rows.push_back({std::move(match), played});
+  }
+  return std::make_unique<CCupTable>(std::move(rows));
+}
+
+std::unique_ptr<CCrowdTable> MakeCrowdTable(const CSeasonData* season) {
+  return std::make_unique<CCrowdTable>(season ? CountCrowds(*season) : SeasonCrowds{});
+}
+
 std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
                                               const CSeasonData* season) {
   const SeasonViewTitle view = ResolveViewTitle(utf8Title);
@@ -69,6 +116,19 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
                                                                     : TotoListKind::kResults);
     case SeasonViewKind::kTotoShare:
       return MakeTotoShareTable(season);
+    case SeasonViewKind::kAnnual:
+      return MakeAnnualTable(season);
+    case SeasonViewKind::kGrid:
+      return MakeGridTable(season, view.comp);
+    case SeasonViewKind::kClubSeason: {
+      const std::vector<ClubChoice> clubs =
+          season ? ClubChoices(*season) : std::vector<ClubChoice>{};
+      return MakeClubSeasonTable(season, clubs.empty() ? std::string() : clubs.front().name);
+    }
+    case SeasonViewKind::kCups:
+      return MakeCupTable(season);
+    case SeasonViewKind::kCrowds:
+      return MakeCrowdTable(season);
     case SeasonViewKind::kNone:
       break;
   }

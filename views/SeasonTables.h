@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "views/AnnualRows.h"
+#include "views/ClubSeasonRows.h"
+#include "views/CrowdRows.h"
+#include "views/CupRows.h"
+#include "views/GridRows.h"
 #include "views/MatchRows.h"
 #include "views/StandingRows.h"
 #include "views/TotoRows.h"
@@ -18,9 +23,16 @@ std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp)
 std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp);
 std::unique_ptr<CTotoTable> MakeTotoTable(const CSeasonData* season, TotoListKind kind);
 std::unique_ptr<CTotoShareTable> MakeTotoShareTable(const CSeasonData* season);
+std::unique_ptr<CAnnualTable> MakeAnnualTable(const CSeasonData* season);
+std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp);
+// The season of `club` (Shift-JIS); empty for a name that is no club.
+std::unique_ptr<CClubSeasonTable> MakeClubSeasonTable(const CSeasonData* season,
+                                                      const std::string& club);
+std::unique_ptr<CCupTable> MakeCupTable(const CSeasonData* season);
+std::unique_ptr<CCrowdTable> MakeCrowdTable(const CSeasonData* season);
 
 // The table of the view that opens with the data-view title `utf8Title`; nullptr for
-// any other title.
+// any other title. The club season opens on the first club.
 std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
                                               const CSeasonData* season);
 

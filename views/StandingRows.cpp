@@ -109,3 +109,8 @@ void CStandingsTable::SortByColumn(int column) {
   m_sorted = true;
   FillRows();
 }
+
+CellLinks CStandingsTable::LinksAt(int row, int) const {
+  const std::string& name = Cell(row, 2);
+  return name.empty() ? CellLinks{} : CellLinks{name, {}};
+}

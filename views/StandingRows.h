@@ -17,6 +17,8 @@ class CStandingsTable final : public CListTable {
 
   void SortByColumn(int column) override;
   bool IsSorted() const { return m_sorted; }
+  // Every row leads to its club's season.
+  CellLinks LinksAt(int row, int column) const override;
 
  private:
   // Positions from 0 up to the first whose row belongs to an unfinished round.

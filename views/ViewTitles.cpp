@@ -15,7 +15,7 @@ struct TitleEntry {
 
 constexpr std::string_view kPredictionTitle = "TOTOの予想リスト";
 
-constexpr std::array<TitleEntry, 8> kTitles = {{
+constexpr std::array<TitleEntry, 15> kTitles = {{
     {"2001J11st対戦表", {SeasonViewKind::kMatches, kJ1First}},
     {"2001J12nd対戦表", {SeasonViewKind::kMatches, kJ1Second}},
     {"2001J2対戦表", {SeasonViewKind::kMatches, kJ2}},
@@ -24,6 +24,13 @@ constexpr std::array<TitleEntry, 8> kTitles = {{
     {"2001J2順位表", {SeasonViewKind::kStandings, kJ2}},
     {"2001TOTOの結果", {SeasonViewKind::kToto, kJ1First}},
     {"2001TOTOの配当", {SeasonViewKind::kTotoShare, kJ1First}},
+    {"2001J1年間順位表", {SeasonViewKind::kAnnual, kJ1First}},
+    {"2001J11st星取表", {SeasonViewKind::kGrid, kJ1First}},
+    {"2001J12nd星取表", {SeasonViewKind::kGrid, kJ1Second}},
+    {"2001J2星取表", {SeasonViewKind::kGrid, kJ2}},
+    {"2001クラブ別成績", {SeasonViewKind::kClubSeason, kJ1First}},
+    {"2001カップ戦・チャンピオンシップ", {SeasonViewKind::kCups, kJ1First}},
+    {"2001観客動員", {SeasonViewKind::kCrowds, kJ1First}},
 }};
 
 }  // namespace

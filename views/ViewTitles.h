@@ -7,11 +7,23 @@
 
 #include "season/SeasonRecords.h"
 
-enum class SeasonViewKind { kNone, kMatches, kStandings, kToto, kTotoShare };
+enum class SeasonViewKind {
+  kNone,
+  kMatches,
+  kStandings,
+  kToto,
+  kTotoShare,
+  // The season records.
+  kAnnual,
+  kGrid,
+  kClubSeason,
+  kCups,
+  kCrowds,
+};
 
 struct SeasonViewTitle {
   SeasonViewKind kind = SeasonViewKind::kNone;
-  int comp = kJ1First;  // match and standings tables
+  int comp = kJ1First;  // match and standings tables, grids
   int year = 0;         // the season the view shows
 };
 

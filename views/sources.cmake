@@ -1,10 +1,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # views/: the list views: cell texts, keys and row orders (core) and the list widgets.
 list(APPEND KELVORA_CORE_SOURCES
+  views/AnnualRows.cpp
   views/CellText.cpp
+  views/ClubSeasonRows.cpp
+  views/CrowdRows.cpp
+  views/CupRows.cpp
   views/FitText.cpp
+  views/GridRows.cpp
   views/ListTable.cpp
   views/MatchRows.cpp
+  views/RecordText.cpp
   views/RowFind.cpp
   views/RowSort.cpp
   views/SeasonTables.cpp

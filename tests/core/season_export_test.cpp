@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/SeasonFixture.h"
+#include "support/TwoStageFixture.h"
 
 namespace {
 
@@ -202,6 +203,36 @@ TEST_F(ExportTest, AnUnknownSeasonIsNamedAndExitsWith2) {
         << run.err;
   }
   EXPECT_EQ(RunExport("--base " + base.Path() + " --season").status, 2);
+}
+
+TEST_F(ExportTest, TheRecordCommandsPrintTheRecordViews) {
+  fixture::WriteTwoStageSeason(base);
+  const ExportRun year = RunExport("--base " + base.Path() + " standings j1-year");
+  EXPECT_EQ(year.status, 0) << year.err;
+  EXPECT_EQ(year.out.substr(0, year.out.find('\n') + 1),
+            std::string(kHeader).insert(sizeof kHeader - 2,
+                                        "\tvWins\tfirstStageRank\tsecondStageRank\tmarks"));
+  EXPECT_NE(year.out.find("1\t鹿島\t6\t3\t2\t1\t11\t9\t6\t3\t0\t1\t2\t1st優勝 年間王者\n"),
+            std::string::npos)
+      << year.out;
+  const ExportRun june =
+      RunExport("--base " + base.Path() + " --today 2001-08-18 standings j1-year");
+  EXPECT_EQ(june.out.find("年間王者"), std::string::npos);
+  EXPECT_EQ(RunExport("--base " + base.Path() + " standings j1-year 2").status, 0);
+  EXPECT_EQ(RunExport("--base " + base.Path() + " standings j1-year 7").status, 2);
+  const ExportRun club = RunExport("--base " + base.Path() + " club 磐田");
+  EXPECT_EQ(club.status, 0);
+  EXPECT_NE(club.out.find("J1 1st\t 2\t03/17\t土\tH\t横浜\t1V-0\t○V"), std::string::npos)
+      << club.out;
+  const ExportRun unknown = RunExport("--base " + base.Path() + " club 清水");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("no club is named \"清水\""), std::string::npos);
+  for (const char* what : {"cups", "grid j1-2nd", "attendance"}) {
+    const ExportRun run = RunExport("--base " + base.Path() + " " + what);
+    EXPECT_EQ(run.status, 0) << what << run.err;
+    EXPECT_GT(std::count(run.out.begin(), run.out.end(), '\n'), 3) << what;
+  }
+  EXPECT_NE(RunExport("--base " + base.Path() + " cups").out.find("0-0(PK1-3)"), std::string::npos);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // tables.
 #include <charconv>
 
+#include "season/AnnualTable.h"
 #include "season/SeasonData.h"
 #include "tools/export/ExportCommand.h"
 #include "tools/export/Tsv.h"
+#include "views/RecordText.h"
 
 namespace {
 
@@ -81,42 +83,83 @@ std::optional<int> ParseRound(std::string_view text) {
   return round;
 }
 
+const std::vector<std::string_view> kStandingColumns = {
+    "rank",   "name",   "played",   "wins",         "draws",
+    "losses", "points", "goalsFor", "goalsAgainst", "goalDifference"};
+
+// The columns every table prints: rank, name, played ... goal difference.
+TsvRow StandingCells(const StandingRow& r) {
+  TsvRow row;
+  row.Number(r.rank)
+      .Text(r.name)
+      .Number(r.played)
+      .Number(int64_t{r.homeWins} + r.awayWins)
+      .Number(int64_t{r.homeDraws} + r.awayDraws)
+      .Number(int64_t{r.homeLosses} + r.awayLosses)
+      .Number(r.points)
+      .Number(r.goalsFor)
+      .Number(r.goalsAgainst)
+      .Number(int64_t{r.goalsFor} - r.goalsAgainst);
+  return row;
+}
+
+// The round asked for after COMP (1 up), nullopt when none was given; false after
+// saying why the text is no round.
+bool RoundArg(CommandContext& ctx, std::optional<int>& asked) {
+  if (ctx.args.size() < 2) return true;
+  asked = ParseRound(ctx.args[1]);
+  if (asked && *asked >= 1) return true;
+  ctx.err << "round \"" << ctx.args[1] << "\" is no round number\n";
+  return false;
+}
+
+bool RoundWithin(CommandContext& ctx, const std::optional<int>& asked, int rounds) {
+  if (!(asked > rounds)) return true;
+  ctx.err << "round " << *asked << " is past the last round (" << rounds << ")\n";
+  return false;
+}
+
+// j1-year: both stages added up, after year round ROUND (1 .. 30) or as of the date
+// with the marks decided by then.
+int RunYearStandings(CommandContext& ctx) {
+  std::optional<int> asked;
+  if (!RoundArg(ctx, asked)) return kExitUsage;
+  const CSeasonData* store = ctx.Store({{DataFile::kTeams, kJ1First},
+                                        {DataFile::kMatches, kJ1First},
+                                        {DataFile::kMatches, kJ1Second}});
+  if (!store) return kExitUnreadable;
+  if (!RoundWithin(ctx, asked, AnnualRoundCount(*store))) return kExitUsage;
+  std::vector<std::string_view> columns = kStandingColumns;
+  columns.insert(columns.end(), {"vWins", "firstStageRank", "secondStageRank", "marks"});
+  WriteTsvHeader(ctx.out, columns);
+  const std::vector<AnnualRow> table =
+      asked ? AnnualTableAfter(*store, *asked) : AnnualStandings(*store);
+  for (const AnnualRow& row : table) {
+    StandingCells(row.total)
+        .Number(row.vWins)
+        .Number(row.firstRank)
+        .Number(row.secondRank)
+        .Text(AnnualMarkText(row.marks))
+        .WriteTo(ctx.out);
+  }
+  return kExitOk;
+}
+
 int RunStandings(CommandContext& ctx) {
+  if (ctx.args[0] == "j1-year") return RunYearStandings(ctx);
   const std::optional<int> comp = CompetitionArg(ctx);
   if (!comp) return kExitUsage;
   std::optional<int> asked;
-  if (ctx.args.size() > 1) {
-    asked = ParseRound(ctx.args[1]);
-    if (!asked || *asked < 1) {
-      ctx.err << "round \"" << ctx.args[1] << "\" is no round number\n";
-      return kExitUsage;
-    }
-  }
+  if (!RoundArg(ctx, asked)) return kExitUsage;
   const CSeasonData* store = ctx.Store({{DataFile::kTeams, *comp}, {DataFile::kMatches, *comp}});
   if (!store) return kExitUnreadable;
   const int rounds = store->GetRoundCount(*comp);
-  if (asked > rounds) {
-    ctx.err << "round " << *asked << " is past the last round (" << rounds << ")\n";
-    return kExitUsage;
-  }
-  WriteTsvHeader(ctx.out, {"rank", "name", "played", "wins", "draws", "losses", "points",
-                           "goalsFor", "goalsAgainst", "goalDifference"});
+  if (!RoundWithin(ctx, asked, rounds)) return kExitUsage;
+  WriteTsvHeader(ctx.out, kStandingColumns);
   const int round = asked.value_or(rounds);
   const int n = store->GetTeamCount(*comp);
   for (int j = 0; round > 0 && j < n; ++j) {
-    const StandingRow r = store->GetStandingRow(*comp, (round - 1) * n + j);
-    TsvRow()
-        .Number(r.rank)
-        .Text(r.name)
-        .Number(r.played)
-        .Number(int64_t{r.homeWins} + r.awayWins)
-        .Number(int64_t{r.homeDraws} + r.awayDraws)
-        .Number(int64_t{r.homeLosses} + r.awayLosses)
-        .Number(r.points)
-        .Number(r.goalsFor)
-        .Number(r.goalsAgainst)
-        .Number(int64_t{r.goalsFor} - r.goalsAgainst)
-        .WriteTo(ctx.out);
+    StandingCells(store->GetStandingRow(*comp, (round - 1) * n + j)).WriteTo(ctx.out);
   }
   return kExitOk;
 }

@@ -2,6 +2,7 @@
 #include "tools/export/Tsv.h"
 
 #include "text/Utf8.h"
+#include "views/ListTable.h"
 
 TsvRow& TsvRow::Number(int64_t value) {
   m_cells.push_back(std::to_string(value));
@@ -25,6 +26,17 @@ void TsvRow::WriteTo(std::ostream& out) const {
 void WriteTsvHeader(std::ostream& out, const std::vector<std::string_view>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) out << (i ? "\t" : "") << names[i];
   out << '\n';
+}
+
+void WriteTableTsv(std::ostream& out, const CListTable& table) {
+  std::vector<std::string_view> titles;
+  for (const ListColumn& column : table.Columns()) titles.push_back(column.title);
+  WriteTsvHeader(out, titles);
+  for (int row = 0; row < table.RowCount(); ++row) {
+    TsvRow line;
+    for (int column = 0; column < table.ColumnCount(); ++column) line.Text(table.Cell(row, column));
+    line.WriteTo(out);
+  }
 }
 
 std::optional<int> ParseCompetition(std::string_view name) {

@@ -22,5 +22,9 @@ class TsvRow {
 
 void WriteTsvHeader(std::ostream& out, const std::vector<std::string_view>& names);
 
+class CListTable;
+// The column titles of a list view's table, then its cells row by row.
+void WriteTableTsv(std::ostream& out, const CListTable& table);
+
 // "j1-1st", "j1-2nd", "j2" -> 0, 1, 2.
 std::optional<int> ParseCompetition(std::string_view name);

@@ -64,15 +64,7 @@ int RunView(CommandContext& ctx) {
     }
     table->SortByColumn(column);
   }
-  std::vector<std::string_view> titles;
-  for (const ListColumn& column : table->Columns()) titles.push_back(column.title);
-  WriteTsvHeader(ctx.out, titles);
-  for (int row = 0; row < table->RowCount(); ++row) {
-    TsvRow line;
-    for (int column = 0; column < table->ColumnCount(); ++column)
-      line.Text(table->Cell(row, column));
-    line.WriteTo(ctx.out);
-  }
+  WriteTableTsv(ctx.out, *table);
   return kExitOk;
 }
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The J1 year table (年間順位表): both stages added up, best first, with the marks
+// decided by the as-of date; sorted by name or goals as the standings are.
+#pragma once
+
+#include <vector>
+
+#include "season/AnnualTable.h"
+#include "views/ListTable.h"
+
+class CAnnualTable final : public CListTable {
+ public:
+  explicit CAnnualTable(std::vector<AnnualRow> rows);
+
+  void SortByColumn(int column) override;
+  CellLinks LinksAt(int row, int column) const override;
+
+ private:
+  void FillRows();
+
+  std::vector<AnnualRow> m_rows;
+  std::vector<int> m_order;
+};

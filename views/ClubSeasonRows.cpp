@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/ClubSeasonRows.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "season/Crowds.h"
+#include "season/SeasonData.h"
+#include "text/Thousands.h"
+#include "views/CellText.h"
+#include "views/RecordText.h"
+
+namespace {
+
+enum Column {
+  kComp,
+  kRound,
+  kDate,
+  kWeekday,
+  kSide,
+  kOpponent,
+  kScore,
+  kResult,
+  kRank,
+  kCrowd,
+  kStadium
+};
+
+const std::vector<ListColumn>& ClubColumns() {
+  static const std::vector<ListColumn> columns = {{"大会", 7},
+                                                  {"節", 3},
+                                                  {"日付", 6},
+                                                  {"曜", 3},
+                                                  {"H/A", 4},
+                                                  {"相手", 8},
+                                                  {"スコア", 7, CellAlign::kCenter},
+                                                  {"結果", 5, CellAlign::kCenter},
+                                                  {"順位", 5},
+                                                  {"観客数", 8, CellAlign::kRight},
+                                                  {"スタジアム", 10}};
+  return columns;
+}
+
+bool IsHome(const ClubMatch& m, const std::string& club) { return m.match.homeTeam == club; }
+
+struct Record {
+  int played = 0, wins = 0, vWins = 0, draws = 0, losses = 0, points = 0;
+  int goalsFor = 0, goalsAgainst = 0;
+
+  void Add(const MatchRecord& match, const ClubResult& r) {
+    ++played;
+    goalsFor += r.goalsFor;
+    goalsAgainst += r.goalsAgainst;
+    if (r.goalsFor > r.goalsAgainst) {
+      ++wins;
+      vWins += r.extraTimeDecided ? 1 : 0;
+      points += match.minutes == 90 ? 3 : match.minutes > 90 ? 2 : 0;
+    } else if (r.goalsFor < r.goalsAgainst) {
+      ++losses;
+    } else {
+      ++draws;
+      ++points;
+    }
+  }
+
+  // "10勝(うちV勝2) 3分 2敗".
+  std::string Text() const {
+    return CellPrintf("%d", wins) + Sjis("勝") +
+           (vWins ? Sjis("(うちV勝") + CellPrintf("%d)", vWins) : std::string()) + " " +
+           CellPrintf("%d", draws) + Sjis("分") + " " + CellPrintf("%d", losses) + Sjis("敗");
+  }
+};
+
+}  // namespace
+
+std::vector<ClubChoice> ClubChoices(const CSeasonData& store) {
+  std::vector<ClubChoice> choices;
+  for (int division : {kJ1First, kJ2}) {
+    for (int k = 0; k < store.GetTeamCount(division); ++k) {
+      choices.push_back({store.GetTeam(division, k).name, division});
+    }
+  }
+  return choices;
+}
+
+std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& club) {
+  std::vector<ClubMatch> matches;
+  for (const ClubChoice& choice : ClubChoices(store)) {
+    if (choice.name != club) continue;
+    const std::vector<int> comps =
+        choice.division == kJ2 ? std::vector<int>{kJ2} : std::vector<int>{kJ1First, kJ1Second};
+    for (int comp : comps) {
+      for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
+        const MatchRecord m = store.GetMatchAt(comp, s);
+        if (m.homeTeam != club && m.awayTeam != club) continue;
+        matches.push_back({comp, m, store.PassesCountingTest(m)});
+      }
+    }
+    break;
+  }
+  std::stable_sort(matches.begin(), matches.end(), [](const ClubMatch& a, const ClubMatch& b) {
+    return std::tie(a.match.month, a.match.day) < std::tie(b.match.month, b.match.day);
+  });
+  return matches;
+}
+
+CClubSeasonTable::CClubSeasonTable(std::string club, std::vector<ClubMatch> matches)
+    : CListTable(ClubColumns()), m_club(std::move(club)), m_matches(std::move(matches)) {
+  ResetRows(static_cast<int>(m_matches.size()));
+  FillRows();
+}
+
+void CClubSeasonTable::FillRows() {
+  for (int i = 0; i < RowCount(); ++i) {
+    const ClubMatch& c = m_matches[i];
+    const MatchRecord& m = c.match;
+    const bool home = IsHome(c, m_club);
+    SetCell(i, kComp, CompetitionShortName(c.comp));
+    SetCell(i, kRound, PaddedNumber(m.roundNo, 2));
+    SetCell(i, kDate, MonthDayText(m.month, m.day));
+    SetCell(i, kWeekday, m.weekday);
+    SetCell(i, kSide, home ? "H" : "A");
+    SetCell(i, kOpponent, home ? m.awayTeam : m.homeTeam);
+    SetCell(i, kStadium, m.stadium);
+    if (!c.counted) continue;
+    const ClubResult result = ResultFor(m, m_club);
+    SetCell(i, kScore, ClubScore(result));
+    SetCell(i, kResult, ResultMark(result) + (result.extraTimeDecided ? "V" : ""));
+    SetCell(i, kRank, PaddedNumber(home ? m.homeRank : m.awayRank, 2));
+    SetCell(i, kCrowd, FormatThousands(m.attendance));
+  }
+}
+
+// The season reads in date order only.
+void CClubSeasonTable::SortByColumn(int) { FillRows(); }
+
+CellLinks CClubSeasonTable::LinksAt(int row, int column) const {
+  if (row < 0 || row >= RowCount()) return {};
+  const MatchRecord& m = m_matches[row].match;
+  if (column == kOpponent) return {IsHome(m_matches[row], m_club) ? m.awayTeam : m.homeTeam, {}};
+  return {{}, {{m_matches[row].comp, m.roundNo, m.homeTeam, m.awayTeam, {}}}};
+}
+
+std::vector<std::string> CClubSeasonTable::Summary() const {
+  Record all, home, away;
+  int64_t crowd = 0;
+  std::string lastResults;
+  std::vector<std::string> marks;
+  int unbeaten = 0, longest = 0;
+  for (const ClubMatch& c : m_matches) {
+    if (!c.counted) continue;
+    const ClubResult result = ResultFor(c.match, m_club);
+    all.Add(c.match, result);
+    (IsHome(c, m_club) ? home : away).Add(c.match, result);
+    if (IsHome(c, m_club)) crowd += c.match.attendance;
+    marks.push_back(ResultMark(result));
+    unbeaten = result.goalsFor >= result.goalsAgainst ? unbeaten + 1 : 0;
+    longest = std::max(longest, unbeaten);
+  }
+  for (std::size_t k = marks.size() > 5 ? marks.size() - 5 : 0; k < marks.size(); ++k) {
+    lastResults += marks[k];
+  }
+  const std::string games = Sjis("試合");
+  return {Sjis("通算 ") + CellPrintf("%d", all.played) + games + " " + all.Text() +
+              Sjis("  勝点 ") + CellPrintf("%d", all.points),
+          Sjis("ホーム ") + home.Text() + Sjis("  アウエイ ") + away.Text(),
+          Sjis("総得点 ") + CellPrintf("%d", all.goalsFor) + Sjis("  総失点 ") +
+              CellPrintf("%d", all.goalsAgainst) + Sjis("  得失点差 ") +
+              CellPrintf("%+d", all.goalsFor - all.goalsAgainst),
+          Sjis("ホーム平均観客数 ") +
+              FormatThousands(static_cast<int>(AverageOf(crowd, home.played))) +
+              Sjis("人  最近5試合 ") + lastResults + Sjis("  最長不敗 ") +
+              CellPrintf("%d", longest) + games};
+}

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/CupRows.h"
+
+#include "text/Thousands.h"
+#include "views/CellText.h"
+#include "views/RecordText.h"
+#include "views/RowSort.h"
+
+namespace {
+
+enum Column {
+  kCompetition,
+  kStage,
+  kDate,
+  kWeekday,
+  kKickOff,
+  kHome,
+  kScore,
+  kAway,
+  kStadium,
+  kCrowd
+};
+
+const std::vector<ListColumn>& CupColumns() {
+  static const std::vector<ListColumn> columns = {{"大会", 20},
+                                                  {"回戦", 14},
+                                                  {"日付", 6},
+                                                  {"曜", 3},
+                                                  {"キックオフ", 9},
+                                                  {"ホーム", 8},
+                                                  {"スコア", 11, CellAlign::kCenter},
+                                                  {"アウエイ", 8},
+                                                  {"スタジアム", 10},
+                                                  {"観客数", 8, CellAlign::kRight}};
+  return columns;
+}
+
+}  // namespace
+
+CCupTable::CCupTable(std::vector<CupRow> rows) : CListTable(CupColumns()), m_rows(std::move(rows)) {
+  m_order = IdentityOrder(static_cast<int>(m_rows.size()));
+  ResetRows(static_cast<int>(m_rows.size()));
+  FillRows();
+}
+
+void CCupTable::FillRows() {
+  for (int i = 0; i < RowCount(); ++i) {
+    const CupRow& row = m_rows[m_order[i]];
+    const CupMatch& m = row.match;
+    SetCell(i, kCompetition, m.competition);
+    SetCell(i, kStage, m.stage);
+    SetCell(i, kDate, MonthDayText(m.month, m.day));
+    SetCell(i, kWeekday, m.weekday);
+    SetCell(i, kKickOff, ZeroPadded(m.hour, 2) + ":" + ZeroPadded(m.minute, 2));
+    SetCell(i, kHome, m.homeTeam);
+    SetCell(i, kAway, m.awayTeam);
+    SetCell(i, kStadium, m.stadium);
+    SetCell(i, kScore, row.played ? CupScore(m) : " ");
+    SetCell(i, kCrowd, row.played ? FormatThousands(m.attendance) : " ");
+  }
+}
+
+// The clubs and the stadium sort by name (then date); any other column brings back
+// the file order.
+void CCupTable::SortByColumn(int column) {
+  m_order = IdentityOrder(static_cast<int>(m_rows.size()));
+  if (column == kHome || column == kAway || column == kStadium) {
+    std::vector<std::string> keys(m_rows.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const CupMatch& m = m_rows[i].match;
+      const std::string& text = column == kHome   ? m.homeTeam
+                                : column == kAway ? m.awayTeam
+                                                  : m.stadium;
+      keys[i] = MakeSortKey(text, MonthDayText(m.month, m.day));
+    }
+    SortRowOrder(keys, m_order, SortDirection::kAscending);
+  }
+  FillRows();
+}

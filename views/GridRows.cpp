@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/GridRows.h"
+
+#include <algorithm>
+
+#include "text/Utf8.h"
+#include "views/CellText.h"
+#include "views/RecordText.h"
+#include "views/RowSort.h"
+
+namespace {
+
+// J1 clubs meet once a stage, J2 clubs four times: room for that many results.
+int CellChars(int comp) { return comp == kJ2 ? 24 : 7; }
+
+}  // namespace
+
+CGridTable::CGridTable(GridInput input)
+    : GridTitles(), CListTable(MakeColumns(*this, input)), m_input(std::move(input)) {
+  if (m_input.clubs.size() > static_cast<std::size_t>(kMaxClubs)) m_input.clubs.resize(kMaxClubs);
+  m_order = IdentityOrder(ClubCount());
+  ResetRows(ClubCount());
+  FillRows();
+}
+
+std::vector<ListColumn> CGridTable::MakeColumns(GridTitles& titles, const GridInput& input) {
+  const std::size_t clubs = std::min<std::size_t>(input.clubs.size(), kMaxClubs);
+  for (std::size_t k = 0; k < clubs; ++k) titles.utf8.push_back(Cp932ToUtf8(input.clubs[k]));
+  std::vector<ListColumn> columns = {{"チーム名", 8}};
+  for (const std::string& title : titles.utf8) {
+    columns.push_back({title.c_str(), CellChars(input.comp), CellAlign::kCenter});
+  }
+  columns.push_back({"勝点", 5, CellAlign::kRight});
+  columns.push_back({"順位", 5, CellAlign::kRight});
+  return columns;
+}
+
+std::vector<MatchRecord> CGridTable::Pairing(int club, int opponent) const {
+  std::vector<MatchRecord> matches;
+  if (club < 0 || opponent < 0 || club >= ClubCount() || opponent >= ClubCount()) return matches;
+  const std::string& name = m_input.clubs[club];
+  const std::string& other = m_input.clubs[opponent];
+  for (bool home : {true, false}) {
+    for (const MatchRecord& m : m_input.played) {
+      if (home ? m.homeTeam == name && m.awayTeam == other
+               : m.awayTeam == name && m.homeTeam == other) {
+        matches.push_back(m);
+      }
+    }
+  }
+  return matches;
+}
+
+const StandingRow* CGridTable::TableRow(const std::string& club) const {
+  for (const StandingRow& row : m_input.table) {
+    if (row.name == club) return &row;
+  }
+  return nullptr;
+}
+
+void CGridTable::FillRows() {
+  const int clubs = ClubCount();
+  for (int i = 0; i < clubs; ++i) {
+    const int club = m_order[i];
+    const std::string& name = m_input.clubs[club];
+    SetCell(i, 0, name);
+    for (int opponent = 0; opponent < clubs; ++opponent) {
+      std::string cell;
+      for (const MatchRecord& m : Pairing(club, opponent)) {
+        cell += (cell.empty() ? "" : " ") + ResultCell(ResultFor(m, name));
+      }
+      SetCell(i, 1 + opponent, std::move(cell));
+    }
+    const StandingRow* row = TableRow(name);
+    SetCell(i, clubs + 1, row ? PaddedNumber(row->points, 3) : " ");
+    SetCell(i, clubs + 2, row ? PaddedNumber(row->rank, 3) : " ");
+  }
+}
+
+// The name sorts the rows, points and place order them as the table does; any other
+// column brings back the team-file order.
+void CGridTable::SortByColumn(int column) {
+  const int clubs = ClubCount();
+  m_order = IdentityOrder(clubs);
+  if (column == 0 || column == clubs + 1 || column == clubs + 2) {
+    std::vector<std::string> keys(clubs);
+    for (int k = 0; k < clubs; ++k) {
+      const StandingRow* row = TableRow(m_input.clubs[k]);
+      const int rank = row ? row->rank : 999;
+      keys[k] = column == 0 ? MakeSortKey(m_input.clubs[k], "") : ZeroPadded(rank, 4);
+    }
+    SortRowOrder(keys, m_order, SortDirection::kAscending);
+  }
+  FillRows();
+}
+
+CellLinks CGridTable::LinksAt(int row, int column) const {
+  if (row < 0 || row >= RowCount()) return {};
+  const int club = m_order[row];
+  if (column == 0) return {m_input.clubs[club], {}};
+  CellLinks links;
+  const std::string& name = m_input.clubs[club];
+  for (const MatchRecord& m : Pairing(club, column - 1)) {
+    links.matches.push_back(
+        {m_input.comp, m.roundNo, m.homeTeam, m.awayTeam, ResultCell(ResultFor(m, name))});
+  }
+  return links;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results grid (星取表) of a competition: one row per club, one column per
+// opponent in team-file order; a cell holds that pairing's counted results from the
+// row club's side ("○2-1", "○2V-1"), home matches first. Points and place at the
+// end of the stage (as of the as-of date) close each row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "season/SeasonRecords.h"
+#include "views/ListTable.h"
+
+struct GridInput {
+  int comp = 0;
+  std::vector<std::string> clubs;   // team-file order
+  std::vector<MatchRecord> played;  // the counted matches, in round order
+  std::vector<StandingRow> table;   // the stage table as of the date
+};
+
+// The column titles of the grid, kept apart so that they live as long as the table.
+struct GridTitles {
+  std::vector<std::string> utf8;
+};
+
+class CGridTable final : private GridTitles, public CListTable {
+ public:
+  static constexpr int kMaxClubs = 40;
+
+  explicit CGridTable(GridInput input);
+
+  void SortByColumn(int column) override;
+  CellLinks LinksAt(int row, int column) const override;
+
+  // The matches of row club `club` against `opponent`, home ones first.
+  std::vector<MatchRecord> Pairing(int club, int opponent) const;
+
+ private:
+  // The titles point into `titles`, which the table keeps.
+  static std::vector<ListColumn> MakeColumns(GridTitles& titles, const GridInput& input);
+  void FillRows();
+  int ClubCount() const { return static_cast<int>(m_input.clubs.size()); }
+  const StandingRow* TableRow(const std::string& club) const;
+
+  GridInput m_input;
+  std::vector<int> m_order;
+};

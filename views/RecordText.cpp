@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/RecordText.h"
+
+#include "season/AnnualTable.h"
+#include "text/Utf8.h"
+#include "views/CellText.h"
+
+std::string Sjis(std::string_view utf8) { return Utf8ToCp932(utf8); }
+
+ClubResult ResultFor(const MatchRecord& match, const std::string& club) {
+  const bool home = match.homeTeam == club;
+  ClubResult result;
+  result.goalsFor = home ? match.homeGoals : match.awayGoals;
+  result.goalsAgainst = home ? match.awayGoals : match.homeGoals;
+  result.extraTimeDecided = match.minutes > 90 && match.homeGoals != match.awayGoals;
+  return result;
+}
+
+std::string ResultMark(const ClubResult& result) {
+  static const std::string kWin = Sjis("○"), kLoss = Sjis("●"), kDraw = Sjis("△");
+  if (result.goalsFor > result.goalsAgainst) return kWin;
+  return result.goalsFor < result.goalsAgainst ? kLoss : kDraw;
+}
+
+std::string ClubScore(const ClubResult& result) {
+  const bool won = result.goalsFor > result.goalsAgainst;
+  const char* forMark = result.extraTimeDecided && won ? "V" : "";
+  const char* againstMark = result.extraTimeDecided && !won ? "V" : "";
+  return CellPrintf("%d%s-%d%s", result.goalsFor, forMark, result.goalsAgainst, againstMark);
+}
+
+std::string ResultCell(const ClubResult& result) { return ResultMark(result) + ClubScore(result); }
+
+std::string CupScore(const CupMatch& match) {
+  const bool vGoal = match.extraTime != 0 && match.homeExtraGoals != match.awayExtraGoals;
+  const bool homeV = vGoal && match.homeExtraGoals > match.awayExtraGoals;
+  std::string score = CellPrintf("%d%s-%d%s", match.homeGoals, homeV ? "V" : "", match.awayGoals,
+                                 vGoal && !homeV ? "V" : "");
+  if (match.homePenalties != 0 || match.awayPenalties != 0) {
+    score += CellPrintf("(PK%d-%d)", match.homePenalties, match.awayPenalties);
+  }
+  return score;
+}
+
+std::string AnnualMarkText(unsigned marks) {
+  static const std::pair<unsigned, std::string> kTexts[] = {{kFirstStageWinner, Sjis("1st優勝")},
+                                                            {kSecondStageWinner, Sjis("2nd優勝")},
+                                                            {kChampion, Sjis("年間王者")},
+                                                            {kRelegated, Sjis("J2降格")}};
+  std::string text;
+  for (const auto& [mark, words] : kTexts) {
+    if (marks & mark) text += (text.empty() ? "" : " ") + words;
+  }
+  return text;
+}
+
+std::string CompetitionShortName(int comp) {
+  return comp == kJ1First ? "J1 1st" : comp == kJ1Second ? "J1 2nd" : "J2";
+}
+
+std::string MonthDayText(int month, int day) {
+  return ZeroPadded(month, 2) + "/" + ZeroPadded(day, 2);
+}
