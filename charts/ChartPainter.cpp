@@ -32,8 +32,9 @@ QPen SeriesPen(const SeriesStyle& style, bool dimmed, bool highlighted) {
   pen.setStyle(style.dash == LineDash::kDash  ? Qt::DashLine
                : style.dash == LineDash::kDot ? Qt::DotLine
                                               : Qt::SolidLine);
-  pen.setCapStyle(Qt::FlatCap);
-  pen.setJoinStyle(Qt::RoundJoin);
+  // Drawn segment by segment: square caps close the joins of a solid line (and are
+  // far cheaper than round ones); dashes keep flat caps so that their gaps stay open.
+  pen.setCapStyle(style.dash == LineDash::kSolid ? Qt::SquareCap : Qt::FlatCap);
   return pen;
 }
 
@@ -127,13 +128,24 @@ void PaintMarkers(QPainter& painter, const ChartModel& model, const ChartGeometr
   }
 }
 
+// Segment by segment, the dash pattern carried on: the raster engine strokes short
+// lines several times faster than one long polyline.
+void PaintLine(QPainter& painter, const QPolygonF& line, QPen pen) {
+  double offset = 0;
+  for (qsizetype k = 0; k + 1 < line.size(); ++k) {
+    pen.setDashOffset(offset);
+    painter.setPen(pen);
+    painter.drawLine(line[k], line[k + 1]);
+    offset += QLineF(line[k], line[k + 1]).length() / pen.widthF();
+  }
+}
+
 void PaintSeries(QPainter& painter, const ChartSeries& series, const ChartGeometry& g, bool dimmed,
                  bool highlighted) {
   QPolygonF line;
   for (const ChartPoint& point : series.points) line << QPointF(g.X(point.x), g.Y(point.y));
-  painter.setPen(SeriesPen(series.style, dimmed, highlighted));
   painter.setBrush(Qt::NoBrush);
-  painter.drawPolyline(line);
+  PaintLine(painter, line, SeriesPen(series.style, dimmed, highlighted));
   const QColor fill =
       dimmed ? Dimmed(ColourOf(series.style.colour)) : ColourOf(series.style.colour);
   painter.setPen(Qt::NoPen);
