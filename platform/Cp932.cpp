@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Cp932.h"
 
-QString FromCp932(std::string_view bytes) { return Cp932Converter().Decode(bytes); }
+namespace {
+
+// Opening an ICU converter costs several times the conversion of a short text: one
+// converter per thread serves every text.
+Cp932Converter& SharedConverter() {
+  thread_local Cp932Converter converter;
+  return converter;
+}
+
+}  // namespace
+
+QString FromCp932(std::string_view bytes) { return SharedConverter().Decode(bytes); }
 
 std::string ToCp932(const QString& text) {
   std::string bytes;
-  Cp932Converter().Encode(text, bytes);
+  SharedConverter().Encode(text, bytes);
   return bytes;
 }
 
