@@ -10,9 +10,12 @@ void CListModel::SetTable(const CListTable* table) {
   endResetModel();
 }
 
+// A layout change, not dataChanged over every cell: for that, Qt works out the
+// rectangle of each cell, most of the cost of a header click. Persistent indexes
+// (the selection, the current row) keep their row numbers, as they did.
 void CListModel::CellsChanged() {
-  if (rowCount() > 0 && columnCount() > 0)
-    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 int CListModel::rowCount(const QModelIndex& parent) const {

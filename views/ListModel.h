@@ -15,7 +15,7 @@ class CListModel final : public QAbstractTableModel {
 
   // Shows `table` (not owned; nullptr for none).
   void SetTable(const CListTable* table);
-  // The table's texts changed, its shape did not.
+  // The table's rows changed order (or texts), not their number or columns.
   void CellsChanged();
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real list widget at 1000 rows on the offscreen platform: the fill (model and first
-// paint of a 1200 x 900 window), a header click (sort and repaint) and a bare repaint.
+// paint of a 1200 x 900 window), a header click (sort and repaint, also as the model
+// announced it before) and a bare repaint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@ namespace {
 
 class BenchView final : public CListViewEx {
  public:
+  using CListViewEx::MutableTable;
   using CListViewEx::SetTable;
 };
 
@@ -40,6 +42,24 @@ void BM_ListWidgetSortClick(benchmark::State& state) {
   }
 }
 
+// The same click as the model told it before, for the ratio: every cell changed.
+void BM_ListWidgetSortClickEveryCellChanged(benchmark::State& state) {
+  BenchView view;
+  view.resize(1200, 900);
+  view.show();
+  view.SetTable(std::make_unique<CMatchTable>(viewsbench::MatchSlots(), 8));
+  QAbstractItemModel* model = view.model();
+  int column = 6;
+  for (auto _ : state) {
+    view.MutableTable()->SortByColumn(column);
+    emit model->dataChanged(model->index(0, 0),
+                            model->index(model->rowCount() - 1, model->columnCount() - 1));
+    view.viewport()->update();
+    benchmark::DoNotOptimize(view.viewport()->grab());
+    column = column == 6 ? 0 : 6;
+  }
+}
+
 // A repaint of the full window with nothing changed: the cost of the text drawing.
 void BM_ListWidgetRepaint(benchmark::State& state) {
   BenchView view;
@@ -53,6 +73,7 @@ void BM_ListWidgetRepaint(benchmark::State& state) {
 
 BENCHMARK(BM_ListWidgetFill)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWidgetSortClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWidgetSortClickEveryCellChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListWidgetRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

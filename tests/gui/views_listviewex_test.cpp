@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support/RecordingPlatform.h"
@@ -20,7 +21,17 @@ class FixedTable final : public CListTable {
       for (int column = 0; column < ColumnCount(); ++column)
         SetCell(row, column, rows[row][column]);
   }
-  void SortByColumn(int column) override { clicks.push_back(column); }
+  // Records the click and turns the rows upside down, so that a test sees them move.
+  void SortByColumn(int column) override {
+    clicks.push_back(column);
+    for (int row = 0; row < RowCount() / 2; ++row) {
+      for (int c = 0; c < ColumnCount(); ++c) {
+        std::string top = Cell(row, c);
+        SetCell(row, c, Cell(RowCount() - 1 - row, c));
+        SetCell(RowCount() - 1 - row, c, std::move(top));
+      }
+    }
+  }
   std::vector<int> clicks;
 };
 
@@ -170,6 +181,28 @@ TEST(ListViewExTest, HeaderClickSortsByThatColumnUnderTheWaitCursor) {
   EXPECT_EQ(table->clicks, (std::vector<int>{2, 0}));
   EXPECT_GE(platform.waitCursorUses, 2);
   EXPECT_EQ(platform.waitDepth, 0);
+}
+
+TEST(ListViewExTest, SortShowsTheNewOrderAndKeepsSelectionScrollAndWidths) {
+  RecordingPlatform platform;
+  TestListView view;
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 0; row < 40; ++row) rows.push_back({std::to_string(row), "x", "y"});
+  view.Show(kColumns, rows);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  view.header()->resizeSection(1, 77);
+  view.setCurrentIndex(view.model()->index(7, 0));
+  view.verticalScrollBar()->setValue(5);
+  const QModelIndexList selectedBefore = view.selectionModel()->selectedRows();
+
+  view.SortByColumn(0);
+  QApplication::processEvents();
+  EXPECT_EQ(view.model()->index(0, 0).data().toString(), "39");
+  EXPECT_EQ(view.model()->index(39, 0).data().toString(), "0");
+  EXPECT_EQ(view.currentIndex().row(), 7);
+  EXPECT_EQ(view.selectionModel()->selectedRows(), selectedBefore);
+  EXPECT_EQ(view.verticalScrollBar()->value(), 5);
+  EXPECT_EQ(view.header()->sectionSize(1), 77);
 }
 
 TEST(ListViewExTest, BaseWithoutATableIgnoresClicks) {
