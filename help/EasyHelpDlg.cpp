@@ -15,6 +15,7 @@
 #include "help/HelpPane.h"
 #include "help/KeywordList.h"
 #include "platform/Cp932.h"
+#include "platform/DropDownWidth.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "settings/ProfileSettings.h"
@@ -90,6 +91,7 @@ void CEasyHelpDlg::BuildControls() {
     // Drops down below the box, as a drop-down list does, rather than over it.
     m_lists[k]->setStyleSheet("QComboBox { combobox-popup: 0; }");
     m_lists[k]->setMaxVisibleItems(12);
+    FitOpenListToEntries(*m_lists[k]);
     connect(m_lists[k], &QComboBox::currentIndexChanged, this,
             [this, k](int index) { OnSelChange(k + 1, index); });
     m_fields[k] = new CHelpPane(this);
@@ -202,7 +204,13 @@ void CEasyHelpDlg::DrawTextPane() {
         MeasureRow(line, m_doc.FindLinks(m_keyword, line), metrics, m_textRect.left(), y));
   }
   m_textPane->SetRows(std::move(rows));
-  m_textScroll->setFocus();
+  // A disabled bar takes no focus; the list would keep it and its arrow keys would
+  // open the next topics, so the keys go to the pane, where they do nothing.
+  if (m_textScroll->isEnabled()) {
+    m_textScroll->setFocus();
+  } else {
+    m_textPane->setFocus();
+  }
 }
 
 void CEasyHelpDlg::ShowReference() {

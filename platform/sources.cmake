@@ -5,6 +5,7 @@ list(APPEND KELVORA_CORE_SOURCES
 )
 list(APPEND KELVORA_UI_SOURCES
   platform/Cp932.cpp
+  platform/DropDownWidth.cpp
   platform/QtPlatform.cpp
   platform/UiFonts.cpp
   platform/UiSeam.cpp

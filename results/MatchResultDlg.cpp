@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "platform/DropDownWidth.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "results/DropDownListStyle.h"
@@ -105,6 +106,7 @@ QComboBox* CMatchResultDlg::AddList(const char* name, const QRect& dropped) {
   list->setGeometry(dropped.x(), dropped.y(), dropped.width(), closedHeight);
   list->setMaxVisibleItems(
       std::max(1, (dropped.height() - closedHeight) / list->fontMetrics().height()));
+  FitOpenListToEntries(*list);
   return list;
 }
 

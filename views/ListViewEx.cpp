@@ -204,7 +204,13 @@ void CListViewEx::currentChanged(const QModelIndex& current, const QModelIndex& 
 }
 
 void CListViewEx::focusInEvent(QFocusEvent* event) {
+  // The item view makes row 0 current when focus first arrives; a new list has no
+  // focused row until the user picks one (the arrow keys then start at the top).
+  const bool hadCurrent = currentIndex().isValid();
   QTreeView::focusInEvent(event);
+  if (!hadCurrent && selectionModel()) {
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
   UpdateRow(currentIndex().row());
 }
 

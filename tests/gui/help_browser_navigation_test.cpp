@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Previews, links, history, the keyword lists and scrolling of the help browser.
+#include <QApplication>
+
 #include "gui/help_browser_fixture.h"
 #include "help/HelpArrows.h"
 
@@ -141,6 +143,24 @@ TEST_F(HelpNavigationTest, ScrollingIsClampedAndBeepsPastEitherEnd) {
   EXPECT_EQ(TextBar()->value(), 4);
   EXPECT_EQ(platform.beeps, 2);
   EXPECT_TRUE(platform.messages.empty());
+}
+
+// Chosen from the list by keyboard, a short topic takes the keys away from the list.
+TEST_F(HelpNavigationTest, ArrowKeysAfterAShortTopicOpenNothing) {
+  QComboBox* k1 = Child<QComboBox>("k1List");
+  k1->setCurrentIndex(0);  // J1ルール
+  k1->setFocus();
+  QTest::keyClick(k1, Qt::Key_Down);  // J2ルール, 16 lines: the bar takes the keys
+  EXPECT_TRUE(TextBar()->hasFocus());
+  k1->setFocus();
+  QTest::keyClick(k1, Qt::Key_Down);  // 短い話, 15 lines: no bar
+  ASSERT_EQ(RowText(TextPane(), 0), U("短い話の0"));
+  EXPECT_FALSE(k1->hasFocus());
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) QTest::keyClick(focused, key);
+  EXPECT_EQ(RowText(TextPane(), 0), U("短い話の0"));
+  EXPECT_EQ(k1->currentText(), U("短い話"));
 }
 
 TEST_F(HelpNavigationTest, ReleasingTheThumbMovesThere) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the help browser and what it draws.
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QImage>
 
 #include "gui/help_browser_fixture.h"
 #include "help/HelpArrows.h"
 #include "platform/UiFonts.h"
+#include "support/OpenList.h"
 
 using namespace help_test;
 
@@ -154,4 +156,22 @@ TEST_F(HelpBrowserTest, EnterAndEscCloseTheBrowser) {
     EXPECT_FALSE(dialog->isVisible()) << key;
   }
   EXPECT_TRUE(platform.messages.empty());
+}
+
+// The keyword boxes keep their template width; their open lists show long keywords whole.
+TEST_F(HelpBrowserTest, OpenKeywordListsShowTheLongestKeywordWhole) {
+  std::vector<std::string> lines;
+  for (const std::string& line : TopicsText()) lines.push_back(ToCp932(U(line.c_str())));
+  for (const char* line : {"[*]", "k1:スポーツ振興投票の実施等に関する法律",
+                           "k2:チャンピオンシップ", "k3:サントリーチャンピオンシップ", "d:法律"}) {
+    lines.push_back(ToCp932(U(line)));
+  }
+  path = QString::fromStdString(files.Write("Topics.txt", lines));
+  ASSERT_NE(OpenAt(U("目次")), nullptr);
+  for (const char* name : {"k1List", "k2List", "k3List"}) {
+    SCOPED_TRACE(name);
+    ExpectOpenListShowsEveryEntryWhole(*Child<QComboBox>(name));
+  }
+  QComboBox* k1 = Child<QComboBox>("k1List");
+  EXPECT_GT(k1->view()->window()->width(), k1->width());
 }

@@ -15,6 +15,7 @@
 #include "results/MatchResultDlg.h"
 #include "results/MatchResultTexts.h"
 #include "results/MatchValueBox.h"
+#include "support/OpenList.h"
 #include "support/RecordingPlatform.h"
 
 namespace {
@@ -93,6 +94,15 @@ TEST_F(ResultsDialog, LongRoundListScrolls) {
   EXPECT_GT(rounds->view()->window()->geometry().top(),
             rounds->mapToGlobal(QPoint(0, rounds->height() / 2)).y());
   rounds->hidePopup();
+}
+
+// The box keeps its template width; its open list shows every entry whole.
+TEST_F(ResultsDialog, OpenListsAreAsWideAsTheirWidestEntry) {
+  for (const char* name : {"competitionList", "roundList", "homeTeamList", "awayTeamList"}) {
+    SCOPED_TRACE(name);
+    ExpectOpenListShowsEveryEntryWhole(*List(name));
+  }
+  EXPECT_LT(List("competitionList")->width(), List("competitionList")->view()->window()->width());
 }
 
 TEST_F(ResultsDialog, EitherTeamListPicksTheMatchInBoth) {

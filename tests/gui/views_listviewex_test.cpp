@@ -54,6 +54,14 @@ class TestListView final : public CListViewEx {
   }
 };
 
+// Gives `view` the keyboard focus; false where the platform has none to give.
+bool GiveFocus(QWidget& view) {
+  view.activateWindow();
+  view.setFocus();
+  QApplication::processEvents();
+  return view.hasFocus();
+}
+
 const std::vector<ListColumn> kColumns = {{"A", 8}, {"B", 6, CellAlign::kRight}, {"C", 6}};
 
 // Whether a pixel carries text ink on the unselected row background.
@@ -121,10 +129,7 @@ TEST(ListViewExTest, SelectedRowIsHighlightedToTheRightEdgeWithoutFocus) {
 TEST(ListViewExTest, FocusRectangleSpansTheHighlight) {
   TestListView view;
   view.Show(kColumns, {{"1", "2", "3"}, {"4", "5", "6"}});
-  view.activateWindow();
-  view.setFocus();
-  QApplication::processEvents();
-  if (!view.hasFocus()) GTEST_SKIP() << "no keyboard focus on this platform";
+  if (!GiveFocus(view)) GTEST_SKIP() << "no keyboard focus on this platform";
   view.setCurrentIndex(view.model()->index(1, 0));
   const QImage image = view.viewport()->grab().toImage();
   const QRect row = view.CellRect(1, 0);
@@ -137,6 +142,23 @@ TEST(ListViewExTest, FocusRectangleSpansTheHighlight) {
   for (int y = row.top(); y <= row.bottom(); ++y)
     rightEdge += QColor(image.pixel(image.width() - 1, y)) != highlight;
   EXPECT_GT(rightEdge, 2);
+}
+
+// A new list has no focused row: no focus rectangle until the user picks a row, and
+// the first arrow key starts at the top.
+TEST(ListViewExTest, ANewListHasNoFocusedRow) {
+  TestListView view;
+  view.Show(kColumns, {{"1", "2", "3"}, {"4", "5", "6"}});
+  if (!GiveFocus(view)) GTEST_SKIP() << "no keyboard focus on this platform";
+  EXPECT_FALSE(view.currentIndex().isValid());
+  const QImage image = view.viewport()->grab().toImage();
+  const QColor base = view.palette().color(QPalette::Active, QPalette::Base);
+  const QRect row = view.CellRect(0, 0);
+  for (int x = 0; x < image.width(); ++x) {
+    ASSERT_EQ(QColor(image.pixel(x, row.top())), base) << x;
+  }
+  QTest::keyClick(&view, Qt::Key_Down);
+  EXPECT_EQ(view.currentIndex().row(), 0);
 }
 
 TEST(ListViewExTest, CutCellEndsInDotsAndIsLeftAligned) {
