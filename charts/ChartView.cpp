@@ -20,6 +20,14 @@ void CChartView::ShowChart(const QString& utf8Title) {
                     : ChartModel{});
 }
 
+void CChartView::Recompute() {
+  const int highlighted = Highlighted();
+  const std::string club = highlighted >= 0 ? Model().series[highlighted].name : std::string();
+  ShowChart(Title());
+  for (int s = 0; s < static_cast<int>(Model().series.size()); ++s)
+    if (!club.empty() && Model().series[s].name == club) SetHighlighted(s);
+}
+
 QWidget* CreateChartView(CKelvoraDoc* doc, QWidget* parent) {
   return new CChartView(g_pSeasonData, doc, parent);
 }

@@ -17,6 +17,9 @@ class CChartView final : public CChartWidget {
   Q_INVOKABLE void OnInitialUpdate();
   // Composes the chart of `utf8Title` (an empty chart without a store).
   void ShowChart(const QString& utf8Title);
+  // Composes it again from the store, after the as-of date changed; a highlighted
+  // club stays highlighted.
+  Q_INVOKABLE void Recompute();
 
  private:
   const CSeasonData* m_season;

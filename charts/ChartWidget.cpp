@@ -101,7 +101,12 @@ void CChartWidget::mousePressEvent(QMouseEvent* event) {
 
 // A click on a club highlights it; on the same club again, or on nothing, clears.
 void CChartWidget::Highlight(int series) {
-  m_highlight.series = series == m_highlight.series ? -1 : series;
+  SetHighlighted(series == m_highlight.series ? -1 : series);
+}
+
+void CChartWidget::SetHighlighted(int series) {
+  m_highlight.series =
+      series >= 0 && series < static_cast<int>(m_model.series.size()) ? series : -1;
   m_drawing = QPixmap();
   update();
 }

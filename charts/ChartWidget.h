@@ -26,6 +26,8 @@ class CChartWidget : public QWidget {
   const ChartModel& Model() const { return m_model; }
   const ChartGeometry& Geometry() const { return *m_geometry; }
   int Highlighted() const { return m_highlight.series; }
+  // -1 clears the highlight.
+  void SetHighlighted(int series);
   // The hover text shown for the pointer's last position (UTF-8 as Qt shows it).
   const QString& HoverText() const { return m_hoverText; }
 

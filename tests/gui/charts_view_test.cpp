@@ -95,6 +95,21 @@ TEST_F(ChartViewTest, AClickHighlightsTheClubAndASecondClickClears) {
   EXPECT_EQ(view->Highlighted(), -1);
 }
 
+TEST_F(ChartViewTest, AChangedAsOfDateRedrawsTheChartAndKeepsTheHighlight) {
+  const auto view = Open("2001J11st順位推移");
+  view->SetHighlighted(3);
+  const std::string club = view->Model().series[3].name;
+  m_season.SetAsOf(MonthDay{4, 30});
+  view->Recompute();
+  const int latest = m_season.GetLatestPlayed(kJ1First).roundNo;
+  ASSERT_LT(latest, 15);
+  for (const ChartSeries& series : view->Model().series)
+    EXPECT_EQ(series.points.size(), std::size_t(latest));
+  ASSERT_GE(view->Highlighted(), 0);
+  EXPECT_EQ(view->Model().series[view->Highlighted()].name, club);
+  EXPECT_EQ(view->Title(), U("2001J11st順位推移"));
+}
+
 TEST_F(ChartViewTest, SavesPngAndSvgThatOpen) {
   const auto view = Open("2001J11st順位推移");
   const QString png = m_dir.filePath("chart.png");
