@@ -150,6 +150,16 @@ void CMatchResultDlg::ShowMatch() {
   m_awayScore->SetValue(FromCp932(texts.awayScore));
 }
 
+void CMatchResultDlg::ChooseMatch(int comp, int roundNo, const std::string& homeTeam) {
+  if (comp < 0 || comp >= m_competitions->count()) return;
+  m_competitions->setCurrentIndex(comp);
+  if (roundNo < 1 || roundNo > m_rounds->count()) return;
+  m_rounds->setCurrentIndex(roundNo - 1);
+  const std::vector<std::string> homes = MatchResultTeamsOf(m_store, comp, roundNo - 1).home;
+  const auto found = std::find(homes.begin(), homes.end(), homeTeam);
+  if (found != homes.end()) m_homeTeams->setCurrentIndex(static_cast<int>(found - homes.begin()));
+}
+
 void CMatchResultDlg::OnCompetitionChanged() {
   const WaitCursor wait;
   FillRounds();

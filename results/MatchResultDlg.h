@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class CSeasonData;
 class MatchValueBox;
@@ -17,6 +18,10 @@ class CMatchResultDlg : public QDialog {
  public:
   // `store` may be null or lack a competition's matches: the values are then empty.
   explicit CMatchResultDlg(const CSeasonData* store, QWidget* parent = nullptr);
+
+  // Chooses competition `comp`, round `roundNo` (1 up) and the match whose home team
+  // is `homeTeam` (Shift-JIS); a match that is not there leaves the round's first.
+  void ChooseMatch(int comp, int roundNo, const std::string& homeTeam);
 
  private:
   void CreateControls();

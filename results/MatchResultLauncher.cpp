@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/MatchResultLauncher.h"
 
+#include "platform/UiSeam.h"
 #include "results/MatchResultDlg.h"
 #include "season/SeasonData.h"
 
 void RunMatchResultDialog(QWidget* owner) {
   CMatchResultDlg dialog(g_pSeasonData, owner);
   dialog.exec();
+}
+
+void RunMatchResultDialogOn(QWidget* owner, int comp, int roundNo, const std::string& homeTeam) {
+  CMatchResultDlg dialog(g_pSeasonData, owner);
+  dialog.ChooseMatch(comp, roundNo, homeTeam);
+  Ui().RunModal(dialog);
 }

@@ -98,8 +98,10 @@ void DrawIcon(QPainter& p, int resourceId) {
     case 129:
       return DrawText(p);
     case 130:
+    case 135:  // a club's matches
       return DrawGrid(p);
     case 131:
+    case 134:  // the season records are tables too
       return DrawStandings(p);
     case 132:
       return DrawToto(p);

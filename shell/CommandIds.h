@@ -19,6 +19,15 @@ inline constexpr int kTotoProbability = 32785;
 inline constexpr int kHelpContents = 32787;
 inline constexpr int kTotoPredictionList = 32789;
 inline constexpr int kTotoLaw = 32793;
+// The season records, in the order of the "記録館" menu, and the as-of date.
+inline constexpr int kJ1YearStandings = 32800;
+inline constexpr int kJ1FirstGrid = 32801;
+inline constexpr int kJ1SecondGrid = 32802;
+inline constexpr int kJ2Grid = 32803;
+inline constexpr int kClubSeason = 32804;
+inline constexpr int kCups = 32805;
+inline constexpr int kAttendance = 32806;
+inline constexpr int kAsOfDate = 32807;
 // The chart windows, in the order of the "グラフ館" menu (and of kChartTitles).
 inline constexpr int kChartJ1FirstPositions = 32810;
 inline constexpr int kChartJ1SecondPositions = 32811;
@@ -63,5 +72,7 @@ inline constexpr int kMatch = 130;
 inline constexpr int kStandings = 131;
 inline constexpr int kToto = 132;
 inline constexpr int kTotoShare = 133;
+inline constexpr int kRecords = 134;     // year table, grids, cups, crowds
+inline constexpr int kClubSeason = 135;  // a club's season
 inline constexpr int kChart = 140;
 }  // namespace Res

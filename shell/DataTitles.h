@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The nine data-view titles (UTF-8): a data command opens its template with one of
-// them as path name, the document accepts exactly these without reading a file, and
-// the list views read them back from the document title to choose what they show.
+// The data-view titles (UTF-8): the nine of the lists and the season records: a data command opens
+// its template with one of them as path name, the document accepts exactly these without reading a
+// file, and the list views read them back from the document title to choose what they show.
 #pragma once
 
 #include <array>
@@ -17,7 +17,18 @@ inline constexpr const char* kTotoResults = "2001TOTOの結果";
 inline constexpr const char* kTotoPayouts = "2001TOTOの配当";
 inline constexpr const char* kTotoPrediction = "TOTOの予想リスト";
 
-inline constexpr std::array<const char*, 9> kAll = {
+// The season records.
+inline constexpr const char* kJ1YearStandings = "2001J1年間順位表";
+inline constexpr const char* kJ1FirstGrid = "2001J11st星取表";
+inline constexpr const char* kJ1SecondGrid = "2001J12nd星取表";
+inline constexpr const char* kJ2Grid = "2001J2星取表";
+inline constexpr const char* kClubSeason = "2001クラブ別成績";
+inline constexpr const char* kCups = "2001カップ戦・チャンピオンシップ";
+inline constexpr const char* kAttendance = "2001観客動員";
+
+inline constexpr std::array<const char*, 16> kAll = {
     kJ1FirstMatches, kJ1SecondMatches, kJ2Matches,   kJ1FirstStandings, kJ1SecondStandings,
-    kJ2Standings,    kTotoResults,     kTotoPayouts, kTotoPrediction};
+    kJ2Standings,    kTotoResults,     kTotoPayouts, kTotoPrediction,   kJ1YearStandings,
+    kJ1FirstGrid,    kJ1SecondGrid,    kJ2Grid,      kClubSeason,       kCups,
+    kAttendance};
 }  // namespace DataTitle

@@ -16,6 +16,7 @@
 #include "shell/DocTemplate.h"
 #include "shell/FileCommands.h"
 #include "shell/MainFrame.h"
+#include "shell/RecordCommands.h"
 #include "textdoc/TextViewFactory.h"
 #include "views/ViewFactories.h"
 
@@ -44,6 +45,7 @@ bool CKelvoraApp::InitInstance() {
   }
   for (auto& docTemplate : m_templates) docTemplate->SetMdiArea(m_mainFrame->MdiArea());
   auto* files = new CFileCommands(*this, *m_mainFrame);  // a child of the main frame
+  new CRecordCommands(*this, *m_mainFrame);              // so is this
   RestoreChildWindows(g_profileSettings, *m_mainFrame->MdiArea(), *files);
   // The command line is ignored: no document is opened or printed at start.
   m_mainFrame->show();
@@ -53,6 +55,8 @@ bool CKelvoraApp::InitInstance() {
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kStandings, CreateSequenceListView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kToto, CreateTotoListView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kTotoShare, CreateTotoShareListView));
+  AddDocTemplate(std::make_unique<CDocTemplate>(Res::kRecords, CreateRecordListView));
+  AddDocTemplate(std::make_unique<CDocTemplate>(Res::kClubSeason, CreateClubSeasonView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kChart, CreateChartView));
 
   if (g_profileSettings.GetEasyHelpView() != 0) {

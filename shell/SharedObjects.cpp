@@ -10,6 +10,10 @@ CSeasonData* CreateSeasonStore(CMessageWnd* reporter, const std::string& baseDir
   return new CSeasonData(reporter, baseDir);
 }
 
+void SetSeasonAsOf(const std::optional<MonthDay>& asOf) {
+  if (g_pSeasonData) g_pSeasonData->SetAsOf(asOf);
+}
+
 void ReleaseSharedObjects() {
   delete g_pMessageWnd;
   g_pMessageWnd = nullptr;

@@ -9,7 +9,7 @@
 #include "shell/SharedObjects.h"
 
 ShellServices DefaultShellServices() {
-  return {CreateSeasonStore, RunEasyHelp, RunMatchResultDialog};
+  return {CreateSeasonStore, RunEasyHelp, RunMatchResultDialog, RunMatchResultDialogOn};
 }
 
 QString HelpFilePath() {

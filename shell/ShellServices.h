@@ -16,6 +16,10 @@ struct ShellServices {
   std::function<CSeasonData*(CMessageWnd* reporter, const std::string& baseDir)> createStore;
   std::function<void(QWidget* owner, const QString& path, const QString& keyword)> runHelp;
   std::function<void(QWidget* owner)> runMatchResults;
+  // The same dialog opened on one match (competition, round from 1, home team in
+  // Shift-JIS).
+  std::function<void(QWidget* owner, int comp, int roundNo, const std::string& homeTeam)>
+      runMatchResultOn;
 };
 
 ShellServices DefaultShellServices();

@@ -7,6 +7,7 @@ list(APPEND KELVORA_CORE_SOURCES
 list(APPEND KELVORA_UI_SOURCES
   shell/AboutDlg.cpp
   shell/AppIcons.cpp
+  shell/AsOfEdit.cpp
   shell/ChildFrame.cpp
   shell/CommandTable.cpp
   shell/DocTemplate.cpp
@@ -15,6 +16,7 @@ list(APPEND KELVORA_UI_SOURCES
   shell/KelvoraDoc.cpp
   shell/MainFrame.cpp
   shell/MdiCascade.cpp
+  shell/RecordCommands.cpp
   shell/ShellServices.cpp
   shell/TermSignal.cpp
   shell/WindowMenu.cpp

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -14,6 +15,7 @@
 #include "text/ShiftJis.h"
 #include "views/FitText.h"
 #include "views/ListModel.h"
+#include "views/ViewTitles.h"
 
 namespace {
 
@@ -33,7 +35,14 @@ Qt::Alignment AlignmentOf(CellAlign align) {
   return Qt::AlignLeft;
 }
 
+CellLinkHandler& LinkHandler() {
+  static CellLinkHandler handler;
+  return handler;
+}
+
 }  // namespace
+
+void SetCellLinkHandler(CellLinkHandler handler) { LinkHandler() = std::move(handler); }
 
 CListViewEx::CListViewEx(CKelvoraDoc* doc, QWidget* parent)
     : QTreeView(parent), m_doc(doc), m_model(new CListModel(this)) {
@@ -71,6 +80,26 @@ CListViewEx::~CListViewEx() {
 void CListViewEx::OnInitialUpdate() { InitialUpdate(m_doc ? m_doc->GetTitle() : QString()); }
 
 void CListViewEx::InitialUpdate(const QString&) {}
+
+void CListViewEx::Recompute() {
+  if (!m_doc) return;
+  const std::string title = m_doc->GetTitle().toStdString();
+  const QString dataTitle = QString::fromStdString(std::string(DataViewTitleOf(title)));
+  if (dataTitle != m_doc->GetTitle()) SetDocumentPathName(dataTitle);
+  InitialUpdate(dataTitle);
+}
+
+void CListViewEx::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (m_table && index.isValid() && LinkHandler()) {
+    const CellLinks links = m_table->LinksAt(index.row(), index.column());
+    if (!links.club.empty() || !links.matches.empty()) {
+      LinkHandler()(this, links);
+      return;
+    }
+  }
+  QTreeView::mouseDoubleClickEvent(event);
+}
 
 void CListViewEx::SetDocumentPathName(const QString& pathName) {
   if (m_doc) m_doc->SetPathName(pathName, false);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 
 #include "platform/Cp932.h"
@@ -13,6 +14,11 @@
 
 class CKelvoraDoc;
 class CListModel;
+
+// Opens what a double-clicked cell leads to (a club's season, a match); installed by
+// the shell, which knows the windows and dialogs.
+using CellLinkHandler = std::function<void(QWidget* view, const CellLinks& links)>;
+void SetCellLinkHandler(CellLinkHandler handler);
 
 class CListViewEx : public QTreeView {
   Q_OBJECT
@@ -26,6 +32,9 @@ class CListViewEx : public QTreeView {
   Q_INVOKABLE void OnInitialUpdate();
   // Builds the columns and rows for the document title; the base shows nothing.
   virtual void InitialUpdate(const QString& title);
+  // Builds them again from the store, after the as-of date changed: the document
+  // takes back its data-view title before the view adds its note again.
+  Q_INVOKABLE void Recompute();
 
   // A header click. The base sorts its table, if it has one, and shows the new rows.
   virtual int SortByColumn(int column);
@@ -49,6 +58,7 @@ class CListViewEx : public QTreeView {
                const QModelIndex& index) const override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -2,7 +2,9 @@
 #include "views/ViewFactories.h"
 
 #include "season/SeasonData.h"
+#include "views/ClubSeasonView.h"
 #include "views/MatchListView.h"
+#include "views/RecordListView.h"
 #include "views/SequenceListView.h"
 #include "views/TotoListView.h"
 #include "views/TotoShareListView.h"
@@ -22,4 +24,12 @@ QWidget* CreateTotoListView(CKelvoraDoc* doc, QWidget* parent) {
 
 QWidget* CreateTotoShareListView(CKelvoraDoc* doc, QWidget* parent) {
   return new CTotoShareListView(g_pSeasonData, doc, parent);
+}
+
+QWidget* CreateRecordListView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CRecordListView(g_pSeasonData, doc, parent);
+}
+
+QWidget* CreateClubSeasonView(CKelvoraDoc* doc, QWidget* parent) {
+  return new CClubSeasonView(g_pSeasonData, doc, parent);
 }

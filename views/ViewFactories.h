@@ -9,3 +9,5 @@ QWidget* CreateMatchListView(CKelvoraDoc* doc, QWidget* parent);
 QWidget* CreateSequenceListView(CKelvoraDoc* doc, QWidget* parent);
 QWidget* CreateTotoListView(CKelvoraDoc* doc, QWidget* parent);
 QWidget* CreateTotoShareListView(CKelvoraDoc* doc, QWidget* parent);
+QWidget* CreateRecordListView(CKelvoraDoc* doc, QWidget* parent);
+QWidget* CreateClubSeasonView(CKelvoraDoc* doc, QWidget* parent);

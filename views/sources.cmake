@@ -22,9 +22,11 @@ list(APPEND KELVORA_CORE_SOURCES
   views/ViewTitles.cpp
 )
 list(APPEND KELVORA_UI_SOURCES
+  views/ClubSeasonView.cpp
   views/ListModel.cpp
   views/ListViewEx.cpp
   views/MatchListView.cpp
+  views/RecordListView.cpp
   views/SequenceListView.cpp
   views/TotoListView.cpp
   views/TotoShareListView.cpp

@@ -38,22 +38,26 @@ TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
       items << (item->isSeparator() ? "-" : item->text());
     layout << popup->text() + ": " + items.join(" | ");
   }
-  EXPECT_EQ(layout, QStringList({
-                        U("ﾌｧｲﾙ(&F): 閉じる(&C) | - | 最新のﾌｧｲﾙ | - | Kelvoraの終了(&X)"),
-                        U("表示(&V): ﾂｰﾙ ﾊﾞｰ(&T) | ｽﾃｰﾀｽ ﾊﾞｰ(&S)"),
-                        U("データ館(&D): 2001J11st対戦表 | 2001J12nd対戦表 | 2001J2対戦表 | - | "
-                          "2001J11st順位表 | 2001J12nd順位表 | 2001J2順位表"),
-                        U("ルール館(&R): 2001J1 リーグ | 2001J2 リーグ | スポーツ振興くじ"),
-                        U("対戦結果(&M): 対戦結果(&M)"),
-                        U("TOTO館(&T): TOTOの結果 | TOTOの配当 | TOTOの確率"),
-                        U("グラフ館(&G): 2001J11st順位推移 | 2001J12nd順位推移 | "
-                          "2001J1年間順位推移 | 2001J2順位推移 | - | 2001J11st勝点推移 | "
-                          "2001J12nd勝点推移 | 2001J1年間勝点推移 | 2001J2勝点推移 | - | "
-                          "2001観客数グラフ"),
-                        U("ｳｨﾝﾄﾞｳ(&W): 新しいｳｨﾝﾄﾞｳを開く(&N) | 重ねて表示(&C) | 並べて表示(&T) | "
-                          "ｱｲｺﾝの整列(&A)"),
-                        U("ﾍﾙﾌﾟ(&H): 目次(&C) | - | ﾊﾞｰｼﾞｮﾝ情報(Quorvel)(&A)..."),
-                    }));
+  EXPECT_EQ(layout,
+            QStringList({
+                U("ﾌｧｲﾙ(&F): 閉じる(&C) | - | 最新のﾌｧｲﾙ | - | Kelvoraの終了(&X)"),
+                U("表示(&V): ﾂｰﾙ ﾊﾞｰ(&T) | ｽﾃｰﾀｽ ﾊﾞｰ(&S) | - | 基準日(&D)..."),
+                U("データ館(&D): 2001J11st対戦表 | 2001J12nd対戦表 | 2001J2対戦表 | - | "
+                  "2001J11st順位表 | 2001J12nd順位表 | 2001J2順位表"),
+                U("ルール館(&R): 2001J1 リーグ | 2001J2 リーグ | スポーツ振興くじ"),
+                U("対戦結果(&M): 対戦結果(&M)"),
+                U("TOTO館(&T): TOTOの結果 | TOTOの配当 | TOTOの確率"),
+                U("記録館(&K): 2001J1年間順位表 | - | 2001J11st星取表 | 2001J12nd星取表 | "
+                  "2001J2星取表 | - | 2001クラブ別成績 | 2001カップ戦・チャンピオンシップ | "
+                  "2001観客動員"),
+                U("グラフ館(&G): 2001J11st順位推移 | 2001J12nd順位推移 | "
+                  "2001J1年間順位推移 | 2001J2順位推移 | - | 2001J11st勝点推移 | "
+                  "2001J12nd勝点推移 | 2001J1年間勝点推移 | 2001J2勝点推移 | - | "
+                  "2001観客数グラフ"),
+                U("ｳｨﾝﾄﾞｳ(&W): 新しいｳｨﾝﾄﾞｳを開く(&N) | 重ねて表示(&C) | 並べて表示(&T) | "
+                  "ｱｲｺﾝの整列(&A)"),
+                U("ﾍﾙﾌﾟ(&H): 目次(&C) | - | ﾊﾞｰｼﾞｮﾝ情報(Quorvel)(&A)..."),
+            }));
   EXPECT_FALSE(Frame()->Action(Cmd::kFileMru)->isEnabled());
   for (const CommandText& entry : CommandTexts()) {
     QAction* action = Frame()->Action(entry.id);
@@ -62,12 +66,17 @@ TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
   }
   EXPECT_EQ(Frame()->Action(Cmd::kTotoPayouts)->toolTip(), U("2001TOTOの配当"));
   EXPECT_EQ(Frame()->Action(Cmd::kHelpContents)->statusTip(), U("目次を表示"));
+  EXPECT_EQ(Frame()->Action(Cmd::kJ1YearStandings)->statusTip(),
+            U("2001J1リーグ年間順位表を表示します。"));
+  EXPECT_EQ(Frame()->Action(Cmd::kCups)->toolTip(), U("2001カップ戦・チャンピオンシップ"));
 }
 
-TEST_F(ShellCommands, ToolbarHasTheOneHelpButton) {
+TEST_F(ShellCommands, ToolbarHasTheOneHelpButtonAndTheAsOfDate) {
   const QList<QAction*> buttons = Frame()->ToolBar()->actions();
-  ASSERT_EQ(buttons.size(), 1);
+  ASSERT_EQ(buttons.size(), 3);  // the help button, a separator, the as-of control
   EXPECT_EQ(buttons.front(), Frame()->Action(Cmd::kHelpContents));
+  EXPECT_TRUE(buttons[1]->isSeparator());
+  EXPECT_EQ(Frame()->ToolBar()->widgetForAction(buttons[2])->objectName(), "asOfDate");
   EXPECT_EQ(Frame()->ToolBar()->iconSize(), QSize(16, 15));
   EXPECT_EQ(buttons.front()->icon().availableSizes(), QList<QSize>({QSize(16, 15)}));
 }

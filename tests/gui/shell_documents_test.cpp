@@ -145,9 +145,9 @@ TEST_F(ShellTest, WindowMenuOnlyWhileAChildWindowIsOpen) {
   for (QAction* action : Frame()->menuBar()->actions()) {
     if (action->isVisible()) titles << action->text();
   }
-  EXPECT_EQ(titles,
-            QStringList({U("ﾌｧｲﾙ(&F)"), U("表示(&V)"), U("データ館(&D)"), U("ルール館(&R)"),
-                         U("対戦結果(&M)"), U("TOTO館(&T)"), U("グラフ館(&G)"), U("ﾍﾙﾌﾟ(&H)")}));
+  EXPECT_EQ(titles, QStringList({U("ﾌｧｲﾙ(&F)"), U("表示(&V)"), U("データ館(&D)"), U("ルール館(&R)"),
+                                 U("対戦結果(&M)"), U("TOTO館(&T)"), U("記録館(&K)"),
+                                 U("グラフ館(&G)"), U("ﾍﾙﾌﾟ(&H)")}));
   EXPECT_FALSE(windowMenu->menuAction()->isVisible());
   Trigger(Cmd::kJ1FirstMatchTable);
   Trigger(Cmd::kJ2MatchTable);

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// クラブ別成績: a club chooser over the club's league season and its summary.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "views/ListViewEx.h"
+
+class CSeasonData;
+class QComboBox;
+class QLabel;
+
+// The list of the chosen club's matches.
+class CClubSeasonList final : public CListViewEx {
+  Q_OBJECT
+
+ public:
+  CClubSeasonList(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent);
+
+  // Shows the season of `club` (Shift-JIS) and returns its summary lines.
+  std::vector<std::string> ShowClub(const std::string& club);
+  void InitialUpdate(const QString& title) override;
+
+ private:
+  const CSeasonData* m_season;
+  std::string m_club;
+};
+
+class CClubSeasonView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CClubSeasonView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+                           QWidget* parent = nullptr);
+
+  Q_INVOKABLE void OnInitialUpdate();
+  // The as-of date changed: the chosen club's season again.
+  Q_INVOKABLE void Recompute();
+  // Chooses the club named `club` (Shift-JIS); false for a name that is no club.
+  bool SelectClub(const std::string& club);
+
+ private:
+  void ShowChosen();
+
+  const CSeasonData* m_season;
+  std::vector<std::string> m_clubs;
+  QComboBox* m_chooser;
+  CClubSeasonList* m_list;
+  QLabel* m_summary;
+};
