@@ -228,8 +228,7 @@ QString ChartTexts::Text(const std::string& cp932) const {
   const QByteArray key = QByteArray::fromStdString(cp932);
   auto found = m_decoded.constFind(key);
   if (found != m_decoded.constEnd()) return *found;
-  static Cp932Converter converter;
-  return *m_decoded.insert(key, converter.Decode(cp932));
+  return *m_decoded.insert(key, FromCp932(cp932));
 }
 
 double ChartTexts::Width(const std::string& cp932) const {
