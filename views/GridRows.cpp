@@ -11,7 +11,7 @@
 namespace {
 
 // J1 clubs meet once a stage, J2 clubs four times: room for that many results.
-int CellChars(int comp) { return comp == kJ2 ? 24 : 7; }
+int CellChars(int comp) { return comp == kJ2 ? 24 : 6; }
 
 }  // namespace
 

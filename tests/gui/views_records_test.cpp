@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 記録館 windows in the started program on the hand-worked two-stage season: the
+// menu opens them, the as-of date computes every open view again, and double-clicks
+// open a club's season or the round results dialog.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QTest>
+#include <QToolBar>
+
+#include "platform/Cp932.h"
+#include "shell/ChildFrame.h"
+#include "shell/CommandIds.h"
+#include "shell/KelvoraDoc.h"
+#include "shell_fixture.h"
+#include "support/TwoStageFixture.h"
+#include "views/ClubSeasonView.h"
+#include "views/ListViewEx.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+class RecordWindowsTest : public ShellTest {
+ protected:
+  bool StartOnTheSeason() {
+    fixture::WriteTwoStageSeason(m_base);
+    WriteSettings("[Settings]\nEasyHelpView=0\n");
+    ShellServices services = RecordingServices();
+    services.createStore = [this](CMessageWnd* reporter, const std::string&) {
+      return CreateSeasonStore(reporter, m_base.Path());
+    };
+    services.runMatchResultOn = [this](QWidget*, int comp, int roundNo, const std::string& home) {
+      events << QString("results:%1:%2:").arg(comp).arg(roundNo) + FromCp932(home);
+    };
+    m_app = std::make_unique<CKelvoraApp>(services, "kelvora");
+    return m_app->InitInstance();
+  }
+  QWidget* ActiveView() const { return Frame()->ActiveChild()->GetView(); }
+  CListViewEx* ActiveList() const {
+    QWidget* view = ActiveView();
+    auto* list = qobject_cast<CListViewEx*>(view);
+    return list ? list : view->findChild<CListViewEx*>();
+  }
+  QString Cell(QAbstractItemView* list, int row, int column) const {
+    return list->model()->index(row, column).data().toString();
+  }
+  void DoubleClick(QAbstractItemView* list, int row, int column) {
+    const QRect cell = list->visualRect(list->model()->index(row, column));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  TempBaseDir m_base;
+};
+
+TEST_F(RecordWindowsTest, EveryRecordCommandOpensItsWindow) {
+  ASSERT_TRUE(StartOnTheSeason());
+  const std::pair<int, const char*> commands[] = {
+      {Cmd::kJ1YearStandings, "2001J1年間順位表"}, {Cmd::kJ1FirstGrid, "2001J11st星取表"},
+      {Cmd::kJ1SecondGrid, "2001J12nd星取表"},     {Cmd::kJ2Grid, "2001J2星取表"},
+      {Cmd::kClubSeason, "2001クラブ別成績"},      {Cmd::kCups, "2001カップ戦・チャンピオンシップ"},
+      {Cmd::kAttendance, "2001観客動員"}};
+  for (const auto& [id, title] : commands) {
+    Trigger(id);
+    EXPECT_EQ(Frame()->ActiveChild()->GetDocument()->GetTitle(), U(title));
+  }
+  EXPECT_EQ(Children().size(), 7);
+  Frame()->MdiArea()->setActiveSubWindow(Children().front());
+  EXPECT_EQ(Cell(ActiveList(), 0, 1), U("鹿島"));
+  EXPECT_EQ(Cell(ActiveList(), 0, 13), U("1st優勝 年間王者"));
+  auto* club = Frame()->findChild<CClubSeasonView*>();
+  ASSERT_NE(club, nullptr);
+  EXPECT_EQ(club->findChild<QComboBox*>("clubChooser")->count(), 6);
+  EXPECT_TRUE(club->findChild<QLabel*>("clubSummary")->text().startsWith(U("通算 6試合")));
+}
+
+TEST_F(RecordWindowsTest, TheAsOfDateComputesEveryOpenViewAgain) {
+  ASSERT_TRUE(StartOnTheSeason());
+  Trigger(Cmd::kJ1FirstStandings);
+  Trigger(Cmd::kJ1YearStandings);
+  CListViewEx* year = ActiveList();
+  EXPECT_EQ(Cell(year, 0, 7), U(" 11"));
+  auto* edit = Frame()->findChild<QDateEdit*>("asOfDate");
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(), U("今日"));
+  edit->setDate(QDate(2001, 3, 17));
+  EXPECT_EQ(Cell(year, 0, 7), U("  6"));
+  EXPECT_EQ(Cell(year, 0, 13), U("1st優勝"));
+  // The standings window's note follows the day; before any match it has none. (The
+  // walk to the last played match stops at round 1's first empty slot here.)
+  EXPECT_EQ(Children().front()->windowTitle(), U("2001J11st順位表 (第1節  3月10日終了時)"));
+  edit->setDate(QDate(2001, 3, 9));
+  EXPECT_EQ(Children().front()->windowTitle(), U("2001J11st順位表"));
+  EXPECT_EQ(Cell(year, 0, 7), U("  0"));
+  // 表示 → 基準日 sets the same date and the toolbar follows.
+  m_ui.onModal = [](QDialog& dialog) {
+    dialog.findChild<QDateEdit*>("asOfDate")->setDate(QDate(2001, 2, 28));  // 今日
+    return int(QDialog::Accepted);
+  };
+  Trigger(Cmd::kAsOfDate);
+  EXPECT_EQ(m_ui.dialogs, QStringList({U("基準日")}));
+  EXPECT_EQ(edit->text(), U("今日"));
+  EXPECT_EQ(Cell(year, 0, 7), U(" 11"));
+}
+
+TEST_F(RecordWindowsTest, DoubleClicksOpenTheClubsSeasonOrTheMatch) {
+  ASSERT_TRUE(StartOnTheSeason());
+  Trigger(Cmd::kJ1YearStandings);
+  DoubleClick(ActiveList(), 1, 1);  // 磐田
+  ASSERT_EQ(Children().size(), 2);
+  auto* club = qobject_cast<CClubSeasonView*>(ActiveView());
+  ASSERT_NE(club, nullptr);
+  EXPECT_EQ(club->findChild<QComboBox*>("clubChooser")->currentText(), U("磐田"));
+  DoubleClick(club->findChild<CListViewEx*>(), 1, 2);  // its 2nd match, at home to 横浜
+  EXPECT_EQ(events.last(), U("results:0:2:磐田"));
+  Trigger(Cmd::kJ1SecondGrid);
+  DoubleClick(ActiveList(), 1, 4);  // 磐田 against 横浜
+  EXPECT_EQ(events.last(), U("results:1:1:磐田"));
+  Trigger(Cmd::kJ1SecondMatchTable);
+  DoubleClick(ActiveList(), 8, 6);  // round 2, first match
+  EXPECT_EQ(events.last(), U("results:1:2:横浜"));
+}
+
+}  // namespace
