@@ -38,6 +38,8 @@ inline constexpr int kChartJ1SecondPoints = 32815;
 inline constexpr int kChartJ1YearPoints = 32816;
 inline constexpr int kChartJ2Points = 32817;
 inline constexpr int kChartAttendance = 32818;
+// The table file commands of the list views (and the other data windows).
+inline constexpr int kFileExportCsv = 32850;
 // Framework commands.
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;
@@ -51,6 +53,7 @@ inline constexpr int kFileMru = 57616;
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditSelectAll = 57642;
 inline constexpr int kEditUndo = 57643;
 inline constexpr int kWindowNew = 57648;
 inline constexpr int kWindowArrange = 57649;

@@ -62,7 +62,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-CMainFrame::~CMainFrame() { ReleaseSharedObjects(); }
+CMainFrame::~CMainFrame() {
+  // The child windows go with the widget base, after the members: their going must no
+  // longer reach the menus.
+  disconnect(m_mdiArea, nullptr, this, nullptr);
+  m_mdiArea->viewport()->removeEventFilter(this);
+  ReleaseSharedObjects();
+}
 
 bool CMainFrame::Create() {
   CreateActions();
@@ -130,10 +136,12 @@ void CMainFrame::CreateActions() {
       {Cmd::kFileNew, ""},
       {Cmd::kFileOpen, ""},
       {Cmd::kFileSave, ""},
-      {Cmd::kFilePrintSetup, ""},
-      {Cmd::kFilePrint, ""},
+      {Cmd::kFilePrintSetup, "ﾌﾟﾘﾝﾀの設定(&R)..."},
+      {Cmd::kFilePrint, "印刷(&P)..."},
       {Cmd::kFilePrintDirect, ""},
-      {Cmd::kFilePrintPreview, ""},
+      {Cmd::kFilePrintPreview, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"},
+      {Cmd::kFileExportCsv, "CSV に書き出し(&E)..."},
+      {Cmd::kEditSelectAll, ""},
       {Cmd::kEditUndo, ""},
       {Cmd::kEditCut, ""},
       {Cmd::kEditCopy, ""},
@@ -184,6 +192,12 @@ void CMainFrame::CreateMenus() {
     if (ids.front() == Cmd::kWindowNew) m_windowMenu = menu;
   }
   m_fileMenu->setObjectName("fileMenu");
+  for (int id :
+       {0, Cmd::kFileExportCsv, 0, Cmd::kFilePrint, Cmd::kFilePrintPreview, Cmd::kFilePrintSetup}) {
+    QAction* item = id ? Action(id) : new QAction(this);
+    item->setSeparator(id == 0);
+    m_tableFileItems << item;
+  }
   m_windowMenu->setObjectName("windowMenu");
   connect(m_windowMenu, &QMenu::aboutToShow, this,
           [this] { FillWindowMenu(*m_windowMenu, *m_mdiArea); });
@@ -245,6 +259,8 @@ void CMainFrame::ConnectCommands() {
       {Cmd::kEditCut, "cut"},
       {Cmd::kEditCopy, "copy"},
       {Cmd::kEditPaste, "paste"},
+      {Cmd::kEditSelectAll, "selectAll"},
+      {Cmd::kFileExportCsv, "OnFileExportCsv"},
       {Cmd::kFilePrint, "OnFilePrint"},
       {Cmd::kFilePrintDirect, "OnFilePrintDirect"},
       {Cmd::kFilePrintPreview, "OnFilePrintPreview"},
@@ -362,6 +378,7 @@ void CMainFrame::OnChildActivated() {
   for (QMdiSubWindow* window : m_mdiArea->subWindowList()) anyChild |= !window->isHidden();
   if (m_windowMenu) m_windowMenu->menuAction()->setVisible(anyChild);
   Action(Cmd::kFileClose)->setEnabled(ActiveChild() != nullptr);
+  UpdateTableFileItems();
   if (CChildFrame* child = ActiveChild()) {
     connect(child->GetDocument(), &CKelvoraDoc::titleChanged, this, &CMainFrame::UpdateCaption,
             Qt::UniqueConnection);
@@ -369,6 +386,25 @@ void CMainFrame::OnChildActivated() {
             Qt::UniqueConnection);
   }
   UpdateCaption();
+}
+
+// The table file commands follow "閉じる(&C)" while the active window has a table to give
+// away (its view has OnFileExportCsv()). They are taken out of the menu rather than
+// hidden, since a hidden action loses its keys, and Ctrl+P also prints a text window.
+void CMainFrame::UpdateTableFileItems() {
+  CChildFrame* child = ActiveChild();
+  const QWidget* view = child ? child->GetView() : nullptr;
+  const bool table = view && view->metaObject()->indexOfMethod("OnFileExportCsv()") >= 0;
+  const bool shown = m_fileMenu->actions().contains(m_tableFileItems.front());
+  if (table == shown) return;
+  if (!table) {
+    for (QAction* item : m_tableFileItems) m_fileMenu->removeAction(item);
+    return;
+  }
+  const QList<QAction*> items = m_fileMenu->actions();
+  const qsizetype close = items.indexOf(Action(Cmd::kFileClose));
+  m_fileMenu->insertActions(close + 1 < items.size() ? items[close + 1] : nullptr,
+                            m_tableFileItems);
 }
 
 // "ケルボラ V1.00 - <document title>"; while the active child is maximized the MDI

@@ -6,12 +6,15 @@
 // For the other helpers: Action(id) gives the QAction of every command id of
 // shell/CommandIds.h (text commands such as 57600, 57601, 57603, 57606 are left
 // unconnected for the text document support to connect); the edit and print
-// commands call the active view's slot undo()/cut()/copy()/paste() or
-// OnFilePrint()/OnFilePrintDirect()/OnFilePrintPreview() when it has one, so list
-// views ignore them. FileMenu() and the placeholder action 57616 are where the
+// commands call the active view's slot undo()/cut()/copy()/paste()/selectAll(),
+// OnFilePrint()/OnFilePrintDirect()/OnFilePrintPreview() or OnFileExportCsv() when it
+// has one. A view with OnFileExportCsv() (every list view; a chart window may add one)
+// also gets the table file commands in the File menu: CSV export, print, preview and
+// printer set-up. FileMenu() and the placeholder action 57616 are where the
 // recent-file list goes.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
@@ -66,6 +69,7 @@ class CMainFrame : public QMainWindow {
   void TileOneAboveTheOther();
   void ArrangeIcons();
   void OnChildActivated();
+  void UpdateTableFileItems();
   void UpdateCaption();
   bool CloseAllDocuments();
 
@@ -74,6 +78,7 @@ class CMainFrame : public QMainWindow {
   QMap<int, QAction*> m_actions;
   QMenu* m_fileMenu = nullptr;
   QMenu* m_windowMenu = nullptr;
+  QList<QAction*> m_tableFileItems;  // separators included
   QToolBar* m_toolBar = nullptr;
   QLabel* m_messagePane = nullptr;
   QString m_helpPath;

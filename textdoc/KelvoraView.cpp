@@ -76,9 +76,9 @@ bool CKelvoraView::canInsertFromMimeData(const QMimeData* source) const {
   return !files && QPlainTextEdit::canInsertFromMimeData(source);
 }
 
-void CKelvoraView::OnFilePrint() { PrintWithDialog(*this); }
-void CKelvoraView::OnFilePrintDirect() { PrintDirect(*this); }
-void CKelvoraView::OnFilePrintPreview() { PrintPreview(*this); }
+void CKelvoraView::OnFilePrint() { PrintWithDialog(*this, TextPrintJob(*this)); }
+void CKelvoraView::OnFilePrintDirect() { PrintDirect(*this, TextPrintJob(*this)); }
+void CKelvoraView::OnFilePrintPreview() { PrintPreview(*this, TextPrintJob(*this)); }
 
 // Claim the table's keys before a window-wide shortcut can take them.
 bool CKelvoraView::event(QEvent* event) {

@@ -66,3 +66,7 @@ bool RawTextCodec::Encode(const QString& text, std::string& out, QString* bad) {
   flush(text.size());
   return ok;
 }
+
+QString NoShiftJisCodeText(const QString& where, const QString& bad) {
+  return QString::fromUtf8("%1の文字「%2」は Shift-JIS で保存できません。").arg(where, bad);
+}

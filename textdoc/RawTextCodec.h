@@ -30,3 +30,7 @@ class RawTextCodec {
   Cp932Converter m_converter;
   std::string m_scratch;
 };
+
+// The reason a save stops at a character with no Shift-JIS code: "<where>の文字「<bad>」
+// は Shift-JIS で保存できません。", `where` saying where it stands ("3 行目").
+QString NoShiftJisCodeText(const QString& where, const QString& bad);

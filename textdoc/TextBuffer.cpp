@@ -64,9 +64,7 @@ std::optional<std::string> CTextBuffer::Compose(QString& reason) const {
     lines[i].keptFrom = kept[i];
     QString bad;
     if (kept[i] < 0 && !codec.Encode(after[i], lines[i].bytes, &bad)) {
-      reason = QString::fromUtf8("%1 行目の文字「%2」は Shift-JIS で保存できません。")
-                   .arg(i + 1)
-                   .arg(bad);
+      reason = NoShiftJisCodeText(QString::fromUtf8("%1 行目").arg(i + 1), bad);
       return std::nullopt;
     }
   }

@@ -23,53 +23,58 @@ class PrinterHolder : public QObject {
   QPrinter printer;
 };
 
-// The caption of the child window that shows `text` names the print job.
-QString JobName(const QWidget& text) {
-  for (const QWidget* widget = &text; widget; widget = widget->parentWidget()) {
-    if (qobject_cast<const QMdiSubWindow*>(widget)) return widget->windowTitle();
-  }
-  return text.windowTitle();
-}
-
-void Print(QPlainTextEdit& text, QPrinter& printer) {
-  printer.setDocName(JobName(text));
-  // The screen font is sized in pixels, which would print as specks at the printer's
-  // resolution: print a copy in the same size in points.
-  QFont font = text.font();
-  if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / text.logicalDpiY());
-  const std::unique_ptr<QTextDocument> copy(text.document()->clone());
-  copy->setDefaultFont(font);
-  copy->print(&printer);
+void Run(QWidget& owner, QPrinter& printer, const PrintJob& job) {
+  printer.setDocName(ChildCaptionOf(owner));
+  job(printer);
 }
 
 }  // namespace
+
+QString ChildCaptionOf(const QWidget& widget) {
+  for (const QWidget* parent = &widget; parent; parent = parent->parentWidget()) {
+    if (qobject_cast<const QMdiSubWindow*>(parent)) return parent->windowTitle();
+  }
+  return widget.windowTitle();
+}
+
+PrintJob TextPrintJob(QPlainTextEdit& text) {
+  return [&text](QPrinter& printer) {
+    // The screen font is sized in pixels, which would print as specks at the printer's
+    // resolution: print a copy in the same size in points.
+    QFont font = text.font();
+    if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / text.logicalDpiY());
+    const std::unique_ptr<QTextDocument> copy(text.document()->clone());
+    copy->setDefaultFont(font);
+    copy->print(&printer);
+  };
+}
 
 QPrinter& CurrentPrinter() {
   static PrinterHolder* holder = new PrinterHolder;
   return holder->printer;
 }
 
-void PrintWithDialog(QPlainTextEdit& text) {
-  QPrintDialog dialog(&CurrentPrinter(), &text);
+void PrintWithDialog(QWidget& owner, const PrintJob& job) {
+  QPrintDialog dialog(&CurrentPrinter(), &owner);
   dialog.setWindowTitle(QString::fromUtf8("印刷"));
-  if (Ui().RunModal(dialog) == QDialog::Accepted) Print(text, CurrentPrinter());
+  if (Ui().RunModal(dialog) == QDialog::Accepted) Run(owner, CurrentPrinter(), job);
 }
 
-void PrintDirect(QPlainTextEdit& text) {
+void PrintDirect(QWidget& owner, const PrintJob& job) {
   QPrinter& printer = CurrentPrinter();
   // Without printers the printer falls back to a PDF file, which needs a name.
   if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFileName().isEmpty()) {
-    Ui().ShowMessage(&text, QString::fromUtf8("印刷に使うプリンタがありません。"));
+    Ui().ShowMessage(&owner, QString::fromUtf8("印刷に使うプリンタがありません。"));
     return;
   }
-  Print(text, printer);
+  Run(owner, printer, job);
 }
 
-void PrintPreview(QPlainTextEdit& text) {
-  QPrintPreviewDialog dialog(&CurrentPrinter(), &text);
+void PrintPreview(QWidget& owner, const PrintJob& job) {
+  QPrintPreviewDialog dialog(&CurrentPrinter(), &owner);
   dialog.setWindowTitle(QString::fromUtf8("印刷プレビュー"));
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &text,
-                   [&text](QPrinter* printer) { Print(text, *printer); });
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &owner,
+                   [&owner, &job](QPrinter* printer) { Run(owner, *printer, job); });
   Ui().RunModal(dialog);
 }
 

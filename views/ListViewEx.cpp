@@ -147,6 +147,17 @@ QRect CListViewEx::HighlightRect(int top, int height) const {
                QPoint(std::max(columnsEnd, viewport()->width()) - 1, top + height - 1));
 }
 
+int CListViewEx::RowHeight() const {
+  if (m_model->rowCount() > 0) return rowHeight(m_model->index(0, 0));
+  return QFontMetrics(font()).height() + 2;
+}
+
+void CListViewEx::DrawCellText(QPainter* painter, const QRect& cell, int row, int column) const {
+  if (!m_table || column < 0 || column >= m_table->ColumnCount()) return;
+  DrawCell(painter, cell, m_table->Cell(row, column), column == 0 ? kFirstMargin : kCellMargin,
+           m_table->Columns()[column].align);
+}
+
 int CListViewEx::TextWidth(const QString& text) const {
   // The sum of the characters' advances, as the desktop measures a text extent; cached
   // per character, since measuring whole texts dominates the painting otherwise.
@@ -199,8 +210,7 @@ void CListViewEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   for (int column = 0; column < m_table->ColumnCount(); ++column) {
     const QRect cell(header()->sectionViewportPosition(column), highlight.top(),
                      header()->sectionSize(column), highlight.height());
-    DrawCell(painter, cell, m_table->Cell(row, column), column == 0 ? kFirstMargin : kCellMargin,
-             m_table->Columns()[column].align);
+    DrawCellText(painter, cell, row, column);
   }
   if (hasFocus() && currentIndex().row() == row) {
     QPen dotted(painter->pen().color(), 1, Qt::DotLine);

@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The full-row list of the season views: a QTreeView whose rows we paint ourselves,
 // so that a selected row is highlighted across all columns up to at least the
-// window's right edge and a too-wide cell text is cut short with "...".
+// window's right edge and a too-wide cell text is cut short with "...". Every list view
+// gives its table away: copy (Ctrl+C, Ctrl+Insert), select all (Ctrl+A), CSV export,
+// printing and a find bar (Ctrl+F, F3, Shift+F3), also from a context menu. A window
+// whose view has the slot OnFileExportCsv() gets the table file commands of the menu.
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QTreeView>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/Cp932.h"
+#include "views/ListFindBar.h"
 #include "views/ListTable.h"
 
 class CKelvoraDoc;
 class CListModel;
+class QMenu;
 
 // Opens what a double-clicked cell leads to (a club's season, a match); installed by
 // the shell, which knows the windows and dialogs.
@@ -43,6 +50,32 @@ class CListViewEx : public QTreeView {
   // character width plus a third of the cell margins.
   int CharsToPixels(int chars) const;
 
+  const CListTable* Table() const { return m_table.get(); }
+  // The selected rows, ascending.
+  std::vector<int> SelectedRows() const;
+  // The document's title (the window's title without a document): names the CSV file
+  // and heads the printed pages.
+  QString TableTitle() const;
+  // Height of a row as painted.
+  int RowHeight() const;
+  // Draws the text of a cell into `cell` as a row paints it, in the painter's pen.
+  void DrawCellText(QPainter* painter, const QRect& cell, int row, int column) const;
+  // Selects and shows the row holding the words of `text`, from the current row on
+  // (`fromCurrent`) or from the one after (before) it; says in the bar when none does.
+  void Find(const QString& text, FindDirection direction, bool fromCurrent);
+  // The rows' context menu: ｺﾋﾟｰ, すべて選択, CSV に書き出し..., 印刷...
+  QMenu* NewContextMenu(QWidget* parent);
+  // The find bar once opened, else nullptr.
+  CListFindBar* FindBar() const { return m_findBar; }
+
+ public slots:
+  void copy();                // 57634: the selected rows, or all, as tab-separated text
+  void OnFilePrint();         // 57607: the print dialog
+  void OnFilePrintDirect();   // 57608
+  void OnFilePrintPreview();  // 57609
+  void OnFileExportCsv();     // "CSV に書き出し"
+  void OnEditFind();          // Ctrl+F: the find bar
+
  protected:
   // Shows `table` with its columns and rows; the view owns it from now on.
   void SetTable(std::unique_ptr<CListTable> table);
@@ -62,6 +95,8 @@ class CListViewEx : public QTreeView {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // From the left of column 0 to the end of the columns or the viewport's right edge,
@@ -73,7 +108,11 @@ class CListViewEx : public QTreeView {
   void DrawCell(QPainter* painter, const QRect& cell, const std::string& text, int margin,
                 CellAlign align) const;
 
+  // Makes `row` the current and only selected row, scrolled into view.
+  void SelectRow(int row);
+
   CKelvoraDoc* m_doc;
+  QPointer<CListFindBar> m_findBar;
   CListModel* m_model;
   std::unique_ptr<CListTable> m_table;
   mutable QHash<char16_t, int> m_advances;  // per character, in the list font

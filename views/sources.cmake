@@ -23,11 +23,16 @@ list(APPEND KELVORA_CORE_SOURCES
 )
 list(APPEND KELVORA_UI_SOURCES
   views/ClubSeasonView.cpp
+  views/ListFindBar.cpp
   views/ListModel.cpp
+  views/ListViewCommands.cpp
   views/ListViewEx.cpp
   views/MatchListView.cpp
+  views/PagePrinting.cpp
   views/RecordListView.cpp
   views/SequenceListView.cpp
+  views/TableExport.cpp
+  views/TablePrinting.cpp
   views/TotoListView.cpp
   views/TotoShareListView.cpp
   views/ViewFactories.cpp

@@ -40,7 +40,9 @@ TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
   }
   EXPECT_EQ(layout,
             QStringList({
-                U("ﾌｧｲﾙ(&F): 閉じる(&C) | - | 最新のﾌｧｲﾙ | - | Kelvoraの終了(&X)"),
+                U("ﾌｧｲﾙ(&F): 閉じる(&C) | - | CSV に書き出し(&E)... | - | 印刷(&P)... | "
+                  "印刷ﾌﾟﾚﾋﾞｭｰ(&V) | ﾌﾟﾘﾝﾀの設定(&R)... | - | 最新のﾌｧｲﾙ | - | "
+                  "Kelvoraの終了(&X)"),
                 U("表示(&V): ﾂｰﾙ ﾊﾞｰ(&T) | ｽﾃｰﾀｽ ﾊﾞｰ(&S) | - | 基準日(&D)..."),
                 U("データ館(&D): 2001J11st対戦表 | 2001J12nd対戦表 | 2001J2対戦表 | - | "
                   "2001J11st順位表 | 2001J12nd順位表 | 2001J2順位表"),
@@ -69,6 +71,32 @@ TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
   EXPECT_EQ(Frame()->Action(Cmd::kJ1YearStandings)->statusTip(),
             U("2001J1リーグ年間順位表を表示します。"));
   EXPECT_EQ(Frame()->Action(Cmd::kCups)->toolTip(), U("2001カップ戦・チャンピオンシップ"));
+}
+
+// The table file commands are in the File menu only while a list view is active; the
+// print key stays with every window.
+TEST_F(ShellCommands, TableFileCommandsFollowTheActiveWindow) {
+  const auto fileItems = [this] {
+    QStringList items;
+    for (QAction* item : Frame()->FileMenu()->actions())
+      if (!item->isSeparator()) items << item->text();
+    return items;
+  };
+  const QStringList bare = {U("閉じる(&C)"), U("最新のﾌｧｲﾙ"), U("Kelvoraの終了(&X)")};
+  EXPECT_EQ(fileItems(), bare);
+  Trigger(Cmd::kJ2Standings);
+  EXPECT_TRUE(fileItems().contains(U("CSV に書き出し(&E)...")));
+  EXPECT_EQ(fileItems().size(), 7);
+  Trigger(Cmd::kFileNew);
+  EXPECT_EQ(fileItems(), bare);
+  EXPECT_EQ(Frame()->Action(Cmd::kFilePrint)->shortcuts(), QList({QKeySequence("Ctrl+P")}));
+  EXPECT_TRUE(Frame()->Action(Cmd::kFilePrint)->isEnabled());
+  Trigger(Cmd::kPrevPane);
+  EXPECT_EQ(fileItems().size(), 7);
+  for (int id : {Cmd::kFileExportCsv, Cmd::kFilePrintPreview, Cmd::kEditSelectAll}) {
+    EXPECT_FALSE(Frame()->Action(id)->statusTip().isEmpty()) << id;
+    EXPECT_FALSE(Frame()->Action(id)->toolTip().isEmpty()) << id;
+  }
 }
 
 TEST_F(ShellCommands, ToolbarHasTheOneHelpButtonAndTheAsOfDate) {

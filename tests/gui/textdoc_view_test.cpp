@@ -96,16 +96,19 @@ TEST_F(TextDocTest, DirectPrintWithoutAPrinterSaysSo) {
   EXPECT_EQ(m_ui.messages, QStringList{U("印刷に使うプリンタがありません。")});
 }
 
+// Save and the text edits do nothing while a list view is active; printing prints the
+// list (its own dialogs).
 TEST_F(TextDocTest, TextCommandsDoNothingWhileAListViewIsActive) {
   ASSERT_TRUE(Start());
   Trigger(Cmd::kTotoResults);
-  for (int id : {Cmd::kFilePrint, Cmd::kFilePrintDirect, Cmd::kFilePrintPreview, Cmd::kFileSave,
-                 Cmd::kEditUndo, Cmd::kEditCut, Cmd::kEditCopy, Cmd::kEditPaste}) {
-    Trigger(id);
-  }
+  for (int id : {Cmd::kFileSave, Cmd::kEditUndo, Cmd::kEditCut, Cmd::kEditPaste}) Trigger(id);
   EXPECT_TRUE(m_ui.dialogs.isEmpty());
   EXPECT_TRUE(m_ui.messages.isEmpty());
   EXPECT_TRUE(m_ui.questions.isEmpty());
+  Trigger(Cmd::kFilePrint);
+  Trigger(Cmd::kFilePrintPreview);
+  EXPECT_EQ(m_ui.dialogs,
+            QStringList({QString::fromUtf8("印刷"), QString::fromUtf8("印刷プレビュー")}));
   EXPECT_EQ(Children().size(), 1);
 }
 
