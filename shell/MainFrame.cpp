@@ -26,6 +26,7 @@
 #include "shell/MdiCascade.h"
 #include "shell/SharedObjects.h"
 #include "shell/WindowMenu.h"
+#include "textdoc/KelvoraView.h"
 
 QString g_statusMessage;
 
@@ -388,13 +389,18 @@ void CMainFrame::OnChildActivated() {
   UpdateCaption();
 }
 
-// The table file commands follow "閉じる(&C)" while the active window has a table to give
-// away (its view has OnFileExportCsv()). They are taken out of the menu rather than
-// hidden, since a hidden action loses its keys, and Ctrl+P also prints a text window.
+// The table file commands follow "閉じる(&C)" while a data window is active: a view that
+// prints itself and is no text window (a list view or a chart); CSV export needs a view
+// with OnFileExportCsv(). They are taken out of the menu rather than hidden, since a
+// hidden action loses its keys, and Ctrl+P also prints a text window.
 void CMainFrame::UpdateTableFileItems() {
   CChildFrame* child = ActiveChild();
   const QWidget* view = child ? child->GetView() : nullptr;
-  const bool table = view && view->metaObject()->indexOfMethod("OnFileExportCsv()") >= 0;
+  const auto has = [view](const char* slot) {
+    return view && view->metaObject()->indexOfMethod(slot) >= 0;
+  };
+  const bool table = has("OnFilePrintPreview()") && !qobject_cast<const CKelvoraView*>(view);
+  Action(Cmd::kFileExportCsv)->setEnabled(has("OnFileExportCsv()"));
   const bool shown = m_fileMenu->actions().contains(m_tableFileItems.front());
   if (table == shown) return;
   if (!table) {

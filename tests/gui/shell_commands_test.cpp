@@ -93,6 +93,11 @@ TEST_F(ShellCommands, TableFileCommandsFollowTheActiveWindow) {
   EXPECT_TRUE(Frame()->Action(Cmd::kFilePrint)->isEnabled());
   Trigger(Cmd::kPrevPane);
   EXPECT_EQ(fileItems().size(), 7);
+  EXPECT_TRUE(Frame()->Action(Cmd::kFileExportCsv)->isEnabled());
+  // A chart prints through the same commands; it has no table for a CSV file.
+  Trigger(Cmd::kChartJ2Positions);
+  EXPECT_EQ(fileItems().size(), 7);
+  EXPECT_FALSE(Frame()->Action(Cmd::kFileExportCsv)->isEnabled());
   for (int id : {Cmd::kFileExportCsv, Cmd::kFilePrintPreview, Cmd::kEditSelectAll}) {
     EXPECT_FALSE(Frame()->Action(id)->statusTip().isEmpty()) << id;
     EXPECT_FALSE(Frame()->Action(id)->toolTip().isEmpty()) << id;
