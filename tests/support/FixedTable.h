@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A list table with cells set by the test, for the code that reads or shows tables.
+// A list table with cells set by the test, for the code that reads tables.
 #pragma once
 
 #include <string>
@@ -17,7 +17,5 @@ class FixedTable final : public CListTable {
       for (std::size_t column = 0; column < rows[row].size(); ++column)
         SetCell(static_cast<int>(row), static_cast<int>(column), rows[row][column]);
   }
-  // Header clicks are recorded, not sorted.
-  void SortByColumn(int column) override { clicks.push_back(column); }
-  std::vector<int> clicks;
+  void SortByColumn(int) override {}
 };
