@@ -314,12 +314,19 @@ void CMainFrame::RunHelp(const char* keyword) {
   OnStatusBarUpdate();
 }
 
-void CMainFrame::DispatchToActiveView(const char* slot) {
+// The active view, or the widget it passes its focus to, that has `slot` (a window
+// made of several widgets passes its commands to its list); nullptr for none.
+QWidget* CMainFrame::CommandTarget(const char* slot) const {
   CChildFrame* child = ActiveChild();
-  QWidget* view = child ? child->GetView() : nullptr;
-  if (!view) return;
   const QByteArray signature = QByteArray(slot) + "()";
-  if (view->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+  for (QWidget* view = child ? child->GetView() : nullptr; view; view = view->focusProxy()) {
+    if (view->metaObject()->indexOfMethod(signature.constData()) >= 0) return view;
+  }
+  return nullptr;
+}
+
+void CMainFrame::DispatchToActiveView(const char* slot) {
+  if (QWidget* view = CommandTarget(slot)) {
     QMetaObject::invokeMethod(view, slot, Qt::DirectConnection);
   }
 }
@@ -394,13 +401,9 @@ void CMainFrame::OnChildActivated() {
 // with OnFileExportCsv(). They are taken out of the menu rather than hidden, since a
 // hidden action loses its keys, and Ctrl+P also prints a text window.
 void CMainFrame::UpdateTableFileItems() {
-  CChildFrame* child = ActiveChild();
-  const QWidget* view = child ? child->GetView() : nullptr;
-  const auto has = [view](const char* slot) {
-    return view && view->metaObject()->indexOfMethod(slot) >= 0;
-  };
-  const bool table = has("OnFilePrintPreview()") && !qobject_cast<const CKelvoraView*>(view);
-  Action(Cmd::kFileExportCsv)->setEnabled(has("OnFileExportCsv()"));
+  QWidget* printing = CommandTarget("OnFilePrintPreview");
+  const bool table = printing && !qobject_cast<const CKelvoraView*>(printing);
+  Action(Cmd::kFileExportCsv)->setEnabled(CommandTarget("OnFileExportCsv") != nullptr);
   const bool shown = m_fileMenu->actions().contains(m_tableFileItems.front());
   if (table == shown) return;
   if (!table) {

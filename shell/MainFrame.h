@@ -63,6 +63,7 @@ class CMainFrame : public QMainWindow {
   void ConnectCommands();
   void OpenDataView(int templateId, const char* title);
   void RunHelp(const char* keyword);
+  QWidget* CommandTarget(const char* slot) const;
   void DispatchToActiveView(const char* slot);
   void OnFileClose();
   void OnWindowNew();

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <memory>
@@ -68,15 +67,17 @@ void CListViewEx::OnFileExportCsv() {
   if (m_table) ExportTableCsv(*this, *m_table, TableTitle());
 }
 
-// The bar goes below the view in the child window; a view outside one carries it at
-// its own bottom edge.
+// The bar goes right below the list in the layout that holds it (the child window's,
+// or that of a window made of several widgets); a list outside one carries it at its
+// own bottom edge.
 void CListViewEx::OnEditFind() {
   if (!m_findBar) {
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    auto* frameLayout = frame ? qobject_cast<QBoxLayout*>(frame->layout()) : nullptr;
-    m_findBar = new CListFindBar(frameLayout ? static_cast<QWidget*>(frame) : this);
-    if (frameLayout) {
-      frameLayout->addWidget(m_findBar);
+    QWidget* holder = parentWidget();
+    auto* layout = holder ? qobject_cast<QBoxLayout*>(holder->layout()) : nullptr;
+    const int place = layout ? layout->indexOf(this) : -1;
+    m_findBar = new CListFindBar(place >= 0 ? holder : this);
+    if (place >= 0) {
+      layout->insertWidget(place + 1, m_findBar);
     } else {
       m_findBar->setGeometry(0, height() - m_findBar->sizeHint().height(), width(),
                              m_findBar->sizeHint().height());

@@ -94,6 +94,10 @@ TEST_F(ShellCommands, TableFileCommandsFollowTheActiveWindow) {
   Trigger(Cmd::kPrevPane);
   EXPECT_EQ(fileItems().size(), 7);
   EXPECT_TRUE(Frame()->Action(Cmd::kFileExportCsv)->isEnabled());
+  // A window made of a chooser, a list and a summary passes the commands to its list.
+  Trigger(Cmd::kClubSeason);
+  EXPECT_EQ(fileItems().size(), 7);
+  EXPECT_TRUE(Frame()->Action(Cmd::kFileExportCsv)->isEnabled());
   // A chart prints through the same commands; it has no table for a CSV file.
   Trigger(Cmd::kChartJ2Positions);
   EXPECT_EQ(fileItems().size(), 7);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include "support/FixedTable.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedUi.h"
+#include "views/ClubSeasonView.h"
 #include "views/ListFindBar.h"
 #include "views/MatchListView.h"
 #include "views/SequenceListView.h"
@@ -157,6 +159,18 @@ TEST_F(TablesTest, FindBarWalksThroughTheMatchesOfAClub) {
   QTest::keyClick(line, Qt::Key_Escape);
   EXPECT_FALSE(bar->isVisible());
   EXPECT_TRUE(view->hasFocus());
+}
+
+TEST_F(TablesTest, FindBarOfAListInsideAWindowOfSeveralWidgets) {
+  CClubSeasonView club(&m_season);
+  club.OnInitialUpdate();
+  auto* list = club.findChild<CListViewEx*>();
+  ASSERT_NE(list, nullptr);
+  list->OnEditFind();
+  ASSERT_NE(list->FindBar(), nullptr);
+  EXPECT_EQ(list->FindBar()->parentWidget(), &club);
+  const auto* layout = qobject_cast<QBoxLayout*>(club.layout());
+  EXPECT_EQ(layout->indexOf(list->FindBar()), layout->indexOf(list) + 1);
 }
 
 TEST_F(TablesTest, FindFoldsWidthAndCase) {
