@@ -163,7 +163,7 @@ std::vector<std::string> CClubSeasonTable::Summary() const {
   const std::string games = Sjis("試合");
   return {Sjis("通算 ") + CellPrintf("%d", all.played) + games + " " + all.Text() +
               Sjis("  勝点 ") + CellPrintf("%d", all.points),
-          Sjis("ホーム ") + home.Text() + Sjis("  アウエイ ") + away.Text(),
+          Sjis("ホーム ") + home.Text() + Sjis("  アウェイ ") + away.Text(),
           Sjis("総得点 ") + CellPrintf("%d", all.goalsFor) + Sjis("  総失点 ") +
               CellPrintf("%d", all.goalsAgainst) + Sjis("  得失点差 ") +
               CellPrintf("%+d", all.goalsFor - all.goalsAgainst),

@@ -95,7 +95,7 @@ TEST_F(RecordViewsTest, TheClubSeasonListsEveryMatchWithASummary) {
   for (const std::string& line : season->Summary()) summary.push_back(Utf8(line));
   EXPECT_EQ(summary, (std::vector<std::string>{
                          "通算 5試合 3勝(うちV勝2) 1分 1敗  勝点 8",
-                         "ホーム 2勝(うちV勝2) 0分 0敗  アウエイ 1勝 1分 1敗",
+                         "ホーム 2勝(うちV勝2) 0分 0敗  アウェイ 1勝 1分 1敗",
                          "総得点 7  総失点 4  得失点差 +3",
                          "ホーム平均観客数 15,500人  最近5試合 ●○○○△  最長不敗 4試合"}));
   EXPECT_EQ(MakeClubSeasonTable(&store, "none")->RowCount(), 0);
