@@ -29,9 +29,10 @@ QColor Dimmed(QColor colour) {
 QPen SeriesPen(const SeriesStyle& style, bool dimmed, bool highlighted) {
   QPen pen(dimmed ? Dimmed(ColourOf(style.colour)) : ColourOf(style.colour));
   pen.setWidthF(highlighted ? 3.5 : 2.0);
-  pen.setStyle(style.dash == LineDash::kDash  ? Qt::DashLine
-               : style.dash == LineDash::kDot ? Qt::DotLine
-                                              : Qt::SolidLine);
+  pen.setStyle(style.dash == LineDash::kDash      ? Qt::DashLine
+               : style.dash == LineDash::kDot     ? Qt::DotLine
+               : style.dash == LineDash::kDashDot ? Qt::DashDotLine
+                                                  : Qt::SolidLine);
   // Drawn segment by segment: square caps close the joins of a solid line (and are
   // far cheaper than round ones); dashes keep flat caps so that their gaps stay open.
   pen.setCapStyle(style.dash == LineDash::kSolid ? Qt::SquareCap : Qt::FlatCap);
@@ -45,6 +46,11 @@ void PaintPointShape(QPainter& painter, PointShape shape, QPointF at, double rad
       break;
     case PointShape::kSquare:
       painter.drawRect(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius));
+      break;
+    case PointShape::kDiamond:
+      painter.drawPolygon(QPolygonF(
+          {QPointF(at.x(), at.y() - radius * 1.3), QPointF(at.x() + radius * 1.1, at.y()),
+           QPointF(at.x(), at.y() + radius * 1.3), QPointF(at.x() - radius * 1.1, at.y())}));
       break;
     case PointShape::kTriangle:
       painter.drawPolygon(QPolygonF({QPointF(at.x(), at.y() - radius * 1.2),

@@ -12,8 +12,8 @@ struct ChartColour {
   bool operator==(const ChartColour&) const = default;
 };
 
-enum class LineDash { kSolid, kDash, kDot };
-enum class PointShape { kCircle, kSquare, kTriangle };
+enum class LineDash { kSolid, kDash, kDot, kDashDot };
+enum class PointShape { kCircle, kSquare, kTriangle, kDiamond };
 
 struct SeriesStyle {
   ChartColour colour;
@@ -23,6 +23,8 @@ struct SeriesStyle {
 };
 
 inline constexpr int kPaletteColours = 7;
+// Distinct styles: every colour with every line style (22 J2 clubs in 2015 fit).
+inline constexpr int kDistinctStyles = kPaletteColours * 4;
 
 // The style of the club at `index` (its place in the team file, so that a club keeps
 // its look in every chart); negative indexes give the first style.

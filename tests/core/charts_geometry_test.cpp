@@ -40,8 +40,13 @@ TEST_F(ChartLayout, LegendAndPlotFitWithoutOverlapDownTo800x600) {
   struct Size {
     double width, height;
   };
-  for (const char* title : {"2001J11st順位推移", "2001J2勝点推移"}) {
-    const ChartModel model = Chart(title);
+  const CSeasonData season2015(&reporter, KELVORA_SOURCE_DIR, 2015);  // 22 J2 clubs
+  const ChartModel models[] = {
+      Chart("2001J11st順位推移"), Chart("2001J2勝点推移"),
+      ComposeSeasonChart(season2015, ResolveChartTitle("2015J2順位推移"), "2015J2")};
+  ASSERT_EQ(models[2].series.size(), 22u);
+  for (const ChartModel& model : models) {
+    const std::string& title = model.title;
     for (const Size size : {Size{800, 600}, Size{1400, 1000}, Size{500, 300}}) {
       SCOPED_TRACE(testing::Message() << title << " " << size.width << "x" << size.height);
       const ChartGeometry geometry(model, size.width, size.height, measure);

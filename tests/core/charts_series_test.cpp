@@ -90,6 +90,20 @@ TEST_F(ShippedCharts, LegendRunsInFinalOrderAndEveryClubLooksDifferent) {
   EXPECT_EQ(model.xAxis.ticks.size(), 15u);
 }
 
+TEST(ChartPalette, StylesStayApartForTheLargestLeagues) {
+  std::set<std::tuple<int, int, int, int, int>> styles;
+  for (int k = 0; k < kDistinctStyles; ++k) {
+    const SeriesStyle s = StyleOf(k);
+    styles.insert({s.colour.red, s.colour.green, s.colour.blue, static_cast<int>(s.dash),
+                   static_cast<int>(s.shape)});
+  }
+  EXPECT_EQ(styles.size(), std::size_t(kDistinctStyles));
+  EXPECT_GE(kDistinctStyles, 22);
+  EXPECT_EQ(StyleOf(-5), StyleOf(0));
+  EXPECT_EQ(StyleOf(0).dash, LineDash::kSolid);
+  EXPECT_EQ(StyleOf(kPaletteColours).dash, LineDash::kDash);
+}
+
 TEST_F(ShippedCharts, AClubKeepsItsStyleInEveryChart) {
   const ChartModel first = Chart("2001J11st順位推移");
   const ChartModel points = Chart("2001J12nd勝点推移");
