@@ -15,8 +15,11 @@
 #include "charts/ChartView.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
+#include "shell/ChildFrame.h"
+#include "shell/CommandIds.h"
 #include "shell/DocTemplate.h"
 #include "shell/KelvoraDoc.h"
+#include "shell_fixture.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedUi.h"
 #include "textdoc/TextPrinting.h"
@@ -150,6 +153,31 @@ TEST_F(ChartViewTest, PrintsThroughTheProgramsPrinter) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
   EXPECT_GT(file.size(), 2000);
+}
+
+// The nine commands of グラフ館 in the started program: each opens a further chart
+// window whose caption is the item's text, with a prompt and a tooltip.
+TEST_F(ShellTest, ChartCommandsOpenChartWindowsTitledAsTheirItems) {
+  WriteSettings("[Settings]\nEasyHelpView=0\n");
+  ASSERT_TRUE(Start());
+  const int commands[] = {
+      Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
+      Cmd::kChartJ2Positions,      Cmd::kChartJ1FirstPoints,     Cmd::kChartJ1SecondPoints,
+      Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance};
+  for (std::size_t k = 0; k < std::size(commands); ++k) {
+    QAction* action = Frame()->Action(commands[k]);
+    const QString title = QString::fromUtf8(kChartTitles[k].title.data());
+    EXPECT_EQ(action->text(), title);
+    EXPECT_TRUE(action->statusTip().endsWith(U("を表示します。"))) << k;
+    EXPECT_FALSE(action->toolTip().isEmpty()) << k;
+    Trigger(commands[k]);
+    CChildFrame* child = Frame()->ActiveChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->windowTitle(), title);
+    EXPECT_NE(qobject_cast<CChartView*>(child->GetView()), nullptr);
+  }
+  Trigger(Cmd::kChartJ2Positions);  // a further window each time
+  EXPECT_EQ(ChildTitles().count(U("2001J2順位推移")), 2);
 }
 
 }  // namespace
