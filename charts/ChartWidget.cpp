@@ -122,6 +122,6 @@ void CChartWidget::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(event->globalPos());
 }
 
-void CChartWidget::OnFilePrint() { PrintChartWithDialog(*this); }
-void CChartWidget::OnFilePrintDirect() { PrintChartDirect(*this); }
-void CChartWidget::OnFilePrintPreview() { PrintChartPreview(*this); }
+void CChartWidget::OnFilePrint() { PrintWithDialog(*this, ChartPrintJob(*this)); }
+void CChartWidget::OnFilePrintDirect() { PrintDirect(*this, ChartPrintJob(*this)); }
+void CChartWidget::OnFilePrintPreview() { PrintPreview(*this, ChartPrintJob(*this)); }

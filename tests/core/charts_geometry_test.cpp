@@ -9,6 +9,7 @@
 #include "season/SeasonData.h"
 #include "support/Cp932Text.h"
 #include "support/RecordingPlatform.h"
+#include "support/ShippedSeasonTest.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ bool Inside(const ChartRect& inner, double width, double height) {
   return inner.left >= 0 && inner.top >= 0 && inner.Right() <= width && inner.Bottom() <= height;
 }
 
-struct ChartLayout : ::testing::Test {
-  RecordingPlatform platform{{2001, 12, 31}};
-  CMessageWnd reporter;
-  CSeasonData store{&reporter, KELVORA_SOURCE_DIR};
+struct ChartLayout : ShippedSeasonTest {
   FixedPitch measure;
 
   ChartModel Chart(const char* title) {

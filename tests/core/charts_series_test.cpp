@@ -14,6 +14,7 @@
 #include "support/Cp932Text.h"
 #include "support/RecordingPlatform.h"
 #include "support/SeasonStoreTest.h"
+#include "support/ShippedSeasonTest.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ using testtext::Sjis;
 
 const std::string kRepo = KELVORA_SOURCE_DIR;
 
-struct ShippedCharts : ::testing::Test {
-  RecordingPlatform platform{{2001, 12, 31}};
-  CMessageWnd reporter;
-  CSeasonData store{&reporter, kRepo};
-
+struct ShippedCharts : ShippedSeasonTest {
   ChartModel Chart(const char* title) {
     return ComposeSeasonChart(store, ResolveChartTitle(title), title);
   }

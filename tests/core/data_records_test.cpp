@@ -10,19 +10,14 @@
 #include "season/MessageWnd.h"
 #include "support/Cp932Text.h"
 #include "support/RecordingPlatform.h"
+#include "support/ShippedSeasonTest.h"
 
 namespace {
 
 using testtext::Sjis;
 using testtext::Utf8;
 
-const std::string kRepo = KELVORA_SOURCE_DIR;
-
-struct ShippedRecords : ::testing::Test {
-  RecordingPlatform platform{{2026, 12, 18}};
-  CMessageWnd reporter;
-  CSeasonData store{&reporter, kRepo};
-
+struct ShippedRecords : ShippedSeasonTest {
   std::map<std::string, AnnualRow> ByName() const {
     std::map<std::string, AnnualRow> rows;
     for (const AnnualRow& row : AnnualStandings(store)) rows[Utf8(row.total.name)] = row;

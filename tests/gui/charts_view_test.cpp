@@ -153,6 +153,9 @@ TEST_F(ChartViewTest, PrintsThroughTheProgramsPrinter) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5).startsWith("%PDF"));
   EXPECT_GT(file.size(), 2000);
+  view->OnFilePrintPreview();
+  view->OnFilePrint();
+  EXPECT_EQ(m_ui.dialogs, QStringList({U("印刷プレビュー"), U("印刷")}));
 }
 
 // The nine commands of グラフ館 in the started program: each opens a further chart
