@@ -15,6 +15,7 @@
 #include "help/HelpPane.h"
 #include "help/KeywordList.h"
 #include "platform/Cp932.h"
+#include "platform/DropDownListStyle.h"
 #include "platform/DropDownWidth.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
@@ -88,8 +89,6 @@ void CEasyHelpDlg::BuildControls() {
     m_lists[k]->setObjectName(kListNames[k]);
     const QRect rect = du.Rect(20 + 80 * k, 0, 75, 115);
     m_lists[k]->setGeometry(rect.x(), rect.y(), rect.width(), m_lists[k]->sizeHint().height());
-    // Drops down below the box, as a drop-down list does, rather than over it.
-    m_lists[k]->setStyleSheet("QComboBox { combobox-popup: 0; }");
     m_lists[k]->setMaxVisibleItems(12);
     FitOpenListToEntries(*m_lists[k]);
     connect(m_lists[k], &QComboBox::currentIndexChanged, this,
@@ -98,6 +97,8 @@ void CEasyHelpDlg::BuildControls() {
     m_fields[k]->setObjectName(kFieldNames[k]);
     m_fields[k]->setGeometry(du.Rect(20 + 75 * k, 145, 70, 10));
   }
+  // The program's one drop-down list style (a style sheet per list costs much more).
+  for (QComboBox* list : m_lists) list->setStyle(DropDownListStyle());
   m_backArrow = AddImage("backArrow", du.Rect(275, 5, 9, 10), {});
   m_fwdArrow = AddImage("forwardArrow", du.Rect(290, 5, 9, 10), {});
   m_showAtStart = new QCheckBox(QString::fromUtf8("起動時に表示(&S)"), this);
@@ -125,6 +126,7 @@ void CEasyHelpDlg::SetKeyword(const QString& keyword) {
 bool CEasyHelpDlg::Open() {
   {
     WaitCursor wait;
+    m_measuredRows.Clear();
     if (m_doc.Load(QFile::encodeName(m_fileName).toStdString()) < 0) return false;
     if (!m_keyword.empty() && m_doc.FindTopicIndex(m_keyword) < 0) {
       const QString text = QString::fromUtf8(kNotFound).arg(m_fileName, FromCp932(m_keyword));
@@ -165,12 +167,22 @@ void CEasyHelpDlg::FillKeywordList(int kind, bool refill) {
   const QSignalBlocker quiet(list);
   if (refill) {
     entries = KeywordListEntries(m_doc, kind);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries) items.push_back(FromCp932(entry));
     list->clear();
-    for (const std::string& entry : entries) list->addItem(FromCp932(entry));
+    list->addItems(items);
   }
-  const std::array<const std::string*, 3> keywords = {&m_textTopic.k1, &m_textTopic.k2,
-                                                      &m_textTopic.k3};
-  list->setCurrentIndex(KeywordListSelection(entries, *keywords[kind - 1]));
+  // The selection depends on the topic alone: a scroll step need not search again.
+  int& selection = m_listSelection[kind - 1];
+  int& selectionTopic = m_listSelectionTopic[kind - 1];
+  if (refill || selectionTopic != m_textTopic.index) {
+    const std::array<const std::string*, 3> keywords = {&m_textTopic.k1, &m_textTopic.k2,
+                                                        &m_textTopic.k3};
+    selection = KeywordListSelection(entries, *keywords[kind - 1]);
+    selectionTopic = m_textTopic.index;
+  }
+  list->setCurrentIndex(selection);
 }
 
 void CEasyHelpDlg::SetUpScrollBar(QScrollBar* bar, int lineCount, int rows, int* shown) {
@@ -195,13 +207,14 @@ void CEasyHelpDlg::DrawTextPane() {
     m_fwdArrow->setPixmap(ArrowPixmap(ArrowDirection::Forward, true));
   }
   const QFontMetrics metrics(m_textPane->font());
+  m_measuredRows.Use(m_textTopic.index, m_keyword, m_textPane->font(), m_textTopic.lineCount());
   const int top = m_history.Top();
   std::vector<PaneRow> rows;
   for (int r = 0; r < m_textShown; ++r) {
     const std::string& line = m_textTopic.lines[top + r];
-    const int y = m_textRect.top() + CHelpPane::kLineHeight * r;
-    rows.push_back(
-        MeasureRow(line, m_doc.FindLinks(m_keyword, line), metrics, m_textRect.left(), y));
+    rows.push_back(m_measuredRows.At(top + r, m_textRect.top() + CHelpPane::kLineHeight * r, [&] {
+      return MeasureRow(line, m_doc.FindLinks(m_keyword, line), metrics, m_textRect.left(), 0);
+    }));
   }
   m_textPane->SetRows(std::move(rows));
   // A disabled bar takes no focus; the list would keep it and its arrow keys would

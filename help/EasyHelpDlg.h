@@ -12,6 +12,7 @@
 
 #include "help/HelpHistory.h"
 #include "help/HyperText.h"
+#include "help/MeasuredRows.h"
 #include "help/PaneScroll.h"
 
 class CHelpPane;
@@ -88,6 +89,9 @@ class CEasyHelpDlg : public QDialog {
   TopicView m_textTopic;
   TopicView m_refTopic;
   std::array<std::vector<std::string>, 3> m_listEntries;
+  std::array<int, 3> m_listSelection{};
+  std::array<int, 3> m_listSelectionTopic{-1, -1, -1};  // the topic m_listSelection is for
+  CMeasuredRows m_measuredRows;
   std::string m_refKeyword;
   QString m_title;
   std::string m_keyword;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/HelpPane.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -39,18 +40,34 @@ void CHelpPane::paintEvent(QPaintEvent* event) {
   painter.fillRect(contentsRect(), Qt::white);
   painter.setClipRect(contentsRect());
   painter.setFont(font());
-  const QFontMetrics metrics(font());
   const QRect area = TextRect();
   for (std::size_t r = 0; r < m_rows.size(); ++r) {
     const PaneRow& row = m_rows[r];
     const int top = area.top() + kLineHeight * static_cast<int>(r);
     painter.setPen(Qt::black);
-    painter.drawText(area.left(), top + metrics.ascent(), row.text);
+    painter.drawStaticText(area.left(), top, Layout(row.text));
     // A link covers its black text with white before it is drawn in blue.
     painter.setPen(QColor(0, 0, 255));
     for (const PaneLink& link : row.links) {
       painter.fillRect(link.rect, Qt::white);
-      painter.drawText(link.rect.left(), top + metrics.ascent(), link.text);
+      painter.drawStaticText(link.rect.left(), top, Layout(link.text));
     }
   }
+}
+
+void CHelpPane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) m_layouts.clear();
+  QFrame::changeEvent(event);
+}
+
+const QStaticText& CHelpPane::Layout(const QString& text) {
+  // A few screens of texts: the lines of a scroll back and forth and their links.
+  constexpr qsizetype kKeptTexts = 256;
+  auto known = m_layouts.find(text);
+  if (known != m_layouts.end()) return *known;
+  if (m_layouts.size() >= kKeptTexts) m_layouts.clear();
+  QStaticText layout(text);
+  layout.setTextFormat(Qt::PlainText);
+  layout.setPerformanceHint(QStaticText::AggressiveCaching);
+  return *m_layouts.insert(text, layout);
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <string>
 #include <vector>
@@ -44,7 +46,13 @@ class CHelpPane : public QFrame {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // `text` laid out in the pane's font; kept, so that a repaint or a scroll step
+  // lays out only the texts it has not drawn lately.
+  const QStaticText& Layout(const QString& text);
+
   std::vector<PaneRow> m_rows;
+  QHash<QString, QStaticText> m_layouts;
 };

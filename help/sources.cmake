@@ -15,4 +15,5 @@ list(APPEND KELVORA_UI_SOURCES
   help/HelpArrows.cpp
   help/HelpLauncher.cpp
   help/HelpPane.cpp
+  help/MeasuredRows.cpp
 )

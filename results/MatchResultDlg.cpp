@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "platform/DropDownListStyle.h"
 #include "platform/DropDownWidth.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
-#include "results/DropDownListStyle.h"
 #include "results/MatchResultLists.h"
 #include "results/MatchValueBox.h"
 

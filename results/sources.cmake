@@ -5,7 +5,6 @@ list(APPEND KELVORA_CORE_SOURCES
   results/MatchResultTexts.cpp
 )
 list(APPEND KELVORA_UI_SOURCES
-  results/DropDownListStyle.cpp
   results/MatchResultDlg.cpp
   results/MatchResultLauncher.cpp
   results/MatchValueBox.cpp

@@ -6,32 +6,13 @@
 #include <vector>
 
 #include "help/HyperText.h"
+#include "help_bench_data.h"
 #include "tests/support/HelpTxtData.h"
 
 namespace {
 
-// A double-byte kanji-range character, distinct for a below 2000.
-std::string Kanji(int a) {
-  const int trail = 0x40 + a % 180;
-  return {static_cast<char>(0x88 + a / 180), static_cast<char>(trail >= 0x7F ? trail + 1 : trail)};
-}
-
-std::string Keyword(int i) { return Kanji(i % 600) + Kanji((i * 7) % 600 + 600) + Kanji(i / 2); }
-
-// 1000 topics of 15 body lines, each line about 76 bytes with two keywords in it.
-std::vector<std::string> FullDocument(int topics, int linesPerTopic) {
-  std::vector<std::string> lines;
-  for (int t = 0; t < topics; ++t) {
-    lines.insert(lines.end(), {"[*]", "k1:" + Keyword(t), "k2:" + Keyword(t + 1000), "d:"});
-    for (int r = 0; r < linesPerTopic; ++r) {
-      std::string line = "  " + Kanji(1500 + r) + Keyword((t * 13 + r) % topics) + "abc ";
-      while (line.size() < 60) line += Kanji(1800 + (t + r + line.size()) % 100);
-      line += Keyword((t * 31 + r * 5) % topics) + "(1)";
-      lines.push_back(line);
-    }
-  }
-  return lines;
-}
+using helpbench::FullDocument;
+using helpbench::Keyword;
 
 void BM_FindLinksOverARepaint(benchmark::State& state) {
   HelpTxtData files;

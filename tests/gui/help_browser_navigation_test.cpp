@@ -163,6 +163,31 @@ TEST_F(HelpNavigationTest, ArrowKeysAfterAShortTopicOpenNothing) {
   EXPECT_EQ(k1->currentText(), U("短い話"));
 }
 
+// The rows of lines measured before are placed again by where the lines stand now.
+TEST_F(HelpNavigationTest, AScrolledLineKeepsItsLinksOnItsNewRow) {
+  const std::vector<PaneRow> opened = TextPane()->Rows();
+  Step(TextBar(), QAbstractSlider::SliderSingleStepAdd, 3);
+  Step(TextBar(), QAbstractSlider::SliderSingleStepSub);
+  const std::vector<PaneRow>& scrolled = TextPane()->Rows();
+  ASSERT_EQ(scrolled.size(), opened.size());
+  for (std::size_t r = 0; r + 2 < opened.size(); ++r) {
+    const PaneRow& before = opened[r + 2];
+    EXPECT_EQ(scrolled[r].text, before.text) << r;
+    ASSERT_EQ(scrolled[r].links.size(), before.links.size()) << r;
+    for (std::size_t k = 0; k < before.links.size(); ++k) {
+      EXPECT_EQ(scrolled[r].links[k].rect,
+                before.links[k].rect.translated(0, -2 * CHelpPane::kLineHeight))
+          << r << "," << k;
+    }
+  }
+  Step(TextBar(), QAbstractSlider::SliderSingleStepSub, 2);
+  for (std::size_t r = 0; r < opened.size(); ++r) {
+    ASSERT_EQ(TextPane()->Rows()[r].links.size(), opened[r].links.size()) << r;
+    for (std::size_t k = 0; k < opened[r].links.size(); ++k)
+      EXPECT_EQ(TextPane()->Rows()[r].links[k].rect, opened[r].links[k].rect) << r << "," << k;
+  }
+}
+
 TEST_F(HelpNavigationTest, ReleasingTheThumbMovesThere) {
   TextBar()->setSliderDown(true);
   TextBar()->setSliderPosition(3);

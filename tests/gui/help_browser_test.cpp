@@ -72,6 +72,19 @@ TEST_F(HelpBrowserTest, TheListsHoldTheSortedKeywordsWithTheMissingOneLast) {
   EXPECT_EQ(k3->currentText(), U("*****"));
 }
 
+// Even with the current entry further down, the list opens below the box.
+TEST_F(HelpBrowserTest, EachListDropsDownBelowItsBox) {
+  ASSERT_NE(OpenAt(U("目次")), nullptr);
+  for (const char* name : {"k1List", "k2List", "k3List"}) {
+    auto* list = Child<QComboBox>(name);
+    list->showPopup();
+    EXPECT_GT(list->view()->window()->geometry().top(),
+              list->mapToGlobal(QPoint(0, list->height() / 2)).y())
+        << name;
+    list->hidePopup();
+  }
+}
+
 TEST_F(HelpBrowserTest, LinksAreDrawnInBlueAtTheWidthOfTheTextBeforeThem) {
   ASSERT_NE(OpenAt(U("目次")), nullptr);
   const PaneRow& row = TextPane()->Rows().at(1);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/DropDownListStyle.h"
+#include "platform/DropDownListStyle.h"
 
 #include <QApplication>
 #include <QProxyStyle>
