@@ -35,6 +35,24 @@ std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, i
   return std::make_unique<CStandingsTable>(std::move(history), rounds, teams);
 }
 
+namespace {
+
+// The J1 1st-stage or J2 match designated as `toto`'s match, as the toto file joins it.
+MatchLink TotoLeagueMatch(const CSeasonData& season, const TotoMatch& toto) {
+  for (int comp : {kJ1First, kJ2}) {
+    for (int s = 0; toto.totoNo != 0 && s < season.GetMatchSlotCount(comp); ++s) {
+      const MatchRecord m = season.GetMatchAt(comp, s);
+      if (m.totoRound == toto.totoRound && m.totoNo == toto.totoNo && m.homeTeam == toto.homeTeam &&
+          m.awayTeam == toto.awayTeam) {
+        return {comp, m.roundNo, m.homeTeam, m.awayTeam, {}};
+      }
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 std::unique_ptr<CTotoTable> MakeTotoTable(const CSeasonData* season, TotoListKind kind) {
   std::vector<TotoMatch> matches;
   int rounds = 0;
@@ -44,9 +62,12 @@ std::unique_ptr<CTotoTable> MakeTotoTable(const CSeasonData* season, TotoListKin
     for (int index = 0; index < rounds * CTotoTable::kPerRound; ++index)
       matches.push_back(season->GetTotoMatch(index));
   }
-  return std::make_unique<CTotoTable>(
+  auto table = std::make_unique<CTotoTable>(
       std::move(matches), rounds, kind,
       [season](const std::string& name) { return season->FindTeam(name); });
+  if (season)
+    table->SetMatchLocator([season](const TotoMatch& t) { return TotoLeagueMatch(*season, t); });
+  return table;
 }
 
 std::unique_ptr<CTotoShareTable> MakeTotoShareTable(const CSeasonData* season) {

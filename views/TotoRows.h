@@ -27,6 +27,12 @@ class CTotoTable final : public CListTable {
   void SortByColumn(int column) override;
   bool IsSorted() const { return m_sorted; }
 
+  // The league match a designated match is (empty comp and round when none).
+  using MatchLocator = std::function<MatchLink(const TotoMatch& match)>;
+  // Lets a row lead to its league match.
+  void SetMatchLocator(MatchLocator locate) { m_locate = std::move(locate); }
+  CellLinks LinksAt(int row, int column) const override;
+
  private:
   void FillRows();
   void FillRow(int target, int index, bool showRound);
@@ -37,5 +43,7 @@ class CTotoTable final : public CListTable {
   int m_roundCount;
   TotoListKind m_kind;
   std::vector<int> m_order;
+  std::vector<int> m_rowMatch;  // the match shown at each row
   bool m_sorted = false;
+  MatchLocator m_locate;
 };

@@ -145,6 +145,27 @@ TEST_F(RecordViewsTest, MatchAndStandingsRowsLeadToTheirMatchAndClub) {
   EXPECT_EQ(standings->LinksAt(0, 5).club, standings->Cell(0, 2));
 }
 
+struct TotoLinksTest : SeasonStoreTest {};
+
+TEST_F(TotoLinksTest, ADesignatedMatchLeadsToItsLeagueMatch) {
+  WriteMiniSeason(base);
+  const CSeasonData store = Load();
+  const auto toto = MakeTableForTitle("2001TOTOの結果", &store);
+  ASSERT_EQ(toto->RowCount(), 13);
+  const struct {
+    int row, comp;
+    std::string home;
+  } cases[] = {{0, kJ1First, kKashima}, {1, kJ1First, kUrawa}, {2, kJ2, kSapporo}};
+  for (const auto& c : cases) {
+    const CellLinks links = toto->LinksAt(c.row, 3);
+    ASSERT_EQ(links.matches.size(), 1u) << c.row;
+    EXPECT_EQ(links.matches[0].comp, c.comp);
+    EXPECT_EQ(links.matches[0].roundNo, 1);
+    EXPECT_EQ(links.matches[0].homeTeam, c.home);
+  }
+  EXPECT_TRUE(toto->LinksAt(3, 0).matches.empty());  // no match designated as number 4
+}
+
 TEST(RecordText, ScoresAndMarks) {
   CupMatch cup;
   cup.homeGoals = 1;
