@@ -12,9 +12,6 @@ const ChartWords& Words() {
     w.day = Utf8ToCp932("日");
     w.placeAfter = Utf8ToCp932("位");
     w.points = Utf8ToCp932("勝点");
-    w.win = Utf8ToCp932("○");
-    w.loss = Utf8ToCp932("●");
-    w.draw = Utf8ToCp932("△");
     w.notPlayed = Utf8ToCp932("未消化");
     w.noMatch = Utf8ToCp932("試合なし");
     w.promotion = Utf8ToCp932("J1昇格");

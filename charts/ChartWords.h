@@ -10,7 +10,6 @@ struct ChartWords {
   std::string month, day;               // 月 日
   std::string placeAfter;               // 位
   std::string points;                   // 勝点
-  std::string win, loss, draw;          // ○ ● △
   std::string notPlayed;                // 未消化
   std::string noMatch;                  // 試合なし
   std::string promotion;                // J1昇格

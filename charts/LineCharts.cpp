@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "charts/ChartWords.h"
+#include "season/ClubResult.h"
 
 namespace {
 
@@ -70,11 +71,7 @@ std::string RoundResultText(const ClubRound& round) {
   const std::string opponent =
       (round.home ? m.awayTeam : m.homeTeam) + (round.home ? " (H)" : " (A)");
   if (!round.played) return Words().notPlayed + " " + opponent;
-  const int own = round.home ? m.homeGoals : m.awayGoals;
-  const int other = round.home ? m.awayGoals : m.homeGoals;
-  const std::string& mark = own > other ? Words().win : own < other ? Words().loss : Words().draw;
-  const std::string extra = own > other && m.minutes > 90 ? "V" : "";
-  return mark + " " + std::to_string(own) + extra + "-" + std::to_string(other) + " " + opponent;
+  return ResultCell(ResultFor(m, round.home ? m.homeTeam : m.awayTeam)) + " " + opponent;
 }
 
 ChartModel ComposeLineChart(ChartMetric metric, const CompetitionRounds& rounds,

@@ -24,6 +24,6 @@ LineChartFrame StageFrame(std::string title, int roundCount);
 ChartModel ComposeLineChart(ChartMetric metric, const CompetitionRounds& rounds,
                             const LineChartFrame& frame);
 
-// "○ 2-1 鹿島 (H)" from the club's side ("○ 2V-1" for an extra-time win), "未消化 鹿島
-// (H)" for a match not played by the counting date, "試合なし" without a match.
+// "○2-1 鹿島 (H)" from the club's side ("○2V-1" for an extra-time win), "未消化 鹿島 (H)"
+// for a match not played by the counting date, "試合なし" without a match.
 std::string RoundResultText(const ClubRound& round);

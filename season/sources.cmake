@@ -4,6 +4,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/AnnualTable.cpp
   season/AsOfDate.cpp
   season/Championship.cpp
+  season/ClubResult.cpp
   season/Crowds.cpp
   season/CupFile.cpp
   season/Fields.cpp

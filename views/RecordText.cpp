@@ -7,30 +7,6 @@
 
 std::string Sjis(std::string_view utf8) { return Utf8ToCp932(utf8); }
 
-ClubResult ResultFor(const MatchRecord& match, const std::string& club) {
-  const bool home = match.homeTeam == club;
-  ClubResult result;
-  result.goalsFor = home ? match.homeGoals : match.awayGoals;
-  result.goalsAgainst = home ? match.awayGoals : match.homeGoals;
-  result.extraTimeDecided = match.minutes > 90 && match.homeGoals != match.awayGoals;
-  return result;
-}
-
-std::string ResultMark(const ClubResult& result) {
-  static const std::string kWin = Sjis("○"), kLoss = Sjis("●"), kDraw = Sjis("△");
-  if (result.goalsFor > result.goalsAgainst) return kWin;
-  return result.goalsFor < result.goalsAgainst ? kLoss : kDraw;
-}
-
-std::string ClubScore(const ClubResult& result) {
-  const bool won = result.goalsFor > result.goalsAgainst;
-  const char* forMark = result.extraTimeDecided && won ? "V" : "";
-  const char* againstMark = result.extraTimeDecided && !won ? "V" : "";
-  return CellPrintf("%d%s-%d%s", result.goalsFor, forMark, result.goalsAgainst, againstMark);
-}
-
-std::string ResultCell(const ClubResult& result) { return ResultMark(result) + ClubScore(result); }
-
 std::string CupScore(const CupMatch& match) {
   const bool vGoal = match.extraTime != 0 && match.homeExtraGoals != match.awayExtraGoals;
   const bool homeV = vGoal && match.homeExtraGoals > match.awayExtraGoals;

@@ -122,7 +122,7 @@ TEST_F(ShippedCharts, HoverNamesClubRoundDatePlacePointsAndResult) {
   EXPECT_NE(hover.find(Sjis("勝点 2")), std::string::npos);
   EXPECT_NE(hover.find(Sjis("位")), std::string::npos);
   EXPECT_NE(hover.find(Sjis("東京Ｖ (H)")), std::string::npos);
-  EXPECT_NE(hover.find(Sjis("○ ")), std::string::npos);
+  EXPECT_NE(hover.find(Sjis("○")), std::string::npos);
   EXPECT_NE(hover.find("V-"), std::string::npos);
 }
 
@@ -240,12 +240,12 @@ TEST(RoundResultText, FromTheClubsSide) {
   round.match.minutes = 105;
   EXPECT_EQ(RoundResultText(round), Sjis("未消化 A (A)"));
   round.played = true;
-  EXPECT_EQ(RoundResultText(round), Sjis("○ 2V-1 A (A)"));
+  EXPECT_EQ(RoundResultText(round), Sjis("○2V-1 A (A)"));
   round.home = true;
-  EXPECT_EQ(RoundResultText(round), Sjis("● 1-2 B (H)"));
+  EXPECT_EQ(RoundResultText(round), Sjis("●1-2V B (H)"));
   round.match.awayGoals = 1;
   round.match.minutes = 120;
-  EXPECT_EQ(RoundResultText(round), Sjis("△ 1-1 B (H)"));
+  EXPECT_EQ(RoundResultText(round), Sjis("△1-1 B (H)"));
 }
 
 // A store without files: no clubs, an empty chart with its note, no crash.
