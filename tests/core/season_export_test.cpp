@@ -205,6 +205,36 @@ TEST_F(ExportTest, AnUnknownSeasonIsNamedAndExitsWith2) {
   EXPECT_EQ(RunExport("--base " + base.Path() + " --season").status, 2);
 }
 
+// The chart series of the shipped season: a row per club in legend order with its
+// value after each round; rounds after --today are left empty.
+TEST_F(ExportTest, ChartCommandsPrintTheChartSeries) {
+  const std::string base = std::string("--base ") + KELVORA_SOURCE_DIR + " ";
+  const ExportRun places = RunExport(base + "chart positions j2");
+  EXPECT_EQ(places.status, 0) << places.err;
+  EXPECT_EQ(places.out.substr(0, places.out.find('\n')).size(), 4 + 9 * 2 + 35 * 3);
+  EXPECT_NE(places.out.find("\n京都\t5\t4\t2\t1\t"), std::string::npos) << places.out;
+  EXPECT_NE(places.out.find("\t2\t3\t2\n山形"), std::string::npos);  // 仙台, second
+  const ExportRun year = RunExport(base + "chart points j1-year");
+  EXPECT_EQ(year.out.substr(year.out.find('\n') + 1, 7), "磐田\t");
+  EXPECT_NE(year.out.find("\t36\t39\t"), std::string::npos);  // on over the boundary
+  EXPECT_NE(year.out.substr(0, year.out.find("\n", year.out.find('\n') + 1)).find("\t71"),
+            std::string::npos);
+  const ExportRun june = RunExport(base + "--today 2001-04-15 chart positions j1-1st");
+  EXPECT_NE(june.out.find("\t\t\t\n"), std::string::npos);  // the later rounds empty
+  const ExportRun crowds = RunExport(base + "chart attendance");
+  EXPECT_EQ(crowds.status, 0) << crowds.err;
+  EXPECT_EQ(crowds.out.substr(0, crowds.out.find('\n')),
+            "league\tname\thomeMatches\taverage\ttotal\thighest\tlowest");
+  EXPECT_NE(crowds.out.find("\nJ1\t浦和\t15\t26720\t400799\t60553\t16808\n"), std::string::npos)
+      << crowds.out;
+  for (const char* args : {"chart", "chart positions", "chart positions j3", "chart attendance j2",
+                           "chart heights j2", "chart points j1-1st 3"}) {
+    const ExportRun wrong = RunExport(base + args);
+    EXPECT_EQ(wrong.status, 2) << args;
+    EXPECT_TRUE(wrong.out.empty()) << args;
+  }
+}
+
 TEST_F(ExportTest, TheRecordCommandsPrintTheRecordViews) {
   fixture::WriteTwoStageSeason(base);
   const ExportRun year = RunExport("--base " + base.Path() + " standings j1-year");
