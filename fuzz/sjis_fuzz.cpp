@@ -15,5 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)sjis::CutToBytes(haystack, size / 3);
   (void)sjis::FirstChars(haystack, size / 5);
   (void)sjis::CompareNoCase(needle, haystack);
+  // Folding only ever shortens a character, so the text never grows.
+  if (sjis::FoldForFind(haystack).size() > haystack.size()) __builtin_trap();
   return 0;
 }
