@@ -11,7 +11,7 @@
 namespace {
 
 // J1 clubs meet once a stage, J2 clubs four times: room for that many results.
-int CellChars(int comp) { return comp == kJ2 ? 24 : 6; }
+int CellChars(int comp) { return comp == kJ2 ? 17 : 6; }
 
 }  // namespace
 
@@ -100,9 +100,11 @@ CellLinks CGridTable::LinksAt(int row, int column) const {
   if (column == 0) return {m_input.clubs[club], {}};
   CellLinks links;
   const std::string& name = m_input.clubs[club];
+  // "第9節 H △2-2": several results of a cell are told apart by round and side.
   for (const MatchRecord& m : Pairing(club, column - 1)) {
-    links.matches.push_back(
-        {m_input.comp, m.roundNo, m.homeTeam, m.awayTeam, ResultCell(ResultFor(m, name))});
+    const std::string label = Sjis("第") + CellPrintf("%d", m.roundNo) + Sjis("節 ") +
+                              (m.homeTeam == name ? "H " : "A ") + ResultCell(ResultFor(m, name));
+    links.matches.push_back({m_input.comp, m.roundNo, m.homeTeam, m.awayTeam, label});
   }
   return links;
 }

@@ -74,7 +74,10 @@ TEST_F(RecordViewsTest, AJ2GridCellListsHomeMatchesBeforeAwayOnes) {
   const CSeasonData store = Load();
   const auto grid = MakeGridTable(&store, kJ2);
   EXPECT_EQ(Utf8(grid->Cell(0, 2)), "△1-1 ○2V-1 ○3-0");
-  EXPECT_EQ(grid->LinksAt(0, 2).matches.size(), 3u);
+  const CellLinks links = grid->LinksAt(0, 2);
+  ASSERT_EQ(links.matches.size(), 3u);
+  EXPECT_EQ(Utf8(links.matches[0].label), "第2節 H △1-1");
+  EXPECT_EQ(Utf8(links.matches[2].label), "第1節 A ○3-0");
 }
 
 TEST_F(RecordViewsTest, TheClubSeasonListsEveryMatchWithASummary) {
