@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first idle time, each start a process of the same probe executable:
-// the program with the shipped season, the program with a season at capacity, a
-// QMainWindow + QMdiArea with the same menus, toolbar and status bar, and the bare
-// window. The runs are interleaved (each round starts every case once, the first one
-// moving on each round), so that a busy machine slows all cases alike; the ratios are
-// the medians of the ratios within a round.
+// the program with the shipped season, the program with a season at capacity, that
+// program opening its first view (a match table of 1000 rows), a QMainWindow +
+// QMdiArea with the same menus, toolbar and status bar, and the bare window. The runs are
+// interleaved (each round starts every case once, the first one moving on each round), so that a
+// busy machine slows all cases alike; the ratios are the medians of the ratios within a round.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -73,6 +73,12 @@ double MedianRatio(const Case& a, const Case& b) {
   return Median(ratios);
 }
 
+double MedianDifference(const Case& a, const Case& b) {
+  std::vector<double> differences;
+  for (std::size_t k = 0; k < a.ms.size(); ++k) differences.push_back(a.ms[k] - b.ms[k]);
+  return Median(differences);
+}
+
 }  // namespace
 
 // Optional argument: the number of rounds (default 21).
@@ -92,6 +98,7 @@ int main(int argc, char** argv) {
 
   std::vector<Case> cases = {{"program", "kelvora", shipped, {}},
                              {"program, season at capacity", "kelvora", capacity.Path(), {}},
+                             {"first view at capacity", "view", capacity.Path(), {}},
                              {"same bars", "bars", shipped, {}},
                              {"bare window", "bare", shipped, {}}};
   const int n = static_cast<int>(cases.size());
@@ -110,10 +117,12 @@ int main(int argc, char** argv) {
   std::printf("median start-up over %d interleaved rounds:\n", rounds);
   for (const Case& c : cases) std::printf("  %-28s %7.1f ms\n", c.name, Median(c.ms));
   std::printf("start-up ratio against a window with the same bars: %.2f\n",
-              MedianRatio(cases[0], cases[2]));
-  std::printf("start-up ratio against the bare window (goal <= 1.3): %.2f\n",
               MedianRatio(cases[0], cases[3]));
+  std::printf("start-up ratio against the bare window (goal <= 1.3): %.2f\n",
+              MedianRatio(cases[0], cases[4]));
   std::printf("start-up with a season at capacity against the shipped one (goal <= 1.1): %.2f\n",
               MedianRatio(cases[1], cases[0]));
+  std::printf("first (cold) open of a view at capacity (goal <= 16 ms): %.1f ms\n",
+              MedianDifference(cases[2], cases[1]));
   return 0;
 }

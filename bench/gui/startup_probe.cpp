@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One start-up, ended at the first idle time. Modes: "kelvora" runs the program's own
-// start-up in the working directory; "bare" shows an empty QMainWindow + QMdiArea;
+// start-up in the working directory; "view" does too and then opens the J1 1st-stage
+// match table (the first, cold open of a view); "bare" shows an empty QMainWindow + QMdiArea;
 // "bars" adds a menu bar, a toolbar and a status bar with Japanese text to it, the
 // cost every window with menus pays for fonts and text. One executable for all, so
 // that loading and linking cost the same.
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <memory>
 
+#include "shell/CommandIds.h"
 #include "shell/KelvoraApp.h"
 #include "shell/MainFrame.h"
 
@@ -38,9 +41,11 @@ int main(int argc, char* argv[]) {
   QApplication qtApp(argc, argv);
   std::unique_ptr<CKelvoraApp> app;
   std::unique_ptr<QMainWindow> bare;
-  if (std::strcmp(argv[1], "kelvora") == 0) {
+  const bool view = std::strcmp(argv[1], "view") == 0;
+  if (view || std::strcmp(argv[1], "kelvora") == 0) {
     app = std::make_unique<CKelvoraApp>(DefaultShellServices(), "kelvora");
     if (!app->InitInstance()) return 1;
+    if (view) app->MainFrame()->Action(Cmd::kJ1FirstMatchTable)->trigger();
   } else {
     bare = std::make_unique<QMainWindow>();
     bare->setCentralWidget(new QMdiArea(bare.get()));
