@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/Fields.h"
 
-#include <algorithm>
 #include <limits>
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
-  fields.reserve(std::count(line.begin(), line.end(), ';'));  // one allocation per line
+  // One allocation for a line of the data files, whose longest hold 17 fields.
+  fields.reserve(24);
   // Fields are short: a plain loop beats a library search per field.
   std::size_t start = 0;
   for (std::size_t end = 0; end < line.size(); ++end) {

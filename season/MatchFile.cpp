@@ -59,12 +59,12 @@ class MatchFileParser {
   }
 
   int32_t Resolve(const std::string& name) const {
-    return FindTeamIn(m_header.league == 1 ? m_j1Teams : m_j2Teams, name).id;
+    return (m_header.league == 1 ? m_j1Teams : m_j2Teams).Of(name);
   }
 
   MatchList& m_list;
-  const std::vector<TeamRecord>& m_j1Teams;
-  const std::vector<TeamRecord>& m_j2Teams;
+  const TeamIds m_j1Teams;
+  const TeamIds m_j2Teams;
   MatchRecord* m_block = nullptr;
   MatchRecord m_header;
   bool m_headerRead = false;

@@ -25,3 +25,13 @@ TeamRecord FindTeamIn(const std::vector<TeamRecord>& teams, const std::string& n
   }
   return teams.empty() ? TeamRecord{} : teams.front();
 }
+
+TeamIds::TeamIds(const std::vector<TeamRecord>& teams)
+    : m_none(teams.empty() ? 0 : teams.front().id) {
+  for (const TeamRecord& team : teams) m_first.try_emplace(team.name, team.id);
+}
+
+int32_t TeamIds::Of(std::string_view name) const {
+  const auto found = m_first.find(name);
+  return found != m_first.end() ? found->second : m_none;
+}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "season/SeasonRecords.h"
@@ -12,3 +14,16 @@ std::vector<TeamRecord> ParseTeamLines(const std::vector<std::string>& pieces);
 
 // The first team named `name`, else the list's first team, else an empty record.
 TeamRecord FindTeamIn(const std::vector<TeamRecord>& teams, const std::string& name);
+
+// The ids FindTeamIn gives, for the many names of a match file: a look-up by hash
+// instead of a walk through the list and a copy of the team.
+class TeamIds {
+ public:
+  // `teams` must outlive the object.
+  explicit TeamIds(const std::vector<TeamRecord>& teams);
+  int32_t Of(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string_view, int32_t> m_first;  // name -> id of its first team
+  int32_t m_none = 0;                                     // the id for an unknown name
+};

@@ -3,6 +3,7 @@
 
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
+#include "season/TeamFile.h"
 #include "support/RecordingPlatform.h"
 #include "support/SeasonFixture.h"
 #include "support/SeasonStoreTest.h"
@@ -166,6 +167,19 @@ TEST_F(StoreTest, TeamSearchesFallBackToTheFirstTeam) {
   EXPECT_EQ(store.FindLeagueTeam(7, "none").name, kSapporo);
   EXPECT_EQ(store.FindTeam(kSendai).name, kSendai);
   EXPECT_EQ(store.FindTeam("none").name, kKashima);
+}
+
+TEST(TeamIdsTest, GiveTheIdsOfTheTeamSearch) {
+  const std::vector<std::vector<TeamRecord>> lists = {
+      {},
+      {{7, "A", ""}, {3, "B", ""}, {9, "A", ""}, {4, "", ""}},
+      {{0, "C", ""}, {-2, "D", ""}},
+  };
+  for (const auto& teams : lists) {
+    const TeamIds ids(teams);
+    for (const std::string name : {"A", "B", "C", "D", "", "none"})
+      EXPECT_EQ(ids.Of(name), FindTeamIn(teams, name).id) << teams.size() << " " << name;
+  }
 }
 
 TEST_F(StoreTest, OutOfRangeQueriesGiveEmptyRecords) {
