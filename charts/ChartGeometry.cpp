@@ -42,7 +42,7 @@ ChartGeometry::ChartGeometry(const ChartModel& model, double width, double heigh
 // place or points labels left of the plot with the axis title above them; round
 // labels and the axis title below it.
 void ChartGeometry::LayOutLines(const ITextMeasure& measure) {
-  const double top = m_title.Bottom() + m_lineHeight + kGap;
+  const double top = m_title.Bottom() + m_lineHeight * 1.5 + kGap;
   const double bottom = m_height - kMargin - 2 * m_lineHeight - kGap;
   LayOutLegend(measure, top, bottom);
   double legendLeft = m_width - kMargin;
@@ -126,6 +126,12 @@ int ChartGeometry::LabelStep(const std::vector<ChartTick>& ticks, double spacing
     if (tickSpacing * step >= needed) return step;
   }
   return 1000;
+}
+
+ChartRect ChartGeometry::YAxisTitle() const {
+  const double bottom =
+      m_plot.top - m_lineHeight / 2 - 2;  // the top label reaches up to half a line
+  return {kMargin, bottom - m_lineHeight, std::max(m_plot.left - kMargin, 1.0), m_lineHeight};
 }
 
 double ChartGeometry::X(double value) const {

@@ -58,6 +58,8 @@ class ChartGeometry {
   double Height() const { return m_height; }
   ChartRect Title() const { return m_title; }
   ChartRect Plot() const { return m_plot; }
+  // The value axis's title, above its labels and clear of the topmost one.
+  ChartRect YAxisTitle() const;
   double LineHeight() const { return m_lineHeight; }
   const std::vector<LegendItem>& Legend() const { return m_legend; }
   const std::vector<BarItem>& Bars() const { return m_bars; }

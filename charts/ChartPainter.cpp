@@ -112,8 +112,8 @@ void PaintAxes(QPainter& painter, const ChartModel& model, const ChartGeometry& 
         QRectF(ChartGeometry::kMargin, y - line / 2, plot.left - ChartGeometry::kMargin - 6, line),
         Qt::AlignRight | Qt::AlignVCenter, texts.Text(model.yAxis.ticks[k].label));
   }
-  painter.drawText(QRectF(ChartGeometry::kMargin, plot.top - line - 4, plot.left, line),
-                   Qt::AlignLeft | Qt::AlignBottom, texts.Text(model.yAxis.title));
+  painter.drawText(RectOf(g.YAxisTitle()), Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip,
+                   texts.Text(model.yAxis.title));
   painter.drawText(QRectF(plot.left, plot.Bottom() + line + 2, plot.width, line),
                    Qt::AlignHCenter | Qt::AlignTop, texts.Text(model.xAxis.title));
 }

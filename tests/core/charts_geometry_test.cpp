@@ -59,6 +59,11 @@ TEST_F(ChartLayout, LegendAndPlotFitWithoutOverlapDownTo800x600) {
           EXPECT_FALSE(Overlap(item.box, geometry.Legend()[j].box));
       }
       EXPECT_TRUE(Inside(geometry.Plot(), size.width, size.height));
+      const ChartRect axisTitle = geometry.YAxisTitle();
+      EXPECT_LE(axisTitle.Bottom(), geometry.Y(model.yAxis.ticks.front().value) - 7);
+      EXPECT_LE(axisTitle.Bottom(), geometry.Y(model.yAxis.ticks.back().value) - 7);
+      EXPECT_GE(axisTitle.top, geometry.Title().Bottom());
+      EXPECT_GE(axisTitle.width, measure.Width(model.yAxis.title));
       EXPECT_GT(geometry.Plot().width, 100);
     }
   }
