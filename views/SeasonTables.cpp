@@ -95,8 +95,9 @@ std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {
       MatchRecord m = season->GetMatchAt(comp, s);
       if (season->PassesCountingTest(m)) input.played.push_back(std::move(m));
     }
+    // Before the stage's first counted match there are no points or places to show.
     const int n = season->GetTeamCount(comp);
-    const int rounds = season->GetRoundCount(comp);
+    const int rounds = input.played.empty() ? 0 : season->GetRoundCount(comp);
     for (int j = 0; rounds > 0 && j < n; ++j) {
       input.table.push_back(season->GetStandingRow(comp, (rounds - 1) * n + j));
     }

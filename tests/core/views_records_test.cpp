@@ -64,6 +64,9 @@ TEST_F(RecordViewsTest, GridCellsShowEachPairingFromTheRowClubsSide) {
   store.SetAsOf(MonthDay{8, 11});
   EXPECT_EQ(MakeGridTable(&store, kJ1Second)->Cell(0, 2), "");
   EXPECT_EQ(Utf8(MakeGridTable(&store, kJ1Second)->Cell(0, 3)), "●0-3");
+  store.SetAsOf(MonthDay{8, 10});  // the stage has not begun: no points, no places
+  EXPECT_EQ(MakeGridTable(&store, kJ1Second)->Cell(0, 5), " ");
+  EXPECT_EQ(MakeGridTable(&store, kJ1Second)->Cell(0, 6), " ");
 }
 
 TEST_F(RecordViewsTest, AJ2GridCellListsHomeMatchesBeforeAwayOnes) {
