@@ -47,6 +47,12 @@ TEST_F(ShippedRecords, TheYearTableOf2001) {
 
 TEST_F(ShippedRecords, On30JuneNobodyIsDownAndTheTablesStandAsThen) {
   store.SetAsOf(MonthDay{6, 30});
+  // The titles tell the round played through by then: round 10 of the 1st stage, as
+  // its 名古屋-清水 match was put off to 11 July.
+  const MatchRecord latest = store.GetLatestPlayed(kJ1First);
+  EXPECT_EQ((std::vector<int>{latest.roundNo, latest.month, latest.day}),
+            (std::vector<int>{10, 5, 19}));
+  EXPECT_EQ(store.GetLatestPlayed(kJ1Second).roundNo, 0);
   for (const auto& [name, row] : ByName()) {
     EXPECT_EQ(row.marks & kRelegated, 0u) << name;
     EXPECT_EQ(row.secondRank, 0) << name;  // the 2nd stage starts in August
