@@ -268,6 +268,7 @@ void CMainFrame::ConnectCommands() {
   };
   for (const auto& [id, slot] : viewSlots) {
     connect(Action(id), &QAction::triggered, this, [=, this] { DispatchToActiveView(slot); });
+    Action(id)->setProperty("viewSlot", slot);  // a view's own menus find the prompt by it
   }
   connect(Action(Cmd::kMatchResult), &QAction::triggered, this,
           [this] { m_app.Services().runMatchResults(this); });

@@ -10,8 +10,9 @@
 // OnFilePrint()/OnFilePrintDirect()/OnFilePrintPreview() or OnFileExportCsv() when it
 // has one. A view with OnFileExportCsv() (every list view; a chart window may add one)
 // also gets the table file commands in the File menu: CSV export, print, preview and
-// printer set-up. FileMenu() and the placeholder action 57616 are where the
-// recent-file list goes.
+// printer set-up. Each of these actions carries the slot's name in its property
+// "viewSlot". FileMenu() and the placeholder action 57616 are where the recent-file
+// list goes.
 #pragma once
 
 #include <QList>

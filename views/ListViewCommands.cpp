@@ -4,15 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <memory>
 
-#include "platform/Platform.h"
-#include "shell/CommandIds.h"
 #include "shell/KelvoraDoc.h"
 #include "textdoc/TextPrinting.h"
 #include "views/ListFindBar.h"
@@ -33,11 +30,15 @@ PrintJob TablePrintJob(const CListViewEx& view) {
   };
 }
 
-// The prompt of command `id` from the main window's action, so that the context menu
-// says in the status bar what the menus say.
-void TakePrompt(QAction* item, const QWidget& view, int id) {
-  const auto* command = view.window()->findChild<QAction*>(QString("command%1").arg(id));
-  if (command) item->setStatusTip(command->statusTip());
+// The prompt of the main window's command that calls `slot` of the active view, so
+// that the context menu says in the status bar what the menus say.
+void TakePrompt(QAction* item, const QWidget& view, const char* slot) {
+  for (const QAction* command : view.window()->findChildren<QAction*>()) {
+    if (command->property("viewSlot").toByteArray() == slot) {
+      item->setStatusTip(command->statusTip());
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -132,17 +133,18 @@ void CListViewEx::keyPressEvent(QKeyEvent* event) {
 QMenu* CListViewEx::NewContextMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   menu->setObjectName("listContextMenu");
-  const auto add = [&](const char* text, void (CListViewEx::*slot)(), int id, QKeySequence keys) {
+  const auto add = [&](const char* text, void (CListViewEx::*slot)(), const char* name,
+                       QKeySequence keys) {
     QAction* item = menu->addAction(U(text), this, slot);
     item->setShortcut(keys);
     item->setShortcutVisibleInContextMenu(true);
-    TakePrompt(item, *this, id);
+    TakePrompt(item, *this, name);
   };
-  add("ｺﾋﾟｰ", &CListViewEx::copy, Cmd::kEditCopy, QKeySequence::Copy);
-  add("すべて選択", &CListViewEx::selectAll, Cmd::kEditSelectAll, QKeySequence::SelectAll);
+  add("ｺﾋﾟｰ", &CListViewEx::copy, "copy", QKeySequence::Copy);
+  add("すべて選択", &CListViewEx::selectAll, "selectAll", QKeySequence::SelectAll);
   menu->addSeparator();
-  add("CSV に書き出し...", &CListViewEx::OnFileExportCsv, Cmd::kFileExportCsv, {});
-  add("印刷...", &CListViewEx::OnFilePrint, Cmd::kFilePrint, QKeySequence::Print);
+  add("CSV に書き出し...", &CListViewEx::OnFileExportCsv, "OnFileExportCsv", {});
+  add("印刷...", &CListViewEx::OnFilePrint, "OnFilePrint", QKeySequence::Print);
   return menu;
 }
 

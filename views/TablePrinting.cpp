@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TablePrinting.h"
 
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 

@@ -3,18 +3,22 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <memory>
 
 #include "platform/UiFonts.h"
 #include "shell/AboutDlg.h"
+#include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
 #include "shell/DocTemplate.h"
 #include "shell_fixture.h"
+#include "views/ListViewEx.h"
 
 namespace {
 
@@ -86,6 +90,16 @@ TEST_F(ShellCommands, TableFileCommandsFollowTheActiveWindow) {
   EXPECT_EQ(fileItems(), bare);
   Trigger(Cmd::kJ2Standings);
   EXPECT_TRUE(fileItems().contains(U("CSV に書き出し(&E)...")));
+  // The rows' context menu says in the status bar what the commands say.
+  auto* list = qobject_cast<CListViewEx*>(Frame()->ActiveChild()->GetView());
+  ASSERT_NE(list, nullptr);
+  const std::unique_ptr<QMenu> menu(list->NewContextMenu(nullptr));
+  const int ids[] = {Cmd::kEditCopy, Cmd::kEditSelectAll, 0, Cmd::kFileExportCsv, Cmd::kFilePrint};
+  ASSERT_EQ(menu->actions().size(), 5);
+  for (int i = 0; i < 5; ++i) {
+    if (ids[i] == 0) continue;
+    EXPECT_EQ(menu->actions()[i]->statusTip(), Frame()->Action(ids[i])->statusTip()) << ids[i];
+  }
   EXPECT_EQ(fileItems().size(), 7);
   Trigger(Cmd::kFileNew);
   EXPECT_EQ(fileItems(), bare);
