@@ -23,7 +23,8 @@ void CChildFrame::SetWindowNumber(int number) {
 
 void CChildFrame::UpdateCaption() {
   const QString title = m_doc->GetTitle();
-  setWindowTitle(m_windowNumber > 0 ? QString("%1:%2").arg(title).arg(m_windowNumber) : title);
+  setWindowTitle((m_windowNumber > 0 ? QString("%1:%2").arg(title).arg(m_windowNumber) : title) +
+                 m_doc->GetCaptionMark());
 }
 
 // Only the last window of a document asks whether to save it.

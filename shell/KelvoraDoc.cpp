@@ -28,6 +28,12 @@ void CKelvoraDoc::SetTitle(const QString& title) {
   emit titleChanged();
 }
 
+void CKelvoraDoc::SetCaptionMark(const QString& mark) {
+  if (mark == m_captionMark) return;
+  m_captionMark = mark;
+  emit titleChanged();
+}
+
 void CKelvoraDoc::SetPathName(const QString& path, bool addToRecent) {
   const QFileInfo info(path);
   m_pathName = info.absoluteFilePath();

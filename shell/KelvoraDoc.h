@@ -39,6 +39,10 @@ class CKelvoraDoc : public QObject {
 
   QString GetTitle() const { return m_title; }
   void SetTitle(const QString& title);
+  // Shown after the title in the captions of the document's windows (a sample's
+  // "（見本）"); the title itself, which the views and recent files go by, stays as it is.
+  QString GetCaptionMark() const { return m_captionMark; }
+  void SetCaptionMark(const QString& mark);
   QString GetPathName() const { return m_pathName; }
   // Resolves `path` against the current directory; the title becomes its file-name part.
   void SetPathName(const QString& path, bool addToRecent = true);
@@ -74,6 +78,7 @@ class CKelvoraDoc : public QObject {
 
   CDocTemplate* m_template;
   QString m_title;
+  QString m_captionMark;
   QString m_pathName;
   bool m_modified = false;
   QList<CChildFrame*> m_frames;

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include "text/ShiftJis.h"
 #include "views/FitText.h"
 #include "views/ListModel.h"
+#include "views/TotoNotes.h"
 #include "views/ViewTitles.h"
 
 namespace {
@@ -103,6 +105,48 @@ void CListViewEx::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void CListViewEx::SetDocumentPathName(const QString& pathName) {
   if (m_doc) m_doc->SetPathName(pathName, false);
+}
+
+void CListViewEx::ShowNotes(const TotoNotes& notes) {
+  if (m_doc) m_doc->SetCaptionMark(QString::fromStdString(notes.captionMark));
+  m_emptyNote = QString::fromStdString(notes.emptyList);
+  if (!notes.sampleLine.empty()) {
+    if (!m_banner) {
+      m_banner = new QLabel(this);
+      m_banner->setObjectName("noteLine");
+      m_banner->setAlignment(Qt::AlignCenter);
+      m_banner->setContentsMargins(4, 3, 4, 3);
+    }
+    m_banner->setText(FromCp932(notes.sampleLine));
+    m_banner->show();
+  } else if (m_banner) {
+    m_banner->hide();
+  }
+  updateGeometries();
+  viewport()->update();
+}
+
+// The note of an empty list, centred over the rows that are not there.
+void CListViewEx::paintEvent(QPaintEvent* event) {
+  QTreeView::paintEvent(event);
+  if (m_emptyNote.isEmpty() || m_model->rowCount() > 0) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                   m_emptyNote);
+}
+
+// The line above the list takes its room from the viewport, above the header.
+void CListViewEx::updateGeometries() {
+  QTreeView::updateGeometries();
+  if (!m_banner || m_banner->isHidden()) return;
+  const int lineHeight = m_banner->sizeHint().height();
+  const int headerHeight = header()->isHidden() ? 0 : header()->height();
+  setViewportMargins(0, lineHeight + headerHeight, 0, 0);
+  const QRect area = viewport()->geometry();
+  header()->setGeometry(area.left(), area.top() - headerHeight, area.width(), headerHeight);
+  m_banner->setGeometry(area.left(), area.top() - headerHeight - lineHeight, area.width(),
+                        lineHeight);
 }
 
 int CListViewEx::SortByColumn(int column) {

@@ -21,6 +21,8 @@
 class CKelvoraDoc;
 class CListModel;
 class QMenu;
+class QLabel;
+struct TotoNotes;
 
 // Opens what a double-clicked cell leads to (a club's season, a match); installed by
 // the shell, which knows the windows and dialogs.
@@ -86,6 +88,9 @@ class CListViewEx : public QTreeView {
   void ScrollRowsDown(int rows);
   // Gives the document a new path name (and so title), kept out of the recent files.
   void SetDocumentPathName(const QString& pathName);
+  // The notes of a list about its data: the caption mark of the document's windows, a
+  // line above the header and a note centred inside the list while it has no rows.
+  void ShowNotes(const TotoNotes& notes);
 
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -97,6 +102,8 @@ class CListViewEx : public QTreeView {
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void updateGeometries() override;
 
  private:
   // From the left of column 0 to the end of the columns or the viewport's right edge,
@@ -117,4 +124,6 @@ class CListViewEx : public QTreeView {
   std::unique_ptr<CListTable> m_table;
   mutable QHash<char16_t, int> m_advances;  // per character, in the list font
   mutable Cp932Converter m_converter;       // one converter for all the cells painted
+  QString m_emptyNote;
+  QLabel* m_banner = nullptr;  // the line above the header, while there is one
 };

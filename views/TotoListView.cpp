@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "views/SeasonTables.h"
+#include "views/TotoNotes.h"
 #include "views/ViewTitles.h"
 
 CTotoListView::CTotoListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
@@ -15,4 +16,5 @@ void CTotoListView::InitialUpdate(const QString& title) {
   SetTable(MakeTotoTable(m_season, IsPredictionListTitle(title.toStdString())
                                        ? TotoListKind::kPrediction
                                        : TotoListKind::kResults));
+  ShowNotes(ComposeTotoNotes(m_season));
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "views/SeasonTables.h"
+#include "views/TotoNotes.h"
 
 CTotoShareListView::CTotoShareListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
     : CListViewEx(doc, parent), m_season(season) {
@@ -12,4 +13,5 @@ CTotoShareListView::CTotoShareListView(const CSeasonData* season, CKelvoraDoc* d
 void CTotoShareListView::InitialUpdate(const QString&) {
   WaitCursor wait;
   SetTable(MakeTotoShareTable(m_season));
+  ShowNotes(ComposeTotoNotes(m_season));
 }

@@ -17,6 +17,7 @@ list(APPEND KELVORA_CORE_SOURCES
   views/StandingRows.cpp
   views/TablePages.cpp
   views/TableText.cpp
+  views/TotoNotes.cpp
   views/TotoRows.cpp
   views/TotoShareRows.cpp
   views/ViewTitles.cpp

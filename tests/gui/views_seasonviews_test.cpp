@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -153,6 +155,56 @@ TEST_F(SeasonViewsTest, FurtherWindowShowsTheSameTableAndKeepsTheTitle) {
               first->model()->data(first->model()->index(3, 2)));
   }
   g_pSeasonData = nullptr;
+}
+
+// The shipped season has no toto rounds: the empty lists say so inside; the sample's
+// windows carry its mark after the caption and its line above the list, while the
+// document titles stay those the views and recent files know.
+TEST(TotoViewNotesTest, EmptyListsSayWhyAndSampleWindowsSaySo) {
+  RecordingPlatform platform;
+  CMessageWnd reporter;
+  const std::string repo = KELVORA_SOURCE_DIR;
+  for (const bool sample : {false, true}) {
+    SCOPED_TRACE(sample);
+    CSeasonData season(&reporter, repo + (sample ? "/examples/toto-sample" : ""));
+    g_pSeasonData = &season;
+    struct TotoWindow {
+      int resourceId;
+      ViewFactory factory;
+      const char* title;
+    };
+    for (const auto& [resourceId, factory, title] :
+         {TotoWindow{132, CreateTotoListView, "2001TOTOの結果"},
+          TotoWindow{133, CreateTotoShareListView, "2001TOTOの配当"}}) {
+      SCOPED_TRACE(title);
+      CDocTemplate docTemplate(resourceId, factory);
+      CKelvoraDoc* doc = docTemplate.OpenDocumentFile(QString::fromUtf8(title), false);
+      ASSERT_NE(doc, nullptr);
+      EXPECT_EQ(doc->GetTitle(), QString::fromUtf8(title));
+      CChildFrame* frame = doc->Frames().front();
+      EXPECT_EQ(frame->windowTitle(),
+                QString::fromUtf8(title) + (sample ? QString::fromUtf8("（見本）") : ""));
+      auto* view = qobject_cast<CListViewEx*>(doc->FirstView());
+      view->resize(700, 300);
+      view->show();
+      auto* line = view->findChild<QLabel*>("noteLine");
+      EXPECT_EQ(line && line->isVisible(), sample);
+      if (sample) {
+        EXPECT_TRUE(line->text().startsWith(QString::fromUtf8("これは見本です")));
+        EXPECT_LE(line->geometry().bottom(), view->header()->geometry().top());
+        EXPECT_GT(view->model()->rowCount(), 0);
+        continue;
+      }
+      // Ink inside the empty list: the note.
+      const QImage image = view->viewport()->grab().toImage();
+      int ink = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+      }
+      EXPECT_GT(ink, 100);
+    }
+    g_pSeasonData = nullptr;
+  }
 }
 
 TEST(SeasonViewsWithoutStoreTest, OpenEmpty) {
