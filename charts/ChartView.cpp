@@ -4,6 +4,7 @@
 #include "charts/SeasonCharts.h"
 #include "platform/Platform.h"
 #include "season/SeasonData.h"
+#include "season/SeasonLibrary.h"
 #include "shell/KelvoraDoc.h"
 
 CChartView::CChartView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
@@ -16,8 +17,9 @@ void CChartView::OnInitialUpdate() { ShowChart(m_doc ? m_doc->GetTitle() : QStri
 void CChartView::ShowChart(const QString& utf8Title) {
   WaitCursor wait;
   const std::string title = utf8Title.toStdString();
-  SetModel(m_season ? ComposeSeasonChart(*m_season, ResolveChartTitle(title), title.c_str())
-                    : ChartModel{});
+  const ChartRequest request = ResolveChartTitle(title);
+  m_season = SeasonStoreFor(request.year, m_season);  // the season of the title
+  SetModel(m_season ? ComposeSeasonChart(*m_season, request, title.c_str()) : ChartModel{});
 }
 
 void CChartView::Recompute() {

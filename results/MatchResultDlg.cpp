@@ -122,12 +122,14 @@ void CMatchResultDlg::AddLabel(const QString& text, const QRect& rect) {
   label->setGeometry(rect);
 }
 
+int CMatchResultDlg::Year() const { return MatchResultSeason(m_store); }
+
 void CMatchResultDlg::FillCompetitions() {
-  ReplaceItems(m_competitions, FromUtf8(MatchResultCompetitionLabels()));
+  ReplaceItems(m_competitions, FromUtf8(MatchResultCompetitionLabels(Year())));
 }
 
 void CMatchResultDlg::FillRounds() {
-  ReplaceItems(m_rounds, FromUtf8(MatchResultRoundLabels(m_competitions->currentIndex())));
+  ReplaceItems(m_rounds, FromUtf8(MatchResultRoundLabels(m_competitions->currentIndex(), Year())));
 }
 
 void CMatchResultDlg::FillTeams() {

@@ -7,24 +7,29 @@
 
 namespace {
 
-constexpr int kJ1RoundEntries = 15;
-constexpr int kJ2RoundEntries = 44;
-
 bool HasMatchData(const CSeasonData* store, int comp) {
   return store != nullptr && comp >= 0 && comp < kCompetitionCount &&
          store->GetMatchSlotCount(comp) > 0;
 }
 
-int MatchesListed(int comp) { return comp == kJ2 ? 6 : 8; }
+// The matches a round of the store's season has (no store: 2001's).
+int MatchesListed(const CSeasonData* store, int comp) {
+  return ShapeOf(MatchResultSeason(store)).matchesPerRound[comp == kJ2 ? kJ2 : kJ1First];
+}
 
 }  // namespace
 
-std::vector<std::string> MatchResultCompetitionLabels() {
-  return {"2001J11stステージ", "2001J12ndステージ", "2001J2"};
+int MatchResultSeason(const CSeasonData* store) {
+  return store ? store->GetYear() : kDefaultSeason;
 }
 
-std::vector<std::string> MatchResultRoundLabels(int comp) {
-  const int count = comp == kJ2 ? kJ2RoundEntries : kJ1RoundEntries;
+std::vector<std::string> MatchResultCompetitionLabels(int year) {
+  return {SeasonText("2001J11stステージ", year), SeasonText("2001J12ndステージ", year),
+          SeasonText("2001J2", year)};
+}
+
+std::vector<std::string> MatchResultRoundLabels(int comp, int year) {
+  const int count = ShapeOf(year).rounds[comp == kJ2 ? kJ2 : kJ1First];
   std::vector<std::string> labels;
   for (int round = 1; round <= count; ++round) {
     char label[16];
@@ -35,7 +40,7 @@ std::vector<std::string> MatchResultRoundLabels(int comp) {
 }
 
 MatchResultTeams MatchResultTeamsOf(const CSeasonData* store, int comp, int round) {
-  const int count = MatchesListed(comp);
+  const int count = MatchesListed(store, comp);
   MatchResultTeams teams{std::vector<std::string>(count), std::vector<std::string>(count)};
   if (!HasMatchData(store, comp) || round < 0) return teams;
   for (int i = 0; i < count; ++i) {

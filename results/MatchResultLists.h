@@ -8,22 +8,28 @@
 #include <vector>
 
 #include "results/MatchResultTexts.h"
+#include "season/Seasons.h"
 
 class CSeasonData;
 
-// "2001J11stステージ", "2001J12ndステージ", "2001J2" (UTF-8); item i is competition i.
-std::vector<std::string> MatchResultCompetitionLabels();
+// The season the dialog shows with `store`: the store's, 2001 without one.
+int MatchResultSeason(const CSeasonData* store);
 
-// " 1節" ... in UTF-8: 44 rounds for J2, 15 for the J1 stages (and for no selection).
-std::vector<std::string> MatchResultRoundLabels(int comp);
+// "2001J11stステージ", "2001J12ndステージ", "2001J2" (UTF-8), with the year of the
+// season `year` in place of 2001; item i is competition i.
+std::vector<std::string> MatchResultCompetitionLabels(int year = kDefaultSeason);
+
+// " 1節" ... in UTF-8, one per round of the competition in season `year` (2001: 44
+// rounds for J2, 15 for the J1 stages and for no selection).
+std::vector<std::string> MatchResultRoundLabels(int comp, int year = kDefaultSeason);
 
 struct MatchResultTeams {
   std::vector<std::string> home;  // Shift-JIS
   std::vector<std::string> away;
 };
 
-// The home and away teams of the round's 8 (J2: 6) matches; empty names when the
-// competition has no match data.
+// The home and away teams of the round's matches (2001: 8, J2 6; as many as a round of
+// the store's season has); empty names when the competition has no match data.
 MatchResultTeams MatchResultTeamsOf(const CSeasonData* store, int comp, int round);
 
 // The texts of match `index` of the round; all empty when the competition has no

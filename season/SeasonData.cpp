@@ -20,10 +20,6 @@ namespace {
 constexpr const char* kTeamFiles[kCompetitionCount] = {"J11Team.txt", "J12Team.txt", "J2Team.txt"};
 constexpr const char* kMatchFiles[kCompetitionCount] = {"J11Match.txt", "J12Match.txt",
                                                         "J2Match.txt"};
-const SeasonShape& ShapeOf(int year) {
-  const SeasonShape* shape = FindSeason(year);
-  return shape ? *shape : *FindSeason(kDefaultSeason);
-}
 
 template <typename Record>
 Record CopyAt(const std::vector<Record>& records, int index) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/SeasonLibrary.h"
 
+CSeasonLibrary* g_pSeasonLibrary = nullptr;
+
 CSeasonLibrary::CSeasonLibrary(CMessageWnd* reporter, std::string baseDir)
     : m_reporter(reporter), m_baseDir(std::move(baseDir)) {}
 
@@ -14,7 +16,17 @@ CSeasonData* CSeasonLibrary::Get(int year) {
   return store.get();
 }
 
+void CSeasonLibrary::Adopt(std::unique_ptr<CSeasonData> store) {
+  const int year = store->GetYear();
+  m_stores[year] = std::move(store);
+}
+
 void CSeasonLibrary::SetAsOf(const std::optional<MonthDay>& asOf) {
   m_asOf = asOf;
   for (auto& [year, store] : m_stores) store->SetAsOf(asOf);
+}
+
+const CSeasonData* SeasonStoreFor(int year, const CSeasonData* given) {
+  if (year == 0 || (given && given->GetYear() == year)) return given;
+  return g_pSeasonLibrary ? g_pSeasonLibrary->Get(year) : nullptr;
 }

@@ -19,6 +19,9 @@ class CSeasonLibrary {
   CSeasonData* Get(int year);
   bool IsLoaded(int year) const { return m_stores.contains(year); }
 
+  // Takes over a store loaded elsewhere (the program's first season) as its season's.
+  void Adopt(std::unique_ptr<CSeasonData> store);
+
   // Sets the as-of date of every loaded season and of those loaded later: each counts
   // as of that month and day of its own year.
   void SetAsOf(const std::optional<MonthDay>& asOf);
@@ -29,3 +32,11 @@ class CSeasonLibrary {
   std::optional<MonthDay> m_asOf;
   std::map<int, std::unique_ptr<CSeasonData>> m_stores;
 };
+
+// Set by the main frame while it lives, owning every season's store; g_pSeasonData is
+// the store of the season chosen in the program.
+extern CSeasonLibrary* g_pSeasonLibrary;
+
+// The store a window of season `year` shows: `given` when it holds that season (or year
+// is 0), else the store of g_pSeasonLibrary; nullptr without one.
+const CSeasonData* SeasonStoreFor(int year, const CSeasonData* given);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two-stage seasons the program holds, and the shape of each: how many matches a
-// round of each competition has, and whether toto was played on it.
+// The two-stage seasons the program holds, and the shape of each: how many rounds each
+// competition has and how many matches a round, and whether toto was played on it.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 struct SeasonShape {
   int year = 0;
   std::array<int, kCompetitionCount> matchesPerRound{};
+  std::array<int, kCompetitionCount> rounds{};
   bool hasToto = false;
   bool hasCups = false;  // a cup file (championship and cups) to read
 };
@@ -25,6 +26,8 @@ std::span<const SeasonShape> KnownSeasons();
 
 // The shape of `year`, or nullptr when the program does not hold that season.
 const SeasonShape* FindSeason(int year);
+// The shape of `year`, or that of the default season for a year the program does not hold.
+const SeasonShape& ShapeOf(int year);
 
 // The text of season `year` made from the 2001 one: every "2001" in it replaced by the
 // year ("2001J11st対戦表" → "1999J11st対戦表"). Texts are UTF-8 or Shift-JIS alike.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "charts/ChartTitles.h"
+#include "season/Seasons.h"
 #include "shell/ChildFrame.h"
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
@@ -71,9 +72,12 @@ QWidget* CKelvoraDoc::FirstView() const {
   return m_frames.isEmpty() ? nullptr : m_frames.front()->GetView();
 }
 
+// The titles of 2001, and those of every other season: the same with its year.
 bool CKelvoraDoc::IsDataViewTitle(const QString& path) {
+  const std::string utf8Path = path.toStdString();
+  const int year = LeadingSeason(utf8Path);
   for (const char* title : DataTitle::kAll) {
-    if (path == QString::fromUtf8(title)) return true;
+    if (utf8Path == title || (year != 0 && utf8Path == SeasonText(title, year))) return true;
   }
   return ResolveChartTitle(path.toStdString()).metric != ChartMetric::kNone;
 }

@@ -3,16 +3,23 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 
 #include "charts/ChartTitles.h"
 #include "platform/UiSeam.h"
+#include "season/SeasonData.h"
+#include "season/Seasons.h"
 #include "settings/ProfileSettings.h"
 #include "settings/WindowPos.h"
 #include "shell/AppIcons.h"
@@ -24,6 +31,7 @@
 #include "shell/KelvoraApp.h"
 #include "shell/KelvoraDoc.h"
 #include "shell/MdiCascade.h"
+#include "shell/SeasonChoice.h"
 #include "shell/SharedObjects.h"
 #include "shell/WindowMenu.h"
 #include "textdoc/KelvoraView.h"
@@ -39,9 +47,24 @@ constexpr int kChartCommands[] = {
     Cmd::kChartJ2Positions,      Cmd::kChartJ1FirstPoints,     Cmd::kChartJ1SecondPoints,
     Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance};
 static_assert(std::size(kChartCommands) == kChartTitles.size());
+// The items of TOTO館 and the prediction list: toto was played on 2001 only.
+constexpr int kTotoCommands[] = {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability,
+                                 Cmd::kTotoPredictionList};
+
+// A command text of 2001 with the year of `season` in its place.
+QString SeasonQText(const QVariant& text2001, int season) {
+  return QString::fromStdString(SeasonText(text2001.toString().toStdString(), season));
+}
+
+// The saved season, 2001 for a missing or unknown one.
+int SavedSeason() {
+  const int year = g_profileSettings.GetProfileInt("Settings", "Season", kDefaultSeason);
+  return FindSeason(year) ? year : kDefaultSeason;
+}
 }  // namespace
 
-CMainFrame::CMainFrame(CKelvoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(this)) {
+CMainFrame::CMainFrame(CKelvoraApp& app)
+    : m_app(app), m_mdiArea(new QMdiArea(this)), m_season(kDefaultSeason) {
   setObjectName("mainFrame");
   setWindowIcon(ResourceIcon(Res::kMainFrame));
   m_mdiArea->setObjectName("mdiArea");
@@ -56,9 +79,18 @@ CMainFrame::CMainFrame(CKelvoraApp& app) : m_app(app), m_mdiArea(new QMdiArea(th
 }
 
 // A child window that goes away may not activate another one: recheck the menus.
+// A greyed menu item still shows its prompt (why it is greyed) under the mouse.
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_mdiArea->viewport() && event->type() == QEvent::ChildRemoved) {
     QMetaObject::invokeMethod(this, &CMainFrame::OnChildActivated, Qt::QueuedConnection);
+  }
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (menu && event->type() == QEvent::MouseMove) {
+    const QAction* item = menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (item && !item->isEnabled() && !item->statusTip().isEmpty()) {
+      QStatusTipEvent tip(item->statusTip());
+      QCoreApplication::sendEvent(this, &tip);
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -82,7 +114,38 @@ bool CMainFrame::Create() {
   Action(Cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
   g_pMessageWnd = CreateMessageWnd();
   g_pSeasonData = m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir());
+  CreateSeasonLibrary(g_pSeasonData, g_pMessageWnd, g_profileSettings.GetBaseDir());
+  SetSeason(SavedSeason(), false);
   return true;
+}
+
+void CMainFrame::SetSeason(int year, bool save) {
+  m_season = FindSeason(year) ? year : kDefaultSeason;
+  if (CSeasonData* store = SeasonStore(m_season)) g_pSeasonData = store;
+  m_seasonChoice->Show(m_season);
+  ShowSeasonTexts();
+  if (save) g_profileSettings.WriteProfileInt("Settings", "Season", m_season);
+}
+
+// Every command text that names 2001 names the chosen season instead; the toto
+// commands are greyed in a season without toto.
+void CMainFrame::ShowSeasonTexts() {
+  for (QAction* action : std::as_const(m_actions)) {
+    const QVariant text = action->property("text2001");
+    if (!text.isValid()) continue;
+    action->setText(SeasonQText(text, m_season));
+    action->setStatusTip(SeasonQText(action->property("prompt2001"), m_season));
+    action->setToolTip(SeasonQText(action->property("tooltip2001"), m_season));
+  }
+  const bool toto = FindSeason(m_season)->hasToto;
+  for (int id : kTotoCommands) {
+    QAction* action = Action(id);
+    action->setEnabled(toto);
+    if (!toto) {
+      action->setStatusTip(U("この年度の toto のデータはありません。"));
+      action->setToolTip(action->statusTip());
+    }
+  }
 }
 
 QAction* CMainFrame::AddCommand(int id, const QString& text) {
@@ -93,6 +156,12 @@ QAction* CMainFrame::AddCommand(int id, const QString& text) {
     action->setToolTip(U(entry->tooltip));
   }
   action->setShortcuts(CommandKeys(id));
+  // Texts that name the season follow the chosen one (see ShowSeasonTexts).
+  if ((text + action->statusTip() + action->toolTip()).contains("2001")) {
+    action->setProperty("text2001", text);
+    action->setProperty("prompt2001", action->statusTip());
+    action->setProperty("tooltip2001", action->toolTip());
+  }
   addAction(action);  // keys work whether or not the item is in a menu
   m_actions.insert(id, action);
   return action;
@@ -182,6 +251,7 @@ void CMainFrame::CreateMenus() {
   };
   for (const auto& [title, ids] : popups) {
     QMenu* menu = menuBar()->addMenu(U(title));
+    menu->installEventFilter(this);
     for (int id : ids) {
       if (id == 0) {
         menu->addSeparator();
@@ -192,6 +262,11 @@ void CMainFrame::CreateMenus() {
     if (ids.front() == Cmd::kFileClose) m_fileMenu = menu;
     if (ids.front() == Cmd::kWindowNew) m_windowMenu = menu;
   }
+  // The season choice comes after every other popup of the data, before the windows.
+  m_seasonChoice = new CSeasonChoice(this);
+  menuBar()->insertMenu(m_windowMenu->menuAction(), m_seasonChoice->Menu());
+  connect(m_seasonChoice, &CSeasonChoice::seasonChosen, this,
+          [this](int year) { SetSeason(year); });
   m_fileMenu->setObjectName("fileMenu");
   for (int id :
        {0, Cmd::kFileExportCsv, 0, Cmd::kFilePrint, Cmd::kFilePrintPreview, Cmd::kFilePrintSetup}) {
@@ -210,6 +285,7 @@ void CMainFrame::CreateBars() {
   m_toolBar->setIconSize(QSize(16, 15));
   m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
   m_toolBar->addAction(Action(Cmd::kHelpContents));
+  m_toolBar->addWidget(m_seasonChoice->Box());
   addToolBar(Qt::TopToolBarArea, m_toolBar);
 
   m_messagePane = new QLabel(this);
@@ -301,7 +377,7 @@ void CMainFrame::OnStatusBarUpdate() {
 
 void CMainFrame::OpenDataView(int templateId, const char* title) {
   if (CDocTemplate* docTemplate = m_app.Template(templateId)) {
-    docTemplate->OpenDocumentFile(U(title), true);
+    docTemplate->OpenDocumentFile(SeasonQText(U(title), m_season), true);
   }
 }
 

@@ -22,6 +22,7 @@
 
 class CChildFrame;
 class CKelvoraApp;
+class CSeasonChoice;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -46,6 +47,11 @@ class CMainFrame : public QMainWindow {
   QMenu* FileMenu() const { return m_fileMenu; }
   QToolBar* ToolBar() const { return m_toolBar; }
   CChildFrame* ActiveChild() const;
+  // The season the data commands open, chosen in "年度(&Y)" or on the toolbar.
+  int Season() const { return m_season; }
+  // Makes `year` the chosen season (a year the program does not hold: 2001): the data
+  // commands, their texts and g_pSeasonData follow it; `save` keeps it in the settings.
+  void SetSeason(int year, bool save = true);
   // The message pane's text.
   QString StatusText() const;
 
@@ -63,6 +69,7 @@ class CMainFrame : public QMainWindow {
   QAction* AddCommand(int id, const QString& text = {});
   void ConnectCommands();
   void OpenDataView(int templateId, const char* title);
+  void ShowSeasonTexts();
   void RunHelp(const char* keyword);
   QWidget* CommandTarget(const char* slot) const;
   void DispatchToActiveView(const char* slot);
@@ -83,5 +90,7 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> m_tableFileItems;  // separators included
   QToolBar* m_toolBar = nullptr;
   QLabel* m_messagePane = nullptr;
+  CSeasonChoice* m_seasonChoice = nullptr;
+  int m_season;
   QString m_helpPath;
 };

@@ -9,6 +9,7 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiSeam.h"
+#include "season/Seasons.h"
 #include "shell/AsOfEdit.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
@@ -19,6 +20,11 @@
 #include "shell/MainFrame.h"
 #include "shell/SharedObjects.h"
 #include "views/ClubSeasonView.h"
+
+// The title of 2001 with the year of the chosen season in its place.
+QString CRecordCommands::SeasonTitle(const char* title2001) const {
+  return QString::fromStdString(SeasonText(title2001, m_frame.Season()));
+}
 
 CRecordCommands::CRecordCommands(CKelvoraApp& app, CMainFrame& frame)
     : QObject(&frame), m_app(app), m_frame(frame), m_asOfEdit(new CAsOfEdit(&frame)) {
@@ -36,7 +42,7 @@ CRecordCommands::CRecordCommands(CKelvoraApp& app, CMainFrame& frame)
     const auto [templateId, title] = target;
     connect(frame.Action(id), &QAction::triggered, this, [this, templateId, title] {
       if (CDocTemplate* docTemplate = m_app.Template(templateId)) {
-        docTemplate->OpenDocumentFile(QString::fromUtf8(title), true);
+        docTemplate->OpenDocumentFile(SeasonTitle(title), true);
       }
     });
   }
@@ -73,9 +79,9 @@ void CRecordCommands::AskAsOf() {
 
 CKelvoraDoc* CRecordCommands::OpenClubSeason(const std::string& club) {
   CDocTemplate* docTemplate = m_app.Template(Res::kClubSeason);
-  CKelvoraDoc* doc =
-      docTemplate ? docTemplate->OpenDocumentFile(QString::fromUtf8(DataTitle::kClubSeason), true)
-                  : nullptr;
+  CKelvoraDoc* doc = docTemplate
+                         ? docTemplate->OpenDocumentFile(SeasonTitle(DataTitle::kClubSeason), true)
+                         : nullptr;
   if (auto* view = doc ? qobject_cast<CClubSeasonView*>(doc->FirstView()) : nullptr) {
     view->SelectClub(club);
   }

@@ -3,6 +3,7 @@
 
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
+#include "season/SeasonLibrary.h"
 
 CMessageWnd* CreateMessageWnd() { return new CMessageWnd; }
 
@@ -11,12 +12,29 @@ CSeasonData* CreateSeasonStore(CMessageWnd* reporter, const std::string& baseDir
 }
 
 void SetSeasonAsOf(const std::optional<MonthDay>& asOf) {
-  if (g_pSeasonData) g_pSeasonData->SetAsOf(asOf);
+  // Every season counts as of that day of its own year, those loaded later too.
+  if (g_pSeasonLibrary) {
+    g_pSeasonLibrary->SetAsOf(asOf);
+  } else if (g_pSeasonData) {
+    g_pSeasonData->SetAsOf(asOf);
+  }
+}
+
+void CreateSeasonLibrary(CSeasonData* store, CMessageWnd* reporter, const std::string& baseDir) {
+  g_pSeasonLibrary = new CSeasonLibrary(reporter, baseDir);
+  if (store) g_pSeasonLibrary->Adopt(std::unique_ptr<CSeasonData>(store));
+}
+
+CSeasonData* SeasonStore(int year) {
+  return g_pSeasonLibrary ? g_pSeasonLibrary->Get(year) : nullptr;
 }
 
 void ReleaseSharedObjects() {
   delete g_pMessageWnd;
   g_pMessageWnd = nullptr;
-  delete g_pSeasonData;
+  // The library owns every store it holds, the chosen season's among them.
+  if (!g_pSeasonLibrary) delete g_pSeasonData;
+  delete g_pSeasonLibrary;
+  g_pSeasonLibrary = nullptr;
   g_pSeasonData = nullptr;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two objects the main frame owns while it lives, g_pMessageWnd and
-// g_pSeasonData (kept in a Qt-free file: the season headers are not for Qt code).
+// The objects the main frame owns while it lives, g_pMessageWnd, the library of season
+// stores and g_pSeasonData, the chosen season's store (kept in a Qt-free file: the
+// season headers are not for Qt code).
 #pragma once
 
 #include <optional>
@@ -18,7 +19,14 @@ extern CMessageWnd* g_pMessageWnd;
 CMessageWnd* CreateMessageWnd();
 // Reads every data file of `baseDir`/Data, reporting through `reporter`.
 CSeasonData* CreateSeasonStore(CMessageWnd* reporter, const std::string& baseDir);
-// Sets the store's as-of date (none: today), which computes its tables again.
+// Sets the as-of date of every season's store (none: today), which computes their
+// tables again.
 void SetSeasonAsOf(const std::optional<MonthDay>& asOf);
-// Deletes the reporter and then the store, and clears both global pointers.
+// Puts `store` (the first season's, from CreateSeasonStore or its substitute) into a new
+// library of every season, reading the others from `baseDir` when they are asked for.
+void CreateSeasonLibrary(CSeasonData* store, CMessageWnd* reporter, const std::string& baseDir);
+// The store of `year` from the library, loaded on first use; nullptr for a year the
+// program does not hold or while there is no library.
+CSeasonData* SeasonStore(int year);
+// Deletes the reporter and then the stores, and clears the global pointers.
 void ReleaseSharedObjects();

@@ -8,6 +8,7 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
+#include "shell/KelvoraDoc.h"
 #include "views/SeasonTables.h"
 
 CClubSeasonList::CClubSeasonList(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
@@ -29,6 +30,7 @@ void CClubSeasonList::InitialUpdate(const QString&) { ShowClub(m_club); }
 CClubSeasonView::CClubSeasonView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
     : QWidget(parent),
       m_season(season),
+      m_doc(doc),
       m_chooser(new QComboBox(this)),
       m_list(new CClubSeasonList(season, doc, this)),
       m_summary(new QLabel(this)) {
@@ -47,6 +49,9 @@ CClubSeasonView::CClubSeasonView(const CSeasonData* season, CKelvoraDoc* doc, QW
 }
 
 void CClubSeasonView::OnInitialUpdate() {
+  // The season of the window's title.
+  if (m_doc) m_season = StoreForTitle(m_doc->GetTitle().toStdString(), m_season);
+  m_list->SetSeason(m_season);
   m_clubs.clear();
   const QSignalBlocker blocker(m_chooser);
   m_chooser->clear();

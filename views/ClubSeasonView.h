@@ -21,6 +21,7 @@ class CClubSeasonList final : public CListViewEx {
   // Shows the season of `club` (Shift-JIS) and returns its summary lines.
   std::vector<std::string> ShowClub(const std::string& club);
   void InitialUpdate(const QString& title) override;
+  void SetSeason(const CSeasonData* season) { m_season = season; }
 
  private:
   const CSeasonData* m_season;
@@ -44,6 +45,7 @@ class CClubSeasonView final : public QWidget {
   void ShowChosen();
 
   const CSeasonData* m_season;
+  CKelvoraDoc* m_doc;
   std::vector<std::string> m_clubs;
   QComboBox* m_chooser;
   CClubSeasonList* m_list;

@@ -11,5 +11,6 @@ CRecordListView::CRecordListView(const CSeasonData* season, CKelvoraDoc* doc, QW
 
 void CRecordListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
+  m_season = StoreForTitle(title.toStdString(), m_season);
   SetTable(MakeTableForTitle(title.toStdString(), m_season));
 }

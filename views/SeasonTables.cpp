@@ -6,6 +6,7 @@
 #include "season/AnnualTable.h"
 #include "season/Crowds.h"
 #include "season/SeasonData.h"
+#include "season/SeasonLibrary.h"
 #include "views/ViewTitles.h"
 
 std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp) {
@@ -155,6 +156,10 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
       break;
   }
   return nullptr;
+}
+
+const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* given) {
+  return SeasonStoreFor(ResolveViewTitle(utf8Title).year, given);
 }
 
 std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp) {

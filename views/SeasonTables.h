@@ -36,6 +36,11 @@ std::unique_ptr<CCrowdTable> MakeCrowdTable(const CSeasonData* season);
 std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
                                               const CSeasonData* season);
 
+// The store a view titled `utf8Title` shows: `given` when it holds the title's season
+// (or the title names none), else that season's store from g_pSeasonLibrary; nullptr
+// without one.
+const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* given);
+
 // The title of a match or standings window once filled: the "played up to" note, or
 // empty to keep the title (no store, or nothing played yet).
 std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp);

@@ -15,6 +15,7 @@ void CSequenceListView::InitialUpdate(const QString& title) {
   const std::string wholeTitle = title.toStdString();
   const std::string_view utf8Title = DataViewTitleOf(wholeTitle);
   const int comp = CompetitionOfTitle(utf8Title);
+  m_season = StoreForTitle(utf8Title, m_season);
   SetTable(MakeStandingsTable(m_season, comp));
   m_playedTitle = QString::fromStdString(PlayedTitleOf(utf8Title, m_season, comp));
   if (!m_playedTitle.isEmpty()) SetDocumentPathName(m_playedTitle);

@@ -13,6 +13,7 @@ CTotoListView::CTotoListView(const CSeasonData* season, CKelvoraDoc* doc, QWidge
 
 void CTotoListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
+  m_season = StoreForTitle(title.toStdString(), m_season);
   SetTable(MakeTotoTable(m_season, IsPredictionListTitle(title.toStdString())
                                        ? TotoListKind::kPrediction
                                        : TotoListKind::kResults));

@@ -10,8 +10,9 @@ CTotoShareListView::CTotoShareListView(const CSeasonData* season, CKelvoraDoc* d
   setObjectName("totoShareListView");
 }
 
-void CTotoShareListView::InitialUpdate(const QString&) {
+void CTotoShareListView::InitialUpdate(const QString& title) {
   WaitCursor wait;
+  m_season = StoreForTitle(title.toStdString(), m_season);
   SetTable(MakeTotoShareTable(m_season));
   ShowNotes(ComposeTotoNotes(m_season));
 }

@@ -60,6 +60,8 @@ TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
                   "2001J1年間順位推移 | 2001J2順位推移 | - | 2001J11st勝点推移 | "
                   "2001J12nd勝点推移 | 2001J1年間勝点推移 | 2001J2勝点推移 | - | "
                   "2001観客数グラフ"),
+                U("年度(&Y): 1999年 | 2000年 | 2001年 | 2002年 | 2003年 | 2004年 | "
+                  "2015年 | 2016年"),
                 U("ｳｨﾝﾄﾞｳ(&W): 新しいｳｨﾝﾄﾞｳを開く(&N) | 重ねて表示(&C) | 並べて表示(&T) | "
                   "ｱｲｺﾝの整列(&A)"),
                 U("ﾍﾙﾌﾟ(&H): 目次(&C) | - | ﾊﾞｰｼﾞｮﾝ情報(Quorvel)(&A)..."),
@@ -124,10 +126,12 @@ TEST_F(ShellCommands, TableFileCommandsFollowTheActiveWindow) {
 
 TEST_F(ShellCommands, ToolbarHasTheOneHelpButtonAndTheAsOfDate) {
   const QList<QAction*> buttons = Frame()->ToolBar()->actions();
-  ASSERT_EQ(buttons.size(), 3);  // the help button, a separator, the as-of control
+  // The help button, the season list, a separator, the as-of control.
+  ASSERT_EQ(buttons.size(), 4);
   EXPECT_EQ(buttons.front(), Frame()->Action(Cmd::kHelpContents));
-  EXPECT_TRUE(buttons[1]->isSeparator());
-  EXPECT_EQ(Frame()->ToolBar()->widgetForAction(buttons[2])->objectName(), "asOfDate");
+  EXPECT_EQ(Frame()->ToolBar()->widgetForAction(buttons[1])->objectName(), "seasonBox");
+  EXPECT_TRUE(buttons[2]->isSeparator());
+  EXPECT_EQ(Frame()->ToolBar()->widgetForAction(buttons[3])->objectName(), "asOfDate");
   EXPECT_EQ(Frame()->ToolBar()->iconSize(), QSize(16, 15));
   EXPECT_EQ(buttons.front()->icon().availableSizes(), QList<QSize>({QSize(16, 15)}));
 }

@@ -147,7 +147,7 @@ TEST_F(ShellTest, WindowMenuOnlyWhileAChildWindowIsOpen) {
   }
   EXPECT_EQ(titles, QStringList({U("ﾌｧｲﾙ(&F)"), U("表示(&V)"), U("データ館(&D)"), U("ルール館(&R)"),
                                  U("対戦結果(&M)"), U("TOTO館(&T)"), U("記録館(&K)"),
-                                 U("グラフ館(&G)"), U("ﾍﾙﾌﾟ(&H)")}));
+                                 U("グラフ館(&G)"), U("年度(&Y)"), U("ﾍﾙﾌﾟ(&H)")}));
   EXPECT_FALSE(windowMenu->menuAction()->isVisible());
   Trigger(Cmd::kJ1FirstMatchTable);
   Trigger(Cmd::kJ2MatchTable);

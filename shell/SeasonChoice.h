@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The choice of the season: the popup "年度(&Y)" with one item per season and the season
+// list on the toolbar, kept in step. Picking a season in either emits seasonChosen.
+#pragma once
+
+#include <QObject>
+
+class QActionGroup;
+class QComboBox;
+class QMenu;
+class QWidget;
+
+class CSeasonChoice : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CSeasonChoice(QWidget* owner);
+
+  QMenu* Menu() const { return m_menu; }
+  QComboBox* Box() const { return m_box; }
+  // Shows `year` as chosen in both, without emitting seasonChosen.
+  void Show(int year);
+
+ signals:
+  void seasonChosen(int year);
+
+ private:
+  QMenu* m_menu;
+  QActionGroup* m_items;
+  QComboBox* m_box;
+};

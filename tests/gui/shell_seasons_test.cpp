@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The season choice of the program: the 年度 popup and the toolbar list, the texts and
+// titles of the data commands, windows of several seasons, and the saved choice.
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "charts/ChartView.h"
+#include "season/SeasonData.h"
+#include "shell/ChildFrame.h"
+#include "shell/CommandIds.h"
+#include "shell_fixture.h"
+
+namespace {
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+struct ShellSeasons : ShellTest {
+  // The shipped seasons as the base folder's data, or none.
+  void Start(const QByteArray& settings, bool withData = true) {
+    if (withData) ASSERT_TRUE(QFile::link(KELVORA_SOURCE_DIR "/Data", m_dir.filePath("Data")));
+    WriteSettings("[Settings]\nEasyHelpView=0\n" + settings);
+    ASSERT_TRUE(ShellTest::Start());
+  }
+  void Choose(int year) {
+    QAction* item = Frame()
+                        ->findChild<QMenu*>("seasonMenu")
+                        ->findChild<QAction*>(QString("season%1").arg(year));
+    ASSERT_NE(item, nullptr) << year;
+    item->trigger();
+  }
+  QString FirstCell(int window, int column) {
+    auto* child = static_cast<CChildFrame*>(Children().at(window));
+    auto* view = qobject_cast<QAbstractItemView*>(child->GetView());
+    return view->model()->data(view->model()->index(0, column)).toString().trimmed();
+  }
+  QString SavedSeason() {
+    CProfileSettings settings;
+    settings.SetBaseDir(m_dir.path().toStdString());
+    return QString::fromStdString(settings.GetProfileString("Settings", "Season"));
+  }
+};
+
+TEST_F(ShellSeasons, TheDataCommandsNameAndOpenTheChosenSeason) {
+  Start("");
+  EXPECT_EQ(Frame()->Season(), 2001);
+  Choose(1999);
+  EXPECT_EQ(Frame()->Season(), 1999);
+  EXPECT_EQ(Frame()->Action(Cmd::kJ1FirstMatchTable)->text(), U("1999J11st対戦表"));
+  EXPECT_EQ(Frame()->Action(Cmd::kJ2Standings)->statusTip(), U("1999J2リーグ順位表を表示します。"));
+  EXPECT_EQ(Frame()->Action(Cmd::kJ2Standings)->toolTip(), U("1999J2リーグ順位表"));
+  EXPECT_EQ(Frame()->Action(Cmd::kJ1Rules)->text(), U("1999J1 リーグ"));
+  EXPECT_EQ(g_pSeasonData->GetYear(), 1999);  // the round results dialog's store
+  Trigger(Cmd::kJ1SecondStandings);
+  ASSERT_EQ(ChildTitles().size(), 1);
+  EXPECT_TRUE(ChildTitles()[0].startsWith(U("1999J12nd順位表 (第15節")))
+      << ChildTitles()[0].toStdString();
+  EXPECT_EQ(FirstCell(0, 2), U("清水"));
+  EXPECT_EQ(SavedSeason(), "1999");
+  EXPECT_TRUE(m_platform.messages.empty());
+}
+
+TEST_F(ShellSeasons, TotoIsGreyedWhereTheSeasonHasNone) {
+  Start("");
+  for (int year : {2015, 2001}) {
+    Choose(year);
+    for (int id :
+         {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability, Cmd::kTotoPredictionList}) {
+      QAction* action = Frame()->Action(id);
+      EXPECT_EQ(action->isEnabled(), year == 2001) << id;
+      if (year != 2001) EXPECT_EQ(action->statusTip(), U("この年度の toto のデータはありません。"));
+    }
+  }
+  EXPECT_EQ(Frame()->Action(Cmd::kTotoPayouts)->statusTip(), U("2001TOTOの配当を表示します。"));
+  EXPECT_EQ(Frame()->Action(Cmd::kTotoPayouts)->toolTip(), U("2001TOTOの配当"));
+  // Under the mouse, a greyed item says why it is greyed.
+  Choose(2003);
+  QMenu* toto = nullptr;
+  for (QAction* popup : Frame()->menuBar()->actions()) {
+    if (popup->text() == U("TOTO館(&T)")) toto = popup->menu();
+  }
+  ASSERT_NE(toto, nullptr);
+  toto->popup(QPoint(0, 0));
+  const QPoint over = toto->actionGeometry(Frame()->Action(Cmd::kTotoPayouts)).center();
+  QMouseEvent move(QEvent::MouseMove, QPointF(over), toto->mapToGlobal(QPointF(over)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(toto, &move);
+  EXPECT_EQ(Frame()->statusBar()->currentMessage(), U("この年度の toto のデータはありません。"));
+  toto->close();
+}
+
+TEST_F(ShellSeasons, WindowsOfSeveralSeasonsKeepTheirOwnSeason) {
+  Start("");
+  Trigger(Cmd::kJ2Standings);
+  QComboBox* box = Frame()->ToolBar()->findChild<QComboBox*>("seasonBox");
+  ASSERT_NE(box, nullptr);
+  box->setCurrentIndex(box->findData(2015));
+  emit box->activated(box->currentIndex());
+  EXPECT_EQ(Frame()->Season(), 2015);
+  EXPECT_TRUE(Frame()->findChild<QAction*>("season2015")->isChecked());
+  Trigger(Cmd::kJ2Standings);
+  // A further window on the 2001 document shows 2001, whatever season is chosen.
+  Frame()->MdiArea()->setActiveSubWindow(Children().at(0));
+  Trigger(Cmd::kWindowNew);
+  ASSERT_EQ(Children().size(), 3);
+  EXPECT_TRUE(ChildTitles()[0].startsWith(U("2001J2順位表"))) << ChildTitles()[0].toStdString();
+  EXPECT_TRUE(ChildTitles()[1].startsWith(U("2015J2順位表"))) << ChildTitles()[1].toStdString();
+  EXPECT_EQ(FirstCell(0, 2), U("京都"));
+  EXPECT_EQ(FirstCell(1, 2), U("大宮"));
+  EXPECT_EQ(FirstCell(2, 2), U("京都"));
+}
+
+TEST_F(ShellSeasons, AChartShowsTheSeasonOfItsTitle) {
+  Start("Season=2015\n");
+  Trigger(Cmd::kChartJ2Positions);
+  ASSERT_EQ(Children().size(), 1);
+  EXPECT_EQ(ChildTitles()[0], U("2015J2順位推移"));
+  auto* chart = qobject_cast<CChartView*>(static_cast<CChildFrame*>(Children()[0])->GetView());
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->Model().series.size(), 22u);  // the 22 clubs of 2015's J2
+}
+
+TEST_F(ShellSeasons, TheRecordWindowsShowTheChosenSeason) {
+  Start("Season=1999\n");
+  Trigger(Cmd::kJ1YearStandings);
+  Trigger(Cmd::kClubSeason);
+  ASSERT_EQ(ChildTitles(), QStringList({U("1999J1年間順位表"), U("1999クラブ別成績")}));
+  auto* year =
+      qobject_cast<QAbstractItemView*>(static_cast<CChildFrame*>(Children()[0])->GetView());
+  ASSERT_NE(year, nullptr);
+  EXPECT_EQ(year->model()->rowCount(), 16);
+  auto* chooser = Children()[1]->findChild<QComboBox*>("clubChooser");
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->count(), 26);  // 16 J1 and 10 J2 clubs of 1999
+}
+
+TEST_F(ShellSeasons, TheSavedSeasonComesBackAndAnUnknownOneIs2001) {
+  Start("Season=2016\n");
+  EXPECT_EQ(Frame()->Season(), 2016);
+  EXPECT_EQ(Frame()->ToolBar()->findChild<QComboBox*>("seasonBox")->currentData().toInt(), 2016);
+  EXPECT_EQ(Frame()->Action(Cmd::kJ1FirstStandings)->text(), U("2016J11st順位表"));
+  for (const char* saved : {"Season=1998\n", "Season=x\n"}) {
+    Frame()->close();
+    m_app.reset();
+    WriteSettings(QByteArray("[Settings]\nEasyHelpView=0\n") + saved);
+    ASSERT_TRUE(ShellTest::Start());
+    EXPECT_EQ(Frame()->Season(), 2001) << saved;
+    EXPECT_EQ(Frame()->Action(Cmd::kJ1FirstStandings)->text(), U("2001J11st順位表"));
+  }
+}
+
+TEST_F(ShellSeasons, AMissingSeasonIsReportedOnceAndOpensEmpty) {
+  Start("", false);
+  m_platform.messages.clear();
+  Choose(2003);
+  EXPECT_EQ(m_platform.messages.size(), 6u);  // its six league files, and no toto file
+  Choose(2001);
+  Choose(2003);
+  EXPECT_EQ(m_platform.messages.size(), 6u);
+  Trigger(Cmd::kJ1FirstMatchTable);
+  ASSERT_EQ(ChildTitles(), QStringList({U("2003J11st対戦表")}));
+}
+
+}  // namespace
