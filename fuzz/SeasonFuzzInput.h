@@ -12,17 +12,8 @@
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/SeasonFixture.h"
 
-inline void LoadSeasonWith(const char* fileName, const uint8_t* data, size_t size) {
-  static RecordingPlatform platform({2001, 12, 31});
-  // In memory where possible: every input is written to disk.
-  static TempBaseDir base(
-      std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path());
-  static const bool written = (fixture::WriteMiniSeason(base), true);
-  (void)written;
-  base.WriteData(fileName, std::string(reinterpret_cast<const char*>(data), size));
-
-  CMessageWnd reporter;
-  const CSeasonData store(&reporter, base.Path());
+// Every query of the store, with indexes at and past the ends.
+inline void QueryStore(const CSeasonData& store) {
   for (int comp = -1; comp <= kCompetitionCount; ++comp) {
     const int rounds = store.GetRoundCount(comp);
     for (int round = -1; round <= rounds; ++round) {
@@ -36,5 +27,18 @@ inline void LoadSeasonWith(const char* fileName, const uint8_t* data, size_t siz
   }
   store.GetTotoMatch(store.GetTotoRoundCount() * CSeasonData::kTotoMatchesPerRound);
   for (int k = 0; k <= store.GetCupMatchCount(); ++k) store.IsCupMatchPlayed(store.GetCupMatch(k));
+}
+
+inline void LoadSeasonWith(const char* fileName, const uint8_t* data, size_t size) {
+  static RecordingPlatform platform({2001, 12, 31});
+  // In memory where possible: every input is written to disk.
+  static TempBaseDir base(
+      std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path());
+  static const bool written = (fixture::WriteMiniSeason(base), true);
+  (void)written;
+  base.WriteData(fileName, std::string(reinterpret_cast<const char*>(data), size));
+
+  CMessageWnd reporter;
+  QueryStore(CSeasonData(&reporter, base.Path()));
   platform.messages.clear();
 }
