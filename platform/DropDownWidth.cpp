@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -48,8 +49,9 @@ void FillWindowMenu(QMenu& menu, QMdiArea& area) {
     QAction* entry = AddEntry(menu, QString("&%1 %2").arg(number++).arg(window->windowTitle()));
     entry->setCheckable(true);
     entry->setChecked(index == active);
-    QObject::connect(entry, &QAction::triggered, &area,
-                     [&area, window] { area.setActiveSubWindow(window); });
+    QObject::connect(entry, &QAction::triggered, &area, [&area, window = QPointer(window)] {
+      if (window) area.setActiveSubWindow(window);
+    });
   }
   if (windows.size() > kWindowMenuEntries) {
     QAction* more = AddEntry(menu, U("その他のｳｨﾝﾄﾞｳ(&M)..."));
