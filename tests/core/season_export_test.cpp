@@ -149,7 +149,8 @@ TEST_F(ExportTest, AnUnreadableFileIsReportedAndFailsOnlyTheCommandsThatNeedIt) 
 }
 
 TEST_F(ExportTest, HelpPrintsTheUsageAndSucceeds) {
-  for (const char* args : {"--help", "-h", "--base /nowhere --help"}) {
+  for (const char* args :
+       {"--help", "-h", "--base /nowhere --help", "--season 2002 --today 2002-05-01 -h"}) {
     const ExportRun run = RunExport(args);
     EXPECT_EQ(run.status, 0) << args;
     EXPECT_NE(run.out.find("usage: kelvora-export"), std::string::npos) << args;

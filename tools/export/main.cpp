@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include "platform/Platform.h"
 #include "season/SeasonLibrary.h"
@@ -71,13 +72,19 @@ int Usage(const char* why) {
   return kExitUsage;
 }
 
+// The options before WHAT, each followed by its value.
+constexpr std::string_view kValueOptions[] = {"--base", "--today", "--season"};
+
+bool TakesValue(std::string_view option) {
+  return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
+         std::end(kValueOptions);
+}
+
 // Whether the options before WHAT ask for the usage.
 bool AsksForHelp(int argc, char** argv) {
   for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
-    if (std::strcmp(argv[i], "--base") == 0 || std::strcmp(argv[i], "--today") == 0 ||
-        std::strcmp(argv[i], "--season") == 0)
-      ++i;
+    if (TakesValue(argv[i])) ++i;
   }
   return false;
 }
@@ -95,7 +102,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   int i = 1;
   for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; i += 2) {
     const std::string option = argv[i];
-    if (option != "--base" && option != "--today" && option != "--season") {
+    if (!TakesValue(option)) {
       error = "unknown option " + option;
       return std::nullopt;
     }
