@@ -10,6 +10,8 @@
 #include "textdoc/RawTextCodec.h"
 #include "textdoc/TextBuffer.h"
 
+using namespace std::string_literals;
+
 namespace {
 
 std::string Compose(const CTextBuffer& buffer) {
@@ -34,7 +36,7 @@ TEST(TextBufferTest, UneditedTextGivesBackEveryByte) {
       "no final end",
       "mixed\r\nends\nand\rmore\r\n\n",
       std::string("bad \x80\xA0\xFD\xFF \x85\x40 lead at end \x82", 21) + "\r\n\x82",
-      std::string("nul \0 and \x1A\x1C\x7F controls", 24),
+      "nul \0 and \x1A\x1C\x7F controls"s,  // the literal keeps its NUL
   };
   for (const std::string& bytes : cases) {
     QObject owner;
