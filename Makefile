@@ -7,11 +7,14 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
+FUZZ_RUNS  ?= 10000000
+# Small inputs keep every target fast; a few rounds or topics show the faults.
+FUZZ_MAX_LEN ?= 1024
 JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell cat .ci/packages)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test check asan fuzz validate bench clean
+.PHONY: all deps configure build run test check asan fuzz fuzz-build fuzz-long validate bench clean
 
 all: build
 
@@ -51,19 +54,32 @@ asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
-fuzz: deps
+fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DKELVORA_CORE_ONLY=ON -DKELVORA_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Runs every fuzz target from its seeds in fuzz/seeds and its kept corpus, with the
+# libFuzzer limit $(1).
+define run_fuzzers
 	@set -e; for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  [ -x "$$f" ] || continue; \
 	  name=$$(basename $$f); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
-	  seeds=fuzz/seeds/$$name; [ -d $$seeds ] || seeds=; \
-	  echo "fuzzing $$name for $(FUZZ_SECONDS) s"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=65536 \
-	    -print_final_stats=0 $$corpus $$seeds 2>$(FUZZ_BUILD)/$$name.log || \
+	  echo "fuzzing $$name ($(1))"; \
+	  $$f $(1) -rss_limit_mb=2048 -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
+	    $$corpus fuzz/seeds/$$name 2>$(FUZZ_BUILD)/$$name.log || \
 	    { tail -n 60 $(FUZZ_BUILD)/$$name.log; exit 1; }; \
+	  grep -h 'stat::number_of_executed_units\|DONE' $(FUZZ_BUILD)/$$name.log | tail -n 2; \
 	done
+endef
+
+# A short run of every target (CI).
+fuzz: fuzz-build
+	$(call run_fuzzers,-max_total_time=$(FUZZ_SECONDS))
+
+# Every target until $(FUZZ_RUNS) inputs.
+fuzz-long: fuzz-build
+	$(call run_fuzzers,-runs=$(FUZZ_RUNS))
 
 validate: build
 	@for d in res/*.desktop; do [ ! -f "$$d" ] || desktop-file-validate "$$d" || exit 1; done

@@ -1,16 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shared by the season fuzz targets: the input becomes one data file of a small
-// season in a temporary base folder, and the whole store is loaded and queried.
+// Shared by the season fuzz targets: the input is read as one data file of a small
+// season held in memory, parsed by that file's parser and run through the figures it
+// feeds. The rest of the season is parsed once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "season/MessageWnd.h"
+#include "season/LineReader.h"
+#include "season/MatchFile.h"
+#include "season/PlayedMatches.h"
 #include "season/SeasonData.h"
-#include "tests/support/RecordingPlatform.h"
+#include "season/Standings.h"
+#include "season/TeamFile.h"
+#include "season/TotoFile.h"
+#include "tests/support/MemoryFiles.h"
 #include "tests/support/SeasonFixture.h"
+
+namespace fuzzinput {
+
+constexpr int kPerRound = 8;
+constexpr int kJ2PerRound = 6;
+constexpr CountingDate kDate{2001, {2001, 12, 31}};
+
+// The season tests' small season: its files' pieces, and its lists parsed once.
+struct MiniSeason {
+  MemoryFiles files;
+  std::vector<TeamRecord> j1Teams, j2Teams;
+  MatchList j1Matches, j2Matches;
+
+  void WriteData(const std::string& name, const std::string& bytes) { files.Put(name, bytes); }
+  std::vector<std::string> Pieces(const std::string& name) const {
+    std::vector<std::string> pieces;
+    ReadPieces(name, pieces, files);
+    return pieces;
+  }
+};
+
+inline const MiniSeason& Mini() {
+  static const MiniSeason season = [] {
+    MiniSeason mini;
+    fixture::WriteMiniSeason(mini);
+    mini.j1Teams = ParseTeamLines(mini.Pieces("J11Team.txt"));
+    mini.j2Teams = ParseTeamLines(mini.Pieces("J2Team.txt"));
+    mini.j1Matches =
+        ParseMatchLines(mini.Pieces("J11Match.txt"), kPerRound, mini.j1Teams, mini.j2Teams);
+    mini.j2Matches =
+        ParseMatchLines(mini.Pieces("J2Match.txt"), kJ2PerRound, mini.j1Teams, mini.j2Teams);
+    return mini;
+  }();
+  return season;
+}
+
+inline std::vector<std::string> InputPieces(const uint8_t* data, size_t size) {
+  return SplitPieces(std::string_view(reinterpret_cast<const char*>(data), size));
+}
+
+// The standings and ranks of one competition, and every lookup of its matches.
+inline void ExerciseMatches(MatchList matches, const std::vector<TeamRecord>& teams) {
+  BuildStandingsHistory(matches, teams, kDate);
+  AssignMatchRanks(matches, teams, kDate);
+  for (int round = -1; round <= matches.roundCount; ++round) {
+    for (int index = -1; index <= matches.perRound; ++index) matches.Find(round, index);
+  }
+  matches.At(matches.SlotCount());
+  LatestPlayed(matches, kDate.seasonYear, kDate.today);
+}
 
 // Every query of the store, with indexes at and past the ends.
 inline void QueryStore(const CSeasonData& store) {
@@ -29,16 +87,4 @@ inline void QueryStore(const CSeasonData& store) {
   for (int k = 0; k <= store.GetCupMatchCount(); ++k) store.IsCupMatchPlayed(store.GetCupMatch(k));
 }
 
-inline void LoadSeasonWith(const char* fileName, const uint8_t* data, size_t size) {
-  static RecordingPlatform platform({2001, 12, 31});
-  // In memory where possible: every input is written to disk.
-  static TempBaseDir base(
-      std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path());
-  static const bool written = (fixture::WriteMiniSeason(base), true);
-  (void)written;
-  base.WriteData(fileName, std::string(reinterpret_cast<const char*>(data), size));
-
-  CMessageWnd reporter;
-  QueryStore(CSeasonData(&reporter, base.Path()));
-  platform.messages.clear();
-}
+}  // namespace fuzzinput

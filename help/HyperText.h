@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "season/ByteSource.h"
+
 class CMessageWnd;
 
 struct HyperTopic {
@@ -49,9 +51,9 @@ class CHyperText {
   CHyperText();
   explicit CHyperText(CMessageWnd* reporter);
 
-  // Reads `path` and its includes from <base folder>/TxtData. 0, or -1 when the entry
-  // file cannot be opened. Each call starts from an empty document.
-  int Load(const std::string& path);
+  // Reads `path` and its includes from <base folder>/TxtData, through `source`. 0, or
+  // -1 when the entry file cannot be read. Each call starts from an empty document.
+  int Load(const std::string& path, const IByteSource& source = DataFiles());
 
   // The first topic in document order carrying `keyword` as k1, k2 or k3.
   TopicView FindTopic(std::string_view keyword);
@@ -82,16 +84,16 @@ class CHyperText {
  private:
   void Reset();
   bool AppendLine(std::string line);
-  void ReadEntryFile(std::istream& in);
-  void ReadIncludes();
-  void ReadIncludedFile(std::istream& in);
+  void ReadEntryFile(std::string_view bytes);
+  void ReadIncludes(const IByteSource& source);
+  void ReadIncludedFile(std::string_view bytes);
   void ExpandTabs();
   void ScanTopics();
   void ApplyTopicTag(int t, int lineNumber);
   int SortKeywords(int kind);
   void AppendIndexTopic(int columns, int c);
   void CollectSortedK1();
-  void Report(const std::string& path);
+  void Report(const std::string& path, const ReadResult& result);
 
   CMessageWnd* m_reporter;
   std::vector<std::string> m_lines;

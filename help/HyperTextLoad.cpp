@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the entry file and its includes into the line slots.
-#include <filesystem>
-#include <fstream>
-#include <istream>
+#include <cerrno>
 
 #include "help/HyperText.h"
 #include "help/IncludeName.h"
+#include "season/ByteSource.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
 #include "settings/ProfileSettings.h"
@@ -13,19 +12,24 @@
 
 namespace {
 
-// Reads one line as text mode would: the CR LF (or LF) is not part of it.
-bool ReadLine(std::istream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
-  if (!in.eof() && !line.empty() && line.back() == '\r') line.pop_back();
-  return true;
-}
+// The lines of a file as text mode reads them: the CR LF (or LF) is not part of a
+// line; a last line without LF keeps its CR.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view bytes) : m_rest(bytes) {}
+  bool Next(std::string& line) {
+    if (m_rest.empty()) return false;
+    const std::size_t end = m_rest.find('\n');
+    std::string_view text = m_rest.substr(0, end);
+    m_rest.remove_prefix(end == std::string_view::npos ? m_rest.size() : end + 1);
+    if (end != std::string_view::npos && text.ends_with('\r')) text.remove_suffix(1);
+    line.assign(text);
+    return true;
+  }
 
-bool OpenForReading(std::ifstream& in, const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  in.open(path, std::ios::binary);
-  return in.is_open();
-}
+ private:
+  std::string_view m_rest;
+};
 
 bool IsComment(const std::string& line) { return line.compare(0, 2, "//") == 0; }
 
@@ -51,9 +55,9 @@ void CHyperText::Reset() {
   m_sortedK1.clear();
 }
 
-void CHyperText::Report(const std::string& path) {
+void CHyperText::Report(const std::string& path, const ReadResult& result) {
   CMessageWnd fallback;
-  (m_reporter ? m_reporter : &fallback)->ReportReadError(path);
+  (m_reporter ? m_reporter : &fallback)->ReportReadFailure(path, result);
 }
 
 bool CHyperText::AppendLine(std::string line) {
@@ -62,16 +66,16 @@ bool CHyperText::AppendLine(std::string line) {
   return true;
 }
 
-int CHyperText::Load(const std::string& path) {
+int CHyperText::Load(const std::string& path, const IByteSource& source) {
   Reset();
-  std::ifstream entry;
-  if (!OpenForReading(entry, path)) {
-    Report(path);
+  std::string bytes;
+  const ReadResult result = source.Read(path, bytes);
+  if (!result.ok) {
+    Report(path, result);
     return -1;
   }
-  ReadEntryFile(entry);
-  entry.close();
-  ReadIncludes();
+  ReadEntryFile(bytes);
+  ReadIncludes(source);
   ExpandTabs();
   ScanTopics();
   for (int kind = 1; kind <= 3; ++kind) m_keyCount[kind - 1] = SortKeywords(kind);
@@ -84,9 +88,10 @@ int CHyperText::Load(const std::string& path) {
   return 0;
 }
 
-void CHyperText::ReadEntryFile(std::istream& in) {
+void CHyperText::ReadEntryFile(std::string_view bytes) {
+  TextLines lines(bytes);
   std::string line;
-  while (GetLineCount() < kMaxLines && ReadLine(in, line)) {
+  while (GetLineCount() < kMaxLines && lines.Next(line)) {
     if (IsComment(line)) continue;
     if (IsInclude(line)) {
       // Lines past the twentieth include are dropped without effect.
@@ -97,25 +102,28 @@ void CHyperText::ReadEntryFile(std::istream& in) {
   }
 }
 
-void CHyperText::ReadIncludes() {
+void CHyperText::ReadIncludes(const IByteSource& source) {
   const std::string& baseDir = g_profileSettings.GetBaseDir();
+  std::string bytes;
   for (const std::string& name : m_includes) {
     if (name.empty()) continue;
     const std::string path = TxtDataPath(baseDir, name);
-    std::ifstream in;
     // A name that leaves TxtData, or does not fit the name buffer, is refused like
     // a file that cannot be read.
-    if (name.size() > kMaxIncludeName || !IsNameInsideFolder(name) || !OpenForReading(in, path)) {
-      Report(path);
+    const bool allowed = name.size() <= kMaxIncludeName && IsNameInsideFolder(name);
+    const ReadResult result = allowed ? source.Read(path, bytes) : ReadResult{false, EACCES};
+    if (!result.ok) {
+      Report(path, result);
       continue;
     }
-    ReadIncludedFile(in);
+    ReadIncludedFile(bytes);
   }
 }
 
-void CHyperText::ReadIncludedFile(std::istream& in) {
+void CHyperText::ReadIncludedFile(std::string_view bytes) {
+  TextLines lines(bytes);
   std::string line;
-  while (GetLineCount() < kMaxLines && ReadLine(in, line)) {
+  while (GetLineCount() < kMaxLines && lines.Next(line)) {
     if (!IsComment(line)) AppendLine(std::move(line));
   }
 }

@@ -2,27 +2,6 @@
 #include "season/LineReader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-ReadResult ReadAll(const std::string& path, std::string& bytes) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {false, errno};
-  char buffer[65536];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, got);
-  if (std::ferror(file.get())) return {false, errno != 0 ? errno : EIO};
-  return {true, 0};
-}
-
-}  // namespace
 
 std::vector<std::string> SplitPieces(std::string_view bytes) {
   // Text mode: CR LF reads as a single "\n".
@@ -46,9 +25,10 @@ std::vector<std::string> SplitPieces(std::string_view bytes) {
   return pieces;
 }
 
-ReadResult ReadPieces(const std::string& path, std::vector<std::string>& pieces) {
+ReadResult ReadPieces(const std::string& path, std::vector<std::string>& pieces,
+                      const IByteSource& source) {
   std::string bytes;
-  const ReadResult result = ReadAll(path, bytes);
+  const ReadResult result = source.Read(path, bytes);
   pieces = result.ok ? SplitPieces(bytes) : std::vector<std::string>{};
   return result;
 }

@@ -7,18 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "season/ByteSource.h"
+
 constexpr std::size_t kMaxPieceBytes = 254;
 
-struct ReadResult {
-  bool ok = false;
-  int error = 0;  // errno of the failed open or read
-};
-
-// Fills `pieces` with the file's lines, each ending in "\n" unless it was cut at
-// 254 bytes or is the last line of a file without a final line end. A piece ends
-// at its first NUL byte, as a C string does. A read error after a successful open
-// fails the whole file.
-ReadResult ReadPieces(const std::string& path, std::vector<std::string>& pieces);
+// Fills `pieces` with the lines of the file `source` gives for `path`, each ending in "\n" unless
+// it was cut at 254 bytes or is the last line of a file without a final line end. A piece ends at
+// its first NUL byte, as a C string does. A read error after a successful open fails the whole
+// file.
+ReadResult ReadPieces(const std::string& path, std::vector<std::string>& pieces,
+                      const IByteSource& source = DataFiles());
 
 // Cuts raw file bytes into pieces as ReadPieces does.
 std::vector<std::string> SplitPieces(std::string_view bytes);

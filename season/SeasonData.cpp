@@ -28,8 +28,9 @@ Record CopyAt(const std::vector<Record>& records, int index) {
 
 }  // namespace
 
-CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year)
-    : m_reporter(reporter), m_baseDir(std::move(baseDir)), m_year(year) {
+CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
+                         const IByteSource& source)
+    : m_reporter(reporter), m_baseDir(std::move(baseDir)), m_year(year), m_source(&source) {
   const SeasonShape& shape = ShapeOf(year);
   for (int comp = 0; comp < kCompetitionCount; ++comp)
     m_comps[comp].teamsRead = LoadTeamFile(year, comp) >= 0;
@@ -38,6 +39,7 @@ CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year)
   // A season without toto has no file to read and nothing to report: it is complete.
   m_totoRead = !shape.hasToto || LoadTotoFile(year) >= 0;
   m_cupRead = !shape.hasCups || LoadCupFile(year) >= 0;
+  m_source = nullptr;  // the loading is over
   ComputeTables();
 }
 
@@ -58,10 +60,10 @@ void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
 
 bool CSeasonData::ReadDataFile(int year, const char* name, std::vector<std::string>& pieces) {
   const std::string path = m_baseDir + "/Data/" + std::to_string(year) + name;
-  const ReadResult result = ReadPieces(path, pieces);
+  const ReadResult result = ReadPieces(path, pieces, *m_source);
   if (result.ok) return true;
   m_readFailures.push_back({path, result.error});
-  if (m_reporter) m_reporter->ReportReadError(path);
+  if (m_reporter) m_reporter->ReportReadFailure(path, result);
   return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/Platform.h"
 #include "season/AsOfDate.h"
+#include "season/ByteSource.h"
 #include "season/CupFile.h"
 #include "season/MatchList.h"
 #include "season/SeasonRecords.h"
@@ -17,7 +18,8 @@
 
 class CMessageWnd;
 
-// A data file the store could not read, with the errno of the failure.
+// A data file the store could not read, with the errno of the failure (EFBIG for a
+// file beyond kMaxDataFileBytes).
 struct ReadFailure {
   std::string path;
   int error = 0;
@@ -35,7 +37,9 @@ class CSeasonData {
   // through `reporter`) and computes the standings and match ranks with today's date.
   // A season without toto reads no toto file. A year the program does not hold is
   // read with the shape of the default season.
-  CSeasonData(CMessageWnd* reporter, std::string baseDir, int year = kDefaultSeason);
+  // The files come from `source` (the file system by default).
+  CSeasonData(CMessageWnd* reporter, std::string baseDir, int year = kDefaultSeason,
+              const IByteSource& source = DataFiles());
 
   int GetYear() const { return m_year; }
 
@@ -120,6 +124,7 @@ class CSeasonData {
   CMessageWnd* m_reporter;
   std::string m_baseDir;
   int m_year;
+  const IByteSource* m_source;  // while loading
   std::array<CompetitionData, kCompetitionCount> m_comps;
   TotoData m_toto;
   std::vector<CupMatch> m_cups;

@@ -3,6 +3,7 @@
 list(APPEND KELVORA_CORE_SOURCES
   season/AnnualTable.cpp
   season/AsOfDate.cpp
+  season/ByteSource.cpp
   season/Championship.cpp
   season/ClubResult.cpp
   season/Crowds.cpp

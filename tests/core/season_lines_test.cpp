@@ -108,4 +108,13 @@ TEST(SeasonLineReader, ReportsFilesThatCannotBeRead) {
   EXPECT_EQ(pieces, std::vector<std::string>{"1;\n"});
 }
 
+TEST(SeasonLineReader, StopsAnEndlessFileAtTheSizeLimit) {
+  std::vector<std::string> pieces;
+  const ReadResult endless = ReadPieces("/dev/zero", pieces);
+  EXPECT_FALSE(endless.ok);
+  EXPECT_EQ(endless.error, EFBIG);
+  EXPECT_GT(endless.size, kMaxDataFileBytes);
+  EXPECT_TRUE(pieces.empty());
+}
+
 }  // namespace

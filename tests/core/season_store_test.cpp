@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
 #include "season/TeamFile.h"
@@ -76,6 +78,31 @@ TEST_F(StoreTest, EachMissingFileIsReportedOnceAndLoadingGoesOn) {
   }
   EXPECT_FALSE(store.IsLoaded(DataFile::kToto));
   EXPECT_FALSE(store.IsLoaded(DataFile::kTeams, kCompetitionCount));
+}
+
+TEST_F(StoreTest, AFileBeyondTheSizeLimitIsReportedWithItsSizeAndNotRead) {
+  WriteMiniSeason(base);
+  const std::string path = base.Path() + "/Data/2001J11Match.txt";
+  std::filesystem::resize_file(path, kMaxDataFileBytes + 1);
+  const CSeasonData store = Load();
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0], path + kCannotRead +
+                                      "\nファイルが大きすぎます (16,777,217 バイト、16,777,216 "
+                                      "バイトまで).");
+  ASSERT_EQ(store.GetReadFailures().size(), 1u);
+  EXPECT_EQ(store.GetReadFailures()[0].error, EFBIG);
+  EXPECT_EQ(store.GetRoundCount(kJ1First), 0);
+  EXPECT_EQ(store.GetTeamCount(kJ1First), 4);  // the other files load as usual
+}
+
+TEST_F(StoreTest, AFileOfExactlyTheLimitIsRead) {
+  WriteMiniSeason(base);
+  std::string teams = CrLf({TeamLine(1, kKashima)});
+  teams.resize(kMaxDataFileBytes, 'x');
+  base.WriteData("J11Team.txt", teams);
+  const CSeasonData store = Load();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(store.GetTeam(kJ1First, 0).name, kKashima);
 }
 
 TEST_F(StoreTest, TeamFileSkipsCommentsAndBlanksAndKeepsEveryDataLine) {

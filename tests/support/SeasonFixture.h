@@ -59,8 +59,10 @@ inline std::string MatchLine(int month, int day, const std::string& home, const 
 
 // J1 1st stage of four teams over three rounds (two matches each, round 3 not
 // played). After round 2, best first: 鹿島 1 (4 points), 横浜 2 and 磐田 2 (2 points,
-// 2-2 goals; 磐田's V-goal win is worth 2), 浦和 4 (1 point).
-inline void WriteMiniSeason(const TempBaseDir& base) {
+// 2-2 goals; 磐田's V-goal win is worth 2), 浦和 4 (1 point). `base` is a TempBaseDir
+// or anything else with its WriteData.
+template <typename Base>
+void WriteMiniSeason(Base&& base) {
   const std::string teams = CrLf({"// J1 1st stage", "", TeamLine(1, kKashima), TeamLine(2, kIwata),
                                   TeamLine(3, kUrawa), TeamLine(4, kYokohama)});
   base.WriteData("J11Team.txt", teams);
