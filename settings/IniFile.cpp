@@ -1,57 +1,128 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/IniFile.h"
 
-// Header-only use, bytes in and out: no wide-character conversion (and no ICU).
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
-#include <cstdio>
+#include <iterator>
 
-struct CIniText::Impl {
-  // Bytes, not UTF-8; duplicate keys kept (the first one is read), no multi-line values.
-  CSimpleIniA ini{false, true, false};  // names compared without ASCII case
-  Impl() {
-    ini.SetSpaces(false);
-    ini.SetQuotes(false);
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
-};
+  return lower;
+}
 
-CIniText::CIniText() : m_impl(std::make_unique<Impl>()) {}
-CIniText::~CIniText() = default;
+// The name of a "[name]" line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  const std::string_view text = Trim(line);
+  const std::size_t close = text.find(']');
+  if (!text.starts_with('[') || close == std::string_view::npos) return std::nullopt;
+  return Trim(text.substr(1, close - 1));
+}
 
-bool CIniText::Parse(std::string_view data) {
-  m_impl->ini.Reset();
-  return m_impl->ini.LoadData(data.data(), data.size()) >= 0;
+bool IsComment(std::string_view text) { return text.starts_with(';') || text.starts_with('#'); }
+
+// The key of a "key=value" line; empty for a comment or a line without a key.
+std::string_view KeyOf(std::string_view line) {
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos || IsComment(Trim(line))) return {};
+  return Trim(line.substr(0, equals));
+}
+
+}  // namespace
+
+void CIniText::Parse(std::string_view data) {
+  m_lines.clear();
+  m_sections.clear();
+  // A line's end is kept as it was: only LF ends a line, a CR before it joins it.
+  std::size_t crlf = 0;
+  std::size_t lf = 0;
+  while (!data.empty()) {
+    const std::size_t feed = data.find('\n');
+    std::string_view text = data.substr(0, feed);
+    std::string_view end;
+    if (feed != std::string_view::npos) {
+      const bool withCr = text.ends_with('\r');
+      if (withCr) text.remove_suffix(1);
+      end = withCr ? "\r\n" : "\n";
+      ++(withCr ? crlf : lf);
+    }
+    m_lines.push_back({std::string(text), end});
+    data.remove_prefix(feed == std::string_view::npos ? data.size() : feed + 1);
+  }
+  m_newLine = crlf > 0 && crlf >= lf ? "\r\n" : "\n";
+  Cursor cursor;
+  for (LineIt line = m_lines.begin(); line != m_lines.end(); ++line) Index(line, cursor);
+}
+
+void CIniText::Index(LineIt line, Cursor& cursor) {
+  if (const auto name = SectionName(line->text)) {
+    const auto [found, added] = m_sections.try_emplace(Lower(*name), Section{line, {}});
+    cursor = {&found->second, added};
+    return;
+  }
+  const std::string_view key = KeyOf(line->text);
+  if (!cursor.section || key.empty()) return;
+  cursor.section->keys.try_emplace(Lower(key), line);
+  if (cursor.first) cursor.section->last = line;
 }
 
 std::optional<std::string> CIniText::Get(const std::string& section, const std::string& key) const {
-  const char* value = m_impl->ini.GetValue(section.c_str(), key.c_str(), nullptr);
-  if (!value) return std::nullopt;
-  return std::string(value);
+  const auto found = m_sections.find(Lower(section));
+  if (found == m_sections.end()) return std::nullopt;
+  const auto entry = found->second.keys.find(Lower(key));
+  if (entry == found->second.keys.end()) return std::nullopt;
+  const std::string_view text = entry->second->text;
+  return std::string(Trim(text.substr(text.find('=') + 1)));
 }
 
-void CIniText::Set(const std::string& section, const std::string& key, const std::string& value) {
-  // An existing key keeps its spelling, as with the profile functions.
-  std::string name = key;
-  if (const auto* keys = m_impl->ini.GetSection(section.c_str())) {
-    const auto found = keys->find(CSimpleIniA::Entry(key.c_str()));
-    if (found != keys->end()) name = found->first.pItem;
+CIniText::LineIt CIniText::Insert(LineIt after, std::string text) {
+  // The line before a new one needs an end, the last line of the file may have none.
+  if (after != m_lines.end() && after->end.empty()) after->end = m_newLine;
+  const LineIt before = after == m_lines.end() ? m_lines.begin() : std::next(after);
+  return m_lines.insert(before, {std::move(text), m_newLine});
+}
+
+bool CIniText::Set(const std::string& section, const std::string& key, const std::string& value) {
+  if (value.find_first_of("\r\n") != std::string::npos) return false;
+  auto found = m_sections.find(Lower(section));
+  if (found == m_sections.end()) {
+    LineIt last = m_lines.empty() ? m_lines.end() : std::prev(m_lines.end());
+    // One blank line between sections.
+    if (last != m_lines.end() && !Trim(last->text).empty()) last = Insert(last, "");
+    const LineIt header = Insert(last, "[" + section + "]");
+    found = m_sections.try_emplace(Lower(section), Section{header, {}}).first;
   }
-  m_impl->ini.SetValue(section.c_str(), name.c_str(), value.c_str(), nullptr, true);
+  Section& part = found->second;
+  const auto entry = part.keys.find(Lower(key));
+  if (entry == part.keys.end()) {
+    part.last = Insert(part.last, key + "=" + value);
+    part.keys.emplace(Lower(key), part.last);
+    return true;
+  }
+  std::string& text = entry->second->text;
+  const std::size_t equals = text.find('=');
+  if (Trim(std::string_view(text).substr(equals + 1)) == value) return false;
+  text.replace(equals + 1, std::string::npos, value);
+  return true;
 }
 
 std::string CIniText::Serialize() const {
+  std::size_t size = 0;
+  for (const Line& line : m_lines) size += line.text.size() + line.end.size();
   std::string out;
-  m_impl->ini.Save(out, false);
-  // One blank line between sections, as the profile functions leave them, not two.
-  std::size_t pos = 0;
-  while ((pos = out.find("\n\n\n", pos)) != std::string::npos) out.erase(pos, 1);
+  out.reserve(size);
+  for (const Line& line : m_lines) (out += line.text) += line.end;
   return out;
 }
 
@@ -69,61 +140,4 @@ int ProfileTextToInt(std::string_view text) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
-}
-
-bool LoadIniFile(const std::string& path, CIniText& ini) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    const bool missing = errno == ENOENT;
-    ini.Parse({});
-    return missing;
-  }
-  std::string data;
-  char buffer[8192];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, count);
-  const bool readError = std::ferror(file) != 0;
-  std::fclose(file);
-  if (readError) {
-    ini.Parse({});
-    return false;
-  }
-  return ini.Parse(data);
-}
-
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// The mode of the file being replaced, or the usual one for a new file.
-mode_t TargetMode(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  const bool ok = WriteAll(fd, bytes) && ::fchmod(fd, TargetMode(path)) == 0 && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
 }

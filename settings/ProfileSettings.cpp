@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "settings/IniFile.h"
@@ -50,6 +51,7 @@ bool CanCreateFileIn(const std::string& dir) {
 int CProfileSettings::InitProfilePath(const std::string& executableBaseName,
                                       const std::string& fallbackDir) {
   SetBaseDir(CaptureBaseDir(), executableBaseName, fallbackDir);
+  RemoveStaleTemporaryFiles(m_profilePath);
   return 0;
 }
 
@@ -63,6 +65,8 @@ void CProfileSettings::SetBaseDir(std::string baseDir, const std::string& execut
     settingsDir = fallbackDir;
   }
   m_profilePath = InFolder(settingsDir, executableBaseName + ".INI");
+  m_loaded = false;
+  m_pending.clear();
 }
 
 int CProfileSettings::GetEasyHelpView() const {
@@ -73,18 +77,38 @@ int CProfileSettings::SetEasyHelpView(int value) {
   return WriteProfileInt("Settings", "EasyHelpView", value) ? 1 : 0;
 }
 
+bool CProfileSettings::Refresh() const {
+  if (m_loaded && !m_recent && StampOf(m_profilePath) == m_stamp) return m_readable;
+  std::string bytes;
+  FileStamp stamp;
+  const ReadOutcome outcome = ReadWholeFile(m_profilePath, bytes, stamp);
+  const std::size_t hash = std::hash<std::string>{}(bytes);
+  const bool same = m_loaded && stamp == m_stamp && hash == m_hash;
+  m_stamp = stamp;
+  m_recent = IsRecent(stamp);
+  if (same) return m_readable;
+  m_hash = hash;
+  m_ini.Parse(bytes);
+  m_loaded = true;
+  m_readable = outcome != ReadOutcome::kUnreadable;
+  // Values of an open batch go onto the file as it is now.
+  m_dirty = false;
+  for (const ProfileValue& entry : m_pending) {
+    m_dirty |= m_ini.Set(entry.section, entry.key, entry.value);
+  }
+  return m_readable;
+}
+
 std::string CProfileSettings::GetProfileString(const std::string& section, const std::string& key,
                                                const std::string& defaultValue) const {
-  CIniText ini;
-  LoadIniFile(m_profilePath, ini);
-  return ini.Get(section, key).value_or(defaultValue);
+  Refresh();
+  return m_ini.Get(section, key).value_or(defaultValue);
 }
 
 int CProfileSettings::GetProfileInt(const std::string& section, const std::string& key,
                                     int defaultValue) const {
-  CIniText ini;
-  LoadIniFile(m_profilePath, ini);
-  const auto value = ini.Get(section, key);
+  Refresh();
+  const auto value = m_ini.Get(section, key);
   return value ? ProfileTextToInt(*value) : defaultValue;
 }
 
@@ -93,15 +117,37 @@ bool CProfileSettings::WriteProfileString(const std::string& section, const std:
   return WriteProfileStrings({{section, key, value}});
 }
 
-bool CProfileSettings::WriteProfileStrings(const std::vector<ProfileValue>& values) {
-  // A file that exists but cannot be read is never overwritten with a partial copy.
-  CIniText ini;
-  if (m_profilePath.empty() || !LoadIniFile(m_profilePath, ini)) return false;
-  for (const ProfileValue& entry : values) ini.Set(entry.section, entry.key, entry.value);
-  return WriteFileAtomically(m_profilePath, ini.Serialize());
-}
-
 bool CProfileSettings::WriteProfileInt(const std::string& section, const std::string& key,
                                        int value) {
   return WriteProfileString(section, key, std::to_string(value));
+}
+
+bool CProfileSettings::WriteProfileStrings(const std::vector<ProfileValue>& values) {
+  // A file that exists but cannot be read is never overwritten with a partial copy.
+  if (m_profilePath.empty() || !Refresh()) return false;
+  for (const ProfileValue& entry : values) {
+    m_pending.push_back(entry);
+    m_dirty |= m_ini.Set(entry.section, entry.key, entry.value);
+  }
+  return m_batchDepth > 0 || Flush();
+}
+
+bool CProfileSettings::Flush() {
+  // A hand edit made since the file was read survives: Refresh parses it again and
+  // puts the pending values onto it.
+  const bool readable = Refresh();
+  const bool write = readable && m_dirty;
+  m_pending.clear();
+  m_dirty = false;
+  if (!write) return readable;
+  const std::string bytes = m_ini.Serialize();
+  if (WriteFileAtomically(m_profilePath, bytes)) {
+    ++m_rewrites;
+    m_stamp = StampOf(m_profilePath);
+    m_recent = IsRecent(m_stamp);
+    m_hash = std::hash<std::string>{}(bytes);
+    return true;
+  }
+  m_loaded = false;  // what the file holds is what counts
+  return false;
 }

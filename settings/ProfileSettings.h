@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base folder (captured once at start-up) and the settings file in it.
 //
-// Profile access for every helper: GetProfileString/GetProfileInt read the settings
-// file at each call (nothing is cached), WriteProfileString/WriteProfileInt change
-// one key and rewrite the file atomically, keeping everything else in it. A write
-// that fails (unwritable folder or file, unreadable file) returns false and changes
-// nothing; the program goes on with what it has.
+// Profile access for every helper: the file is parsed once and kept; a read or write
+// that finds it changed on disk since (a hand edit while the program runs) parses it
+// again first. WriteProfileString/WriteProfileInt change one key and rewrite the file
+// atomically, keeping everything else in it; while a WriteBatch is open the writes
+// are gathered into one rewrite. A rewrite that would change nothing is not made. A
+// write that fails (unwritable folder or file, unreadable file) returns false and
+// changes nothing on disk; the program goes on with what it has.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "settings/AtomicFile.h"
+#include "settings/IniFile.h"
+
 class CProfileSettings {
  public:
   // Captures the working directory as the base folder and names the settings file
-  // "<base folder>/<executableBaseName>.INI" (see SetBaseDir for `fallbackDir`).
-  // Returns 0.
+  // "<base folder>/<executableBaseName>.INI" (see SetBaseDir for `fallbackDir`);
+  // removes the temporary files that cut-off rewrites of it left. Returns 0.
   int InitProfilePath(const std::string& executableBaseName = "kelvora",
                       const std::string& fallbackDir = {});
 
@@ -41,6 +46,23 @@ class CProfileSettings {
   };
   bool WriteProfileStrings(const std::vector<ProfileValue>& values);
 
+  // The writes made while at least one batch is open reach the file in one rewrite
+  // when the last one closes (one user action, one write).
+  class WriteBatch {
+   public:
+    explicit WriteBatch(CProfileSettings& settings) : m_settings(settings) {
+      ++m_settings.m_batchDepth;
+    }
+    ~WriteBatch() {
+      if (--m_settings.m_batchDepth == 0) m_settings.Flush();
+    }
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+   private:
+    CProfileSettings& m_settings;
+  };
+
   // For tests and tools: use `baseDir` instead of the working directory. When a
   // `fallbackDir` is given and no file can be created in the base folder (an installed,
   // read-only copy), the settings file is kept in `fallbackDir` instead, which is
@@ -48,9 +70,30 @@ class CProfileSettings {
   void SetBaseDir(std::string baseDir, const std::string& executableBaseName = "kelvora",
                   const std::string& fallbackDir = {});
 
+  // How many rewrites of the file were made (for tests and benchmarks).
+  int GetRewriteCount() const { return m_rewrites; }
+
  private:
+  // Parses the file again when it changed on disk since it was last read or written;
+  // false while it exists but cannot be read.
+  bool Refresh() const;
+  // Writes the pending values, if they change the file.
+  bool Flush();
+
   std::string m_baseDir;
   std::string m_profilePath;
+  mutable CIniText m_ini;
+  // The state of the file the kept text was read from or written to: a stamp, and
+  // while that is too young to tell a change, the bytes' hash.
+  mutable FileStamp m_stamp;
+  mutable std::size_t m_hash = 0;
+  mutable bool m_recent = false;
+  mutable bool m_loaded = false;
+  mutable bool m_readable = false;
+  mutable bool m_dirty = false;  // the kept text has values the file has not
+  std::vector<ProfileValue> m_pending;
+  int m_batchDepth = 0;
+  int m_rewrites = 0;
 };
 
 extern CProfileSettings g_profileSettings;

@@ -65,6 +65,11 @@ CFileCommands::CFileCommands(CKelvoraApp& app, CMainFrame& frame)
 
 CFileCommands::~CFileCommands() {
   CKelvoraDoc::SetRecentFileSink({});
+  SaveRecentFiles();
+}
+
+void CFileCommands::SaveRecentFiles() const {
+  CProfileSettings::WriteBatch batch(g_profileSettings);
   m_recent.Save([](const std::string& key, const std::string& value) {
     g_profileSettings.WriteProfileString(CRecentFileList::kSection, key, value);
   });

@@ -37,6 +37,8 @@ class CFileCommands : public QObject, public CChildWindowOpener {
   void SetChildCaretPos(QMdiSubWindow* child, const QPoint& pos) override;
 
   const CRecentFileList& RecentFiles() const { return m_recent; }
+  // Writes the recent-file list to the settings (in one rewrite, none when unchanged).
+  void SaveRecentFiles() const;
 
   void OnFileNew();
   void OnFileOpen();

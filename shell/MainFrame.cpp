@@ -28,6 +28,7 @@
 #include "shell/CommandTable.h"
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
+#include "shell/FileCommands.h"
 #include "shell/KelvoraApp.h"
 #include "shell/KelvoraDoc.h"
 #include "shell/MdiCascade.h"
@@ -502,11 +503,15 @@ void CMainFrame::UpdateCaption() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  // Quitting's values in one rewrite of the settings; a cancelled close still writes
+  // the placement.
+  CProfileSettings::WriteBatch batch(g_profileSettings);
   SaveWindowPos(g_profileSettings, *this);
   if (!CloseAllDocuments()) {
     event->ignore();
     return;
   }
+  if (const CFileCommands* files = CFileCommands::Of(*this)) files->SaveRecentFiles();
   ReleaseSharedObjects();
   event->accept();
 }

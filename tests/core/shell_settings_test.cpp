@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file: profile semantics on SimpleIni, atomic writes, the placement
-// value and the scanner behind it.
+// The settings file: profile semantics on the line-keeping INI text, atomic writes,
+// the placement value and the scanner behind it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "settings/AtomicFile.h"
 #include "settings/FieldScan.h"
 #include "settings/IniFile.h"
 #include "settings/ProfileSettings.h"
@@ -75,10 +77,10 @@ TEST_F(SettingsFile, NamesIgnoreAsciiCaseAndValuesAreTakenAsTheyAre) {
   Write("[settings]\neasyhelpview=0\n[Other]\nKey=a, \"b\" ,c\n");
   EXPECT_EQ(m_settings.GetEasyHelpView(), 0);
   EXPECT_EQ(m_settings.GetProfileString("OTHER", "KEY"), "a, \"b\" ,c");
-  // A write to a differently cased name changes the existing key in place.
+  // A write to a differently cased name changes the existing key in place, and only it.
   m_settings.WriteProfileString("SETTINGS", "EASYHELPVIEW", "5");
   const std::string rewritten = Read();
-  EXPECT_EQ(rewritten, "[settings]\neasyhelpview=5\n\n[Other]\nKey=a, \"b\" ,c\n");
+  EXPECT_EQ(rewritten, "[settings]\neasyhelpview=5\n[Other]\nKey=a, \"b\" ,c\n");
 }
 
 TEST_F(SettingsFile, KeepsEverythingItDoesNotWrite) {
@@ -147,6 +149,61 @@ TEST_F(SettingsFile, AtomicWriteKeepsTheModeAndLeavesNoTemporaryFile) {
   EXPECT_EQ(fs::status(m_settings.GetProfilePath()).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, AHandEditMadeWhileRunningSurvivesTheNextWrite) {
+  Write("[Settings]\nEasyHelpView=1\n");
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 1);  // parsed and kept
+  // Same size, same second: only the bytes tell the edit.
+  Write("[Settings]\nEasyHelpView=0\n");
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 0);
+  Write("[Settings]\nEasyHelpView=0\n; my note\n");
+  ASSERT_TRUE(m_settings.WriteProfileString("Settings", "WindowPos", "1,2"));
+  EXPECT_EQ(Read(), "[Settings]\nEasyHelpView=0\nWindowPos=1,2\n; my note\n");
+}
+
+TEST_F(SettingsFile, ABatchWritesOnceAndAnUnchangedValueNotAtAll) {
+  Write("[Settings]\nEasyHelpView=0\n");
+  {
+    CProfileSettings::WriteBatch batch(m_settings);
+    EXPECT_TRUE(m_settings.WriteProfileString("Settings", "WindowPos", "1,2"));
+    {
+      CProfileSettings::WriteBatch inner(m_settings);
+      EXPECT_TRUE(m_settings.WriteProfileString("Recent File List", "File1", "/a"));
+    }
+    EXPECT_EQ(m_settings.GetRewriteCount(), 0);
+    EXPECT_EQ(m_settings.GetProfileString("Settings", "WindowPos"), "1,2");  // seen at once
+    // A hand edit during the batch is kept under its values.
+    Write("[Settings]\nEasyHelpView=0\nHand=1\n");
+  }
+  EXPECT_EQ(m_settings.GetRewriteCount(), 1);
+  EXPECT_EQ(Read(),
+            "[Settings]\nEasyHelpView=0\nHand=1\nWindowPos=1,2\n\n[Recent File List]\nFile1=/a\n");
+  EXPECT_TRUE(m_settings.WriteProfileInt("Settings", "EasyHelpView", 0));
+  EXPECT_EQ(m_settings.GetRewriteCount(), 1);
+}
+
+TEST_F(SettingsFile, StaleTemporaryFilesOfOursGoAtStart) {
+  Write("[Settings]\nEasyHelpView=0\n");
+  const std::string ini = m_settings.GetProfilePath();
+  const auto age = [](const std::string& path, int seconds) {
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    fs::last_write_time(path, now - std::chrono::seconds(seconds));
+  };
+  const std::string stale = ini + ".kelvora-tmp-Ab12Cd";
+  const std::string young = ini + ".kelvora-tmp-Zz99Yy";
+  const std::string foreign = ini + ".backup";  // the user's: never ours
+  const std::string longer = ini + ".kelvora-tmp-Ab12Cd7";
+  for (const std::string& path : {stale, young, foreign, longer}) std::ofstream(path) << "x";
+  fs::create_directory(ini + ".kelvora-tmp-folder");
+  for (const std::string& path : {stale, foreign, longer}) age(path, 120);
+  age(young, 10);
+  EXPECT_EQ(RemoveStaleTemporaryFiles(ini), 1);
+  EXPECT_FALSE(fs::exists(stale));
+  for (const std::string& path : {young, foreign, longer}) EXPECT_TRUE(fs::exists(path)) << path;
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 0);  // the settings are read from the file alone
+  EXPECT_TRUE(IsTemporaryFileOf("kelvora.INI.kelvora-tmp-Ab12Cd", "kelvora.INI"));
+  EXPECT_FALSE(IsTemporaryFileOf("kelvora.INI.Ab12Cd", "kelvora.INI"));
 }
 
 TEST(WindowPlacementValue, FormatsTheTenFieldsInOrder) {

@@ -7,6 +7,7 @@
 
 #include "settings/WindowPlacement.h"
 #include "shell/CommandIds.h"
+#include "shell/FileCommands.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -74,6 +75,23 @@ TEST_F(ShellPlacement, CloseWritesTheExactFormAndKeepsForeignKeys) {
   EXPECT_TRUE(file.contains("[Foreign]\nkey=value, kept\n")) << file.toStdString();
   EXPECT_TRUE(file.contains("EasyHelpView=0\n"));
   EXPECT_TRUE(file.contains("[General]\n"));
+}
+
+TEST_F(ShellPlacement, QuittingWritesPlacementAndRecentFilesInOneRewrite) {
+  WriteSettings("[Settings]\r\nEasyHelpView=0\r\n; hand note\r\n");
+  QFile text(m_dir.filePath("a.txt"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.close();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(CFileCommands::Of(*Frame())->OpenDocumentFile(text.fileName()));
+  const int before = g_profileSettings.GetRewriteCount();
+  Frame()->close();
+  m_app.reset();
+  EXPECT_EQ(g_profileSettings.GetRewriteCount(), before + 1);
+  const QByteArray file = ReadSettings();
+  EXPECT_TRUE(file.startsWith("[Settings]\r\nEasyHelpView=0\r\nWindowPos=")) << file.toStdString();
+  EXPECT_TRUE(file.contains("\r\n; hand note\r\n"));
+  EXPECT_TRUE(file.contains("File1=" + text.fileName().toUtf8() + "\r\n"));
 }
 
 TEST_F(ShellPlacement, MaximizedCloseWritesFlagsTwoAndShowStateThree) {
