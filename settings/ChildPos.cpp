@@ -3,6 +3,7 @@
 
 #include "settings/FieldScan.h"
 #include "settings/ProfileSettings.h"
+#include "settings/ScreenRect.h"
 
 std::optional<ChildPos> ParseChildPos(std::string_view value) {
   FieldScanner scan(value);
@@ -11,6 +12,7 @@ std::optional<ChildPos> ParseChildPos(std::string_view value) {
     if (!scan.Int(*field) || !scan.Literal(',')) return std::nullopt;
   }
   if (!scan.Word(pos.name, kMaxChildNameBytes)) return std::nullopt;
+  if (!IsReachableRect({pos.left, pos.top, pos.right, pos.bottom})) return std::nullopt;
   return pos;
 }
 

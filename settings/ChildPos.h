@@ -22,8 +22,9 @@ constexpr std::size_t kMaxChildNameBytes = 127;
 
 // Reads the entry as the scanf format "%d,%d,%d,%d,%d,%d,%s" would: each number may
 // follow blanks, the commas must follow at once, and the name is the first run of
-// non-blank bytes. Nothing when a field is missing, a number is out of range or the
-// name is longer than kMaxChildNameBytes (a cut name could open another file).
+// non-blank bytes. Nothing when a field is missing, a number is out of range, the
+// rectangle is out of any screen's reach (IsReachableRect) or the name is longer than
+// kMaxChildNameBytes (a cut name could open another file).
 std::optional<ChildPos> ParseChildPos(std::string_view value);
 
 // The settings key of entry n (from 1): "ChildPos<n>".

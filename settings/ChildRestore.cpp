@@ -13,6 +13,7 @@ namespace {
 
 void PlaceChild(QMdiArea& area, QMdiSubWindow& child, const ChildPos& pos) {
   const QPoint topLeft = area.viewport()->mapFromGlobal(QPoint(pos.left, pos.top));
+  // ParseChildPos lets only reachable rectangles through: the sizes fit int.
   child.setGeometry(QRect(topLeft, QSize(pos.right - pos.left, pos.bottom - pos.top)));
 }
 

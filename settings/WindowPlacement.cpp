@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "settings/FieldScan.h"
+#include "settings/ScreenRect.h"
 
 std::optional<WindowPlacement> ParseWindowPlacement(const std::string& text) {
   WindowPlacement p;
@@ -23,3 +24,5 @@ std::string FormatWindowPlacement(const WindowPlacement& p) {
                 p.minY, p.maxX, p.maxY, p.left, p.top, p.right, p.bottom);
   return buffer;
 }
+
+ScreenRect NormalRect(const WindowPlacement& p) { return {p.left, p.top, p.right, p.bottom}; }

@@ -22,6 +22,10 @@ struct WindowPlacement {
   bool operator==(const WindowPlacement&) const = default;
 };
 
+struct ScreenRect;
+// The normal rectangle, left, top, right, bottom.
+ScreenRect NormalRect(const WindowPlacement& placement);
+
 // The placement, or nothing unless all ten fields convert (text after the tenth
 // field is not looked at).
 std::optional<WindowPlacement> ParseWindowPlacement(const std::string& text);

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "settings/ProfileSettings.h"
+#include "settings/ScreenRect.h"
 #include "settings/WindowPlacement.h"
 
 namespace {
@@ -32,6 +33,22 @@ std::vector<CProfileSettings::ProfileValue> BarState(const QMainWindow& frame) {
           {kBarSection, kStatusBarKey, bar && !bar->isHidden() ? "1" : "0"}};
 }
 
+std::vector<ScreenRect> AvailableScreens() {
+  std::vector<ScreenRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect area = screen->availableGeometry();
+    screens.push_back({area.left(), area.top(), int64_t{area.left()} + area.width(),
+                       int64_t{area.top()} + area.height()});
+  }
+  return screens;
+}
+
+// A reachable rectangle fits int in every figure QRect works out.
+QRect ToQRect(const ScreenRect& rect) {
+  return QRect(static_cast<int>(rect.left), static_cast<int>(rect.top),
+               static_cast<int>(rect.Width()), static_cast<int>(rect.Height()));
+}
+
 void CentreOnScreen(QMainWindow& frame) {
   const QScreen* screen = frame.screen() ? frame.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
@@ -50,8 +67,12 @@ bool LoadWindowPos(CProfileSettings& settings, QMainWindow& frame) {
   }
   const auto placement = ParseWindowPlacement(value);
   if (!placement) return false;
-  frame.setGeometry(QRect(QPoint(placement->left, placement->top),
-                          QPoint(placement->right - 1, placement->bottom - 1)));
+  // Numbers no screen can hold count as no placement at all.
+  if (!IsReachableRect(NormalRect(*placement))) {
+    CentreOnScreen(frame);
+    return false;
+  }
+  frame.setGeometry(ToQRect(BringOntoScreens(NormalRect(*placement), AvailableScreens())));
   // Never minimized at start: a window closed minimized opens as it would have been
   // restored, maximized when the flags say so.
   const bool restoresMaximized = (placement->flags & WindowPlacement::kRestoreToMaximized) != 0;

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "settings/ScreenRect.h"
 #include "settings/WindowPlacement.h"
 #include "shell/CommandIds.h"
 #include "shell/FileCommands.h"
@@ -92,6 +93,27 @@ TEST_F(ShellPlacement, QuittingWritesPlacementAndRecentFilesInOneRewrite) {
   EXPECT_TRUE(file.startsWith("[Settings]\r\nEasyHelpView=0\r\nWindowPos=")) << file.toStdString();
   EXPECT_TRUE(file.contains("\r\n; hand note\r\n"));
   EXPECT_TRUE(file.contains("File1=" + text.fileName().toUtf8() + "\r\n"));
+}
+
+TEST_F(ShellPlacement, AWindowOffTheScreensComesBackAndNonsenseIsNeitherUsedNorKept) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  WriteSettings("[Settings]\nEasyHelpView=0\nWindowPos=0,1,-1,-1,-1,-1,50000,50000,50400,50300\n");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(Frame()->size(), QSize(400, 300));
+  EXPECT_TRUE(screen.contains(Frame()->geometry())) << Frame()->geometry().x();
+  Frame()->close();
+  m_app.reset();
+
+  for (const char* refused : {"0,1,-1,-1,-1,-1,0,0,-2147483648,-2147483648",
+                              "0,1,-1,-1,-1,-1,2147483600,2147483600,2147483647,2147483647"}) {
+    WriteSettings(QByteArray("[Settings]\nEasyHelpView=0\nWindowPos=") + refused + "\n");
+    ASSERT_TRUE(Start());
+    EXPECT_LE((Frame()->geometry().center() - screen.center()).manhattanLength(), 8) << refused;
+    Frame()->close();
+    m_app.reset();
+    EXPECT_NE(SavedWindowPos(), refused);
+    EXPECT_TRUE(IsReachableRect(NormalRect(*ParseWindowPlacement(SavedWindowPos()))));
+  }
 }
 
 TEST_F(ShellPlacement, MaximizedCloseWritesFlagsTwoAndShowStateThree) {
