@@ -15,10 +15,12 @@
 namespace {
 
 int g_signalFds[2] = {-1, -1};
+bool g_windowShown = false;
+QPointer<QWidget> g_window;
 
-// Only async-signal-safe work here: one byte into the socket.
-void OnSignal(int) {
-  const char byte = 1;
+// Only async-signal-safe work here: the signal's number into the socket.
+void OnSignal(int signal) {
+  const char byte = static_cast<char>(signal);
   [[maybe_unused]] const ssize_t written = ::write(g_signalFds[0], &byte, 1);
 }
 
@@ -28,6 +30,13 @@ sigset_t TerminationSignals() {
   sigaddset(&set, SIGTERM);
   sigaddset(&set, SIGINT);
   return set;
+}
+
+// The program ends as the signal ends a program that does not handle it.
+[[noreturn]] void EndAsTheSignalWould(int signal) {
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+  ::_exit(128 + signal);
 }
 
 // A modal dialog may be reading the season store: it closes first, and the main
@@ -42,6 +51,13 @@ void CloseWhenNoModalDialog(QPointer<QWidget> window) {
   window->close();
 }
 
+void OnSignalByte() {
+  char byte = 0;
+  if (::read(g_signalFds[1], &byte, 1) != 1) return;
+  if (!g_windowShown) EndAsTheSignalWould(byte);
+  CloseWhenNoModalDialog(g_window);
+}
+
 }  // namespace
 
 void HoldTerminationSignals() {
@@ -49,15 +65,10 @@ void HoldTerminationSignals() {
   pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-void CloseOnTerminationSignals(QWidget* mainWindow) {
+void EndStartUpOnTerminationSignals() {
   if (g_signalFds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0) return;
-  auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, mainWindow);
-  QPointer<QWidget> window(mainWindow);
-  QObject::connect(notifier, &QSocketNotifier::activated, mainWindow, [window] {
-    char byte = 0;
-    [[maybe_unused]] const ssize_t read = ::read(g_signalFds[1], &byte, 1);
-    CloseWhenNoModalDialog(window);
-  });
+  auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, qApp);
+  QObject::connect(notifier, &QSocketNotifier::activated, qApp, &OnSignalByte);
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
@@ -66,4 +77,9 @@ void CloseOnTerminationSignals(QWidget* mainWindow) {
   sigaction(SIGINT, &action, nullptr);
   const sigset_t set = TerminationSignals();
   pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+void CloseOnTerminationSignals(QWidget* mainWindow) {
+  g_window = mainWindow;
+  g_windowShown = true;
 }

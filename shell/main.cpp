@@ -20,6 +20,7 @@ int main(int argc, char* argv[]) {
   }
   QtPlatform platform;
   SetPlatform(&platform);
+  EndStartUpOnTerminationSignals();
   int result = 0;
   {
     CKelvoraApp app;
