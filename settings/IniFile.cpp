@@ -14,12 +14,23 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+void AppendLower(std::string& out, std::string_view name) {
+  for (char c : name) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  std::string lower;
+  lower.reserve(name.size());
+  AppendLower(lower, name);
   return lower;
+}
+
+std::string KeyName(const std::string& lowerSection, std::string_view key) {
+  std::string name;
+  name.reserve(lowerSection.size() + 1 + key.size());
+  (name += lowerSection) += '=';
+  AppendLower(name, key);
+  return name;
 }
 
 // The name of a "[name]" line, or nothing for any other line.
@@ -44,6 +55,7 @@ std::string_view KeyOf(std::string_view line) {
 void CIniText::Parse(std::string_view data) {
   m_lines.clear();
   m_sections.clear();
+  m_keys.clear();
   // A line's end is kept as it was: only LF ends a line, a CR before it joins it.
   std::size_t crlf = 0;
   std::size_t lf = 0;
@@ -67,21 +79,20 @@ void CIniText::Parse(std::string_view data) {
 
 void CIniText::Index(LineIt line, Cursor& cursor) {
   if (const auto name = SectionName(line->text)) {
-    const auto [found, added] = m_sections.try_emplace(Lower(*name), Section{line, {}});
+    std::string lower = Lower(*name);
+    const auto [found, added] = m_sections.try_emplace(lower, Section{lower, line});
     cursor = {&found->second, added};
     return;
   }
   const std::string_view key = KeyOf(line->text);
   if (!cursor.section || key.empty()) return;
-  cursor.section->keys.try_emplace(Lower(key), line);
+  m_keys.try_emplace(KeyName(cursor.section->name, key), line);
   if (cursor.first) cursor.section->last = line;
 }
 
 std::optional<std::string> CIniText::Get(const std::string& section, const std::string& key) const {
-  const auto found = m_sections.find(Lower(section));
-  if (found == m_sections.end()) return std::nullopt;
-  const auto entry = found->second.keys.find(Lower(key));
-  if (entry == found->second.keys.end()) return std::nullopt;
+  const auto entry = m_keys.find(KeyName(Lower(section), key));
+  if (entry == m_keys.end()) return std::nullopt;
   const std::string_view text = entry->second->text;
   return std::string(Trim(text.substr(text.find('=') + 1)));
 }
@@ -101,13 +112,14 @@ bool CIniText::Set(const std::string& section, const std::string& key, const std
     // One blank line between sections.
     if (last != m_lines.end() && !Trim(last->text).empty()) last = Insert(last, "");
     const LineIt header = Insert(last, "[" + section + "]");
-    found = m_sections.try_emplace(Lower(section), Section{header, {}}).first;
+    found = m_sections.try_emplace(Lower(section), Section{Lower(section), header}).first;
   }
   Section& part = found->second;
-  const auto entry = part.keys.find(Lower(key));
-  if (entry == part.keys.end()) {
+  const std::string name = KeyName(part.name, key);
+  const auto entry = m_keys.find(name);
+  if (entry == m_keys.end()) {
     part.last = Insert(part.last, key + "=" + value);
-    part.keys.emplace(Lower(key), part.last);
+    m_keys.emplace(name, part.last);
     return true;
   }
   std::string& text = entry->second->text;

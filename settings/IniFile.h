@@ -33,8 +33,8 @@ class CIniText {
   };
   using LineIt = std::list<Line>::iterator;
   struct Section {
-    LineIt last;  // its header or last key line: where a new key goes
-    std::unordered_map<std::string, LineIt> keys;
+    std::string name;  // lower case
+    LineIt last;       // its header or last key line: where a new key goes
   };
 
   // The section a line belongs to while indexing, and whether this part of it is the
@@ -48,7 +48,10 @@ class CIniText {
 
   std::list<Line> m_lines;
   std::unordered_map<std::string, Section> m_sections;  // by lower-case name
-  std::string_view m_newLine = "\n";                    // the file's usual line end
+  // Every key's first line, by "<section>=<key>" in lower case (a key holds no "=", so
+  // the last "=" parts the two).
+  std::unordered_map<std::string, LineIt> m_keys;
+  std::string_view m_newLine = "\n";  // the file's usual line end
 };
 
 // The profile integer conversion: leading blanks, an optional sign, decimal digits;
