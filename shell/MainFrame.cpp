@@ -330,7 +330,9 @@ void CMainFrame::ConnectCommands() {
       {Cmd::kHelpContents, "目次"},
   };
   for (const auto& [id, keyword] : helpTopics) {
-    connect(Action(id), &QAction::triggered, this, [=, this] { RunHelp(keyword); });
+    // The rule topics are those of the chosen season ("1999J1ルール").
+    connect(Action(id), &QAction::triggered, this,
+            [=, this] { RunHelp(SeasonText(keyword, m_season).c_str()); });
   }
   const std::pair<int, const char*> viewSlots[] = {
       {Cmd::kEditUndo, "undo"},

@@ -66,6 +66,18 @@ TEST_F(ShellSeasons, TheDataCommandsNameAndOpenTheChosenSeason) {
   EXPECT_TRUE(m_platform.messages.empty());
 }
 
+TEST_F(ShellSeasons, TheRuleCommandsOpenTheChosenSeasonsRules) {
+  Start("");
+  Trigger(Cmd::kJ1Rules);
+  Choose(2015);
+  Trigger(Cmd::kJ1Rules);
+  Trigger(Cmd::kJ2Rules);
+  Trigger(Cmd::kTotoLaw);
+  EXPECT_EQ(events.mid(events.size() - 4),
+            QStringList({U("help:2001J1ルール"), U("help:2015J1ルール"), U("help:2015J2ルール"),
+                         U("help:スポーツ振興くじ")}));
+}
+
 TEST_F(ShellSeasons, TotoIsGreyedWhereTheSeasonHasNone) {
   Start("");
   for (int year : {2015, 2001}) {

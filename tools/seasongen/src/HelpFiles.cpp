@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -58,9 +59,32 @@ std::set<std::string> IncludedNames(const std::string& entryText) {
   return names;
 }
 
+constexpr const char* kSeasonsFile = "Seasons.txt";
+
+// The text with `parts[k1]` at the end of every topic whose first keyword is k1.
+std::string WithClubParts(const std::string& text,
+                          const std::map<std::string, std::string>& parts) {
+  std::string out;
+  std::string pending;  // the part of the topic being copied
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line == "[*]") {
+      out += pending;
+      pending.clear();
+    }
+    if (line.starts_with("k1:")) {
+      const auto found = parts.find(line.substr(3));
+      if (found != parts.end()) pending = found->second;
+    }
+    out += line + "\n";
+  }
+  return out + pending;
+}
+
 }  // namespace
 
-void WriteHelpFiles(const fs::path& inputDir, const fs::path& txtDataDir) {
+void WriteHelpFiles(const fs::path& inputDir, const fs::path& txtDataDir,
+                    const SeasonHelp& seasons) {
   const fs::path helpDir = inputDir / "help";
   std::vector<fs::path> sources;
   for (const auto& entry : fs::directory_iterator(helpDir)) {
@@ -70,6 +94,7 @@ void WriteHelpFiles(const fs::path& inputDir, const fs::path& txtDataDir) {
   const std::set<std::string> included = IncludedNames(ReadText(helpDir / "Topics.txt"));
   std::set<std::string> present;
   for (const fs::path& source : sources) present.insert(source.filename().string());
+  present.insert(kSeasonsFile);
   for (const std::string& name : included) {
     if (!present.contains(name)) throw std::runtime_error("Topics.txt includes missing " + name);
   }
@@ -78,8 +103,10 @@ void WriteHelpFiles(const fs::path& inputDir, const fs::path& txtDataDir) {
     if (name != "Topics.txt" && !included.contains(name)) {
       throw std::runtime_error("help/" + name + " is not included by Topics.txt");
     }
-    const std::string text = ReadText(source);
+    const std::string text = WithClubParts(ReadText(source), seasons.clubParts);
     CheckWidths(source, text);
     WriteCp932File(txtDataDir / name, text);
   }
+  CheckWidths(kSeasonsFile, seasons.topics);
+  WriteCp932File(txtDataDir / kSeasonsFile, seasons.topics);
 }

@@ -8,12 +8,14 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "CupFacts.h"
 #include "DataFiles.h"
 #include "HelpFiles.h"
 #include "OutputFile.h"
 #include "SeasonFacts.h"
+#include "SeasonHelp.h"
 #include "TotoSample.h"
 #include "season/Seasons.h"
 
@@ -81,16 +83,19 @@ int main(int argc, char** argv) {
     const std::string cups = CupFileText(LoadCupFacts(input / "facts" / "source-csv" / "2001.csv"));
     WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
+    std::vector<SeasonFacts> others;
     for (const SeasonShape& other : KnownSeasons()) {
-      if (other.year != 2001)
-        WriteLeagueFiles(output / "Data", LoadSeasonFacts(input, other.year), "");
+      if (other.year == 2001) continue;
+      others.push_back(LoadSeasonFacts(input, other.year));
+      WriteLeagueFiles(output / "Data", others.back(), "");
     }
-    WriteHelpFiles(input, output / "TxtData");
+    const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season);
+    WriteHelpFiles(input, output / "TxtData", seasonHelp);
 
     const fs::path sample = output / "examples" / "toto-sample";
     const std::string sampleToto = ApplyTotoSample(input / "sample" / "toto-sample.csv", season);
     WriteSeason(sample / "Data", season, kSampleMatchNote, sampleToto, cups);
-    WriteHelpFiles(input, sample / "TxtData");
+    WriteHelpFiles(input, sample / "TxtData", seasonHelp);
     WriteUtf8File(sample / "README.md", kSampleReadme);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "seasongen: %s\n", error.what());

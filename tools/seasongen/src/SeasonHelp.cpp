@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SeasonHelp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <tuple>
+
+#include "Csv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Format(const char* format, auto... values) {
+  char buffer[256];
+  std::snprintf(buffer, sizeof buffer, format, values...);
+  return buffer;
+}
+
+// A club's line of a final table, counted as Kelvora counts: 3 points for a win in 90
+// minutes, 2 for a win in extra time, 1 for a draw.
+struct TableRow {
+  std::string name;
+  int played = 0, wins = 0, draws = 0, losses = 0, points = 0, goalsFor = 0, goalsAgainst = 0;
+  int rank = 0;
+  auto Key() const { return std::tuple(points, goalsFor - goalsAgainst, goalsFor); }
+};
+
+void Count(TableRow& row, int scored, int conceded, int minutes) {
+  ++row.played;
+  row.goalsFor += scored;
+  row.goalsAgainst += conceded;
+  if (scored > conceded) {
+    ++row.wins;
+    row.points += minutes == 90 ? 3 : 2;
+  } else if (scored == conceded) {
+    ++row.draws;
+    row.points += 1;
+  } else {
+    ++row.losses;
+  }
+}
+
+// Best first; level rows share the better place.
+std::vector<TableRow> FinalTable(const CompetitionFacts& comp) {
+  std::vector<TableRow> rows;
+  for (const ClubFacts& club : comp.clubs) rows.push_back({.name = club.name});
+  auto rowOf = [&](const std::string& name) -> TableRow& {
+    return *std::find_if(rows.begin(), rows.end(),
+                         [&](const TableRow& r) { return r.name == name; });
+  };
+  for (const RoundFacts& round : comp.rounds) {
+    for (const MatchFact& m : round.matches) {
+      Count(rowOf(m.home), m.homeGoals, m.awayGoals, m.minutes);
+      Count(rowOf(m.away), m.awayGoals, m.homeGoals, m.minutes);
+    }
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const TableRow& a, const TableRow& b) { return a.Key() > b.Key(); });
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    rows[k].rank =
+        k > 0 && rows[k].Key() == rows[k - 1].Key() ? rows[k - 1].rank : static_cast<int>(k) + 1;
+  }
+  return rows;
+}
+
+std::string DayText(const MatchFact& m) { return Format("%d月%d日", m.month, m.day); }
+
+// The first and the last match day of a competition.
+std::string Span(const CompetitionFacts& comp) {
+  auto date = [](const MatchFact& m) { return m.month * 100 + m.day; };
+  const MatchFact* first = &comp.rounds.front().matches.front();
+  const MatchFact* last = first;
+  for (const RoundFacts& round : comp.rounds) {
+    for (const MatchFact& m : round.matches) {
+      if (date(m) < date(*first)) first = &m;
+      if (date(m) > date(*last)) last = &m;
+    }
+  }
+  return DayText(*first) + "から" + DayText(*last);
+}
+
+// The clubs' names, wrapped to fit the pane, eight a line: the browser makes at most
+// ten links of a line.
+std::string ClubList(const CompetitionFacts& comp) {
+  constexpr int kNamesPerLine = 8;
+  std::string text = "  ";
+  int column = 2;
+  int onLine = 0;
+  for (const ClubFacts& club : comp.clubs) {
+    const int width = 1 + static_cast<int>(club.name.size() * 2 / 3);  // UTF-8: 3 bytes, 2 columns
+    if (column + width > 66 || onLine == kNamesPerLine) {
+      text.back() = '\n';
+      text += "  ";
+      column = 2;
+      onLine = 0;
+    }
+    ++onLine;
+    text += club.name + " ";
+    column += width;
+  }
+  text.back() = '\n';
+  return text;
+}
+
+std::string PointsText(bool extraTime) {
+  if (extraTime) {
+    return "試合と勝ち点 (Kelvora の数え方)\n"
+           "  90分で同点のときは延長戦を行い、先に得点した方が勝ちました\n"
+           "  (Vゴール)。\n"
+           "\t90分で勝ち\t\t\t\t\t3\n"
+           "\t延長戦のVゴールで勝ち\t\t2\n"
+           "\t延長戦を終えて引き分け\t\t1\n"
+           "\t負け\t\t\t\t\t\t0\n";
+  }
+  return "試合と勝ち点 (Kelvora の数え方)\n"
+         "  延長戦はなく、90分で同点なら引き分けでした。\n"
+         "\t勝ち\t\t3\n"
+         "\t引き分け\t1\n"
+         "\t負け\t\t0\n";
+}
+
+// The championship matches of the year's record, or a line that there were none.
+std::string ChampionshipText(const fs::path& record) {
+  const CsvTable year(record);
+  std::string lines;
+  for (int row = 0; row < year.RowCount(); ++row) {
+    if (year.Field(row, "大会").find("チャンピオンシップ") == std::string::npos) continue;
+    const std::string& date = year.Field(row, "試合日");
+    const std::size_t open = std::min(date.find('('), date.size());
+    int month = 0, day = 0;
+    std::sscanf(date.substr(open < 5 ? 0 : open - 5, 5).c_str(), "%d/%d", &month, &day);
+    lines += Format("\t%d月%d日\t", month, day) + year.Field(row, "ホーム") + " " +
+             year.Field(row, "スコア") + " " + year.Field(row, "アウェイ") + "\n";
+  }
+  if (lines.empty())
+    return "チャンピオンシップ\n  この年の記録にチャンピオンシップの試合はありません。\n";
+  return "チャンピオンシップ (記録の試合、ホーム スコア アウェイ)\n" + lines + "\n";
+}
+
+std::string LeaderText(const char* label, const CompetitionFacts& comp) {
+  const TableRow first = FinalTable(comp).front();
+  return Format("\t%s\t", label) + first.name + Format(" (勝点%d)\n", first.points);
+}
+
+std::string J1Topic(const fs::path& record, const SeasonFacts& season) {
+  const auto& [first, second, j2] = season.competitions;
+  const int year = season.year;
+  const int matches = static_cast<int>(first.rounds.size()) * first.matchesPerRound;
+  return Format("[*]\nk1:%dJ1ルール\nk2:%dJ1リーグ\nd:■ %d年 J1リーグ (記録から)\n", year, year,
+                year) +
+         Format("参加クラブ\n  %zuクラブ。\n", first.clubs.size()) + ClubList(first) +
+         "\n日程\n"
+         "  1stステージと2ndステージの2ステージ制です。各ステージで全クラブ\n" +
+         Format("  と1回ずつ対戦し、全%zu節、1節%d試合、ステージで%d試合。\n", first.rounds.size(),
+                first.matchesPerRound, matches) +
+         "\t1stステージ\t" + Span(first) + "\n\t2ndステージ\t" + Span(second) + "\n\n" +
+         PointsText(first.extraTime) +
+         "\n順位の決め方 (Kelvora の順位表)\n"
+         "  勝ち点、得失点差、総得点の順に比べます。\n\n"
+         "ステージ優勝 (記録から計算)\n" +
+         LeaderText("1stステージ", first) + LeaderText("2ndステージ", second) + "\n" +
+         ChampionshipText(record) +
+         "このほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
+         "ここでは扱いません。\n";
+}
+
+std::string J2Topic(const SeasonFacts& season) {
+  const CompetitionFacts& j2 = season.competitions[2];
+  const int year = season.year;
+  const bool rest = j2.clubs.size() > static_cast<std::size_t>(2 * j2.matchesPerRound);
+  const std::size_t clubs = j2.clubs.size();
+  const std::size_t meetings = j2.rounds.size() * j2.matchesPerRound / (clubs * (clubs - 1) / 2);
+  return Format("[*]\nk1:%dJ2ルール\nk2:%dJ2リーグ\nd:■ %d年 J2リーグ (記録から)\n", year, year,
+                year) +
+         Format("参加クラブ\n  %zuクラブ。\n", j2.clubs.size()) + ClubList(j2) + "\n日程\n" +
+         Format("  1ステージ制で、全クラブと%zu回ずつ対戦します。\n  全%zu節、1節%d試合。\n",
+                meetings, j2.rounds.size(), j2.matchesPerRound) +
+         (rest ? "  クラブ数が奇数のため、各節で1クラブが試合を休みます。\n" : "") + "\t" +
+         Span(j2) + "\n\n" + PointsText(j2.extraTime) +
+         "\n順位の決め方 (Kelvora の順位表)\n"
+         "  勝ち点、得失点差、総得点の順に比べます。\n\n"
+         "最終順位の1位 (記録から計算)\n" +
+         LeaderText("J2", j2) +
+         "\nこのほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
+         "ここでは扱いません。\n";
+}
+
+std::string ResultLine(const char* label, const TableRow& row) {
+  return Format("  %s %2d位  勝点%3d  %2d勝 %2d分 %2d敗  得点%3d 失点%3d\n", label, row.rank,
+                row.points, row.wins, row.draws, row.losses, row.goalsFor, row.goalsAgainst);
+}
+
+// A club's part of one season: its places and records in the season's competitions.
+void AddClubParts(const SeasonFacts& season, std::map<std::string, std::string>& parts) {
+  const char* const labels[] = {"1stステージ", "2ndステージ", "J2         "};
+  for (int comp = 0; comp < 3; ++comp) {
+    for (const TableRow& row : FinalTable(season.competitions[comp])) {
+      std::string& part = parts[row.name];
+      if (comp != 1) part += Format("%d年の成績 (%s)\n", season.year, comp == 0 ? "J1" : "J2");
+      part += ResultLine(labels[comp], row);
+    }
+  }
+}
+
+}  // namespace
+
+SeasonHelp ComposeSeasonHelp(const fs::path& inputDir, const std::vector<SeasonFacts>& others,
+                             const SeasonFacts& season2001) {
+  SeasonHelp help;
+  help.topics =
+      "// 2001年のほかの年度のルールと、2001年に出てこない略称のクラブ。\n"
+      "// seasongen が tools/seasongen/facts/seasons の記録から作る (手で書かない)。\n";
+  std::map<std::string, std::string> parts;
+  for (const SeasonFacts& season : others) {
+    const fs::path record = inputDir / "facts" / "seasons" / (std::to_string(season.year) + ".csv");
+    help.topics += J1Topic(record, season) + J2Topic(season);
+    AddClubParts(season, parts);
+  }
+  std::set<std::string> names2001;
+  for (const CompetitionFacts& comp : season2001.competitions) {
+    for (const ClubFacts& club : comp.clubs) names2001.insert(club.name);
+  }
+  for (const auto& [name, part] : parts) {
+    if (names2001.contains(name)) {
+      help.clubParts[name] = "\nほかの年度の成績 (記録から、Kelvora の数え方)\n" + part;
+    } else {
+      help.topics += "[*]\nk1:" + name + "\nd:■ " + name + "\n" +
+                     "記録でこの略称が使われた年度の成績です (Kelvora の数え方)。\n" + part;
+    }
+  }
+  return help;
+}
