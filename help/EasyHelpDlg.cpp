@@ -15,8 +15,8 @@
 #include "help/HelpPane.h"
 #include "help/KeywordList.h"
 #include "platform/Cp932.h"
+#include "platform/DropDownList.h"
 #include "platform/DropDownListStyle.h"
-#include "platform/DropDownWidth.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "settings/ProfileSettings.h"
@@ -85,12 +85,11 @@ void CEasyHelpDlg::BuildControls() {
   PlaceText(new QLabel(QString::fromUtf8("検索"), this), du.Rect(0, 0, 15, 8));
   PlaceText(new QLabel(QString::fromUtf8("参照"), this), du.Rect(0, 145, 15, 8));
   for (int k = 0; k < 3; ++k) {
-    m_lists[k] = new QComboBox(this);
+    m_lists[k] = new CDropDownList(this);
     m_lists[k]->setObjectName(kListNames[k]);
     const QRect rect = du.Rect(20 + 80 * k, 0, 75, 115);
     m_lists[k]->setGeometry(rect.x(), rect.y(), rect.width(), m_lists[k]->sizeHint().height());
     m_lists[k]->setMaxVisibleItems(12);
-    FitOpenListToEntries(*m_lists[k]);
     connect(m_lists[k], &QComboBox::currentIndexChanged, this,
             [this, k](int index) { OnSelChange(k + 1, index); });
     m_fields[k] = new CHelpPane(this);

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "platform/DropDownList.h"
 #include "platform/DropDownListStyle.h"
-#include "platform/DropDownWidth.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "results/MatchResultLists.h"
@@ -99,14 +99,13 @@ void CMatchResultDlg::CreateControls() {
 
 // `dropped` is the template's rectangle: its height includes the opened list.
 QComboBox* CMatchResultDlg::AddList(const char* name, const QRect& dropped) {
-  auto* list = new QComboBox(this);
+  auto* list = new CDropDownList(this);
   list->setObjectName(name);
   list->setStyle(DropDownListStyle());
   const int closedHeight = list->sizeHint().height();
   list->setGeometry(dropped.x(), dropped.y(), dropped.width(), closedHeight);
   list->setMaxVisibleItems(
       std::max(1, (dropped.height() - closedHeight) / list->fontMetrics().height()));
-  FitOpenListToEntries(*list);
   return list;
 }
 

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/DropDownWidth.h"
+#include "platform/DropDownList.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
-#include <QEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -16,8 +14,11 @@ int TextMargin(const QWidget& view) {
 }
 constexpr int kPopupFrame = 4;
 
-void UpdateWidth(QComboBox& box) {
+void FitOpenListToEntries(QComboBox& box) {
+  // The first call of view() makes the list with the box's style of that moment: not
+  // before the dialog has set it.
   QAbstractItemView* view = box.view();
+  view->setTextElideMode(Qt::ElideNone);
   // The open list is a window of its own, whose font the style may set when polished.
   view->window()->ensurePolished();
   view->ensurePolished();
@@ -35,29 +36,9 @@ void UpdateWidth(QComboBox& box) {
   view->setMinimumWidth(width);
 }
 
-// Recomputes the width when the box's font changes.
-class FontWatch final : public QObject {
- public:
-  explicit FontWatch(QComboBox& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &m_box && event->type() == QEvent::FontChange) UpdateWidth(m_box);
-    return false;
-  }
-
- private:
-  QComboBox& m_box;
-};
-
 }  // namespace
 
-void FitOpenListToEntries(QComboBox& box) {
-  box.view()->setTextElideMode(Qt::ElideNone);
-  QAbstractItemModel* model = box.model();
-  const auto update = [&box] { UpdateWidth(box); };
-  QObject::connect(model, &QAbstractItemModel::rowsInserted, &box, update);
-  QObject::connect(model, &QAbstractItemModel::rowsRemoved, &box, update);
-  QObject::connect(model, &QAbstractItemModel::modelReset, &box, update);
-  QObject::connect(model, &QAbstractItemModel::dataChanged, &box, update);
-  new FontWatch(box);
-  UpdateWidth(box);
+void CDropDownList::showPopup() {
+  FitOpenListToEntries(*this);
+  QComboBox::showPopup();
 }
