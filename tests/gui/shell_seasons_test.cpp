@@ -24,7 +24,9 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 struct ShellSeasons : ShellTest {
   // The shipped seasons as the base folder's data, or none.
   void Start(const QByteArray& settings, bool withData = true) {
-    if (withData) ASSERT_TRUE(QFile::link(KELVORA_SOURCE_DIR "/Data", m_dir.filePath("Data")));
+    if (withData) {
+      ASSERT_TRUE(QFile::link(KELVORA_SOURCE_DIR "/Data", m_dir.filePath("Data")));
+    }
     WriteSettings("[Settings]\nEasyHelpView=0\n" + settings);
     ASSERT_TRUE(ShellTest::Start());
   }
@@ -86,7 +88,9 @@ TEST_F(ShellSeasons, TotoIsGreyedWhereTheSeasonHasNone) {
          {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability, Cmd::kTotoPredictionList}) {
       QAction* action = Frame()->Action(id);
       EXPECT_EQ(action->isEnabled(), year == 2001) << id;
-      if (year != 2001) EXPECT_EQ(action->statusTip(), U("この年度の toto のデータはありません。"));
+      if (year != 2001) {
+        EXPECT_EQ(action->statusTip(), U("この年度の toto のデータはありません。"));
+      }
     }
   }
   EXPECT_EQ(Frame()->Action(Cmd::kTotoPayouts)->statusTip(), U("2001TOTOの配当を表示します。"));
