@@ -73,6 +73,9 @@ void CIniText::Parse(std::string_view data) {
     data.remove_prefix(feed == std::string_view::npos ? data.size() : feed + 1);
   }
   m_newLine = crlf > 0 && crlf >= lf ? "\r\n" : "\n";
+  // No line adds more than one entry: the indexes never grow while they are made.
+  m_sections.reserve(m_lines.size());
+  m_keys.reserve(m_lines.size());
   Cursor cursor;
   for (LineIt line = m_lines.begin(); line != m_lines.end(); ++line) Index(line, cursor);
 }
