@@ -41,18 +41,22 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kelvora kelvora-export
 	./$(BUILD)/kelvora
 
-# Everything CI checks: the full test suite, the core under sanitizers, a short
+# Everything CI checks: the full test suite, the same under sanitizers, a short
 # fuzzing run of every parser and the desktop files.
 test: check asan fuzz validate
 
 check: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The whole program's tests, widget tests included (offscreen), under AddressSanitizer
+# and UBSan. Leaks found inside system libraries are suppressed in tests/lsan.supp.
 asan: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DKELVORA_CORE_ONLY=ON -DKELVORA_SANITIZE=ON \
-	  -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DKELVORA_CORE_ONLY=OFF -DKELVORA_SANITIZE=ON \
+	  -DKELVORA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DKELVORA_CORE_ONLY=ON -DKELVORA_FUZZ=ON \

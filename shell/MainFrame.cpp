@@ -97,9 +97,15 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 CMainFrame::~CMainFrame() {
-  // The child windows go with the widget base, after the members: their going must no
-  // longer reach the menus.
+  // The child windows go with the widget base, after the members: their going (their
+  // hiding changes their window state) must no longer reach the menus or the caption.
   disconnect(m_mdiArea, nullptr, this, nullptr);
+  for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+    disconnect(window, nullptr, this, nullptr);
+    if (auto* child = qobject_cast<CChildFrame*>(window); child && child->GetDocument()) {
+      disconnect(child->GetDocument(), nullptr, this, nullptr);
+    }
+  }
   m_mdiArea->viewport()->removeEventFilter(this);
   ReleaseSharedObjects();
 }
