@@ -49,7 +49,7 @@ class PartSource final : public IByteSource {
 };
 
 // The link search costs lines times keywords: a screenful of lines shows its faults.
-constexpr int kLinkedLines = 64;
+constexpr int kLinkedLines = 24;
 
 void Exercise(CHyperText& doc) {
   const std::string own = doc.GetSortedK1(0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the entry file and its includes into the line slots.
+#include <algorithm>
 #include <cerrno>
 
 #include "help/HyperText.h"
@@ -46,9 +47,15 @@ CHyperText::CHyperText(CMessageWnd* reporter) : m_reporter(reporter) { Reset(); 
 void CHyperText::Reset() {
   m_lines.clear();
   m_lines.reserve(kMaxLines);
+  // A load writes only the topics it finds: those of the last load are emptied again,
+  // the others never left their empty state.
+  if (m_topics.size() == kMaxTopics) {
+    std::fill_n(m_topics.begin(), m_topicCount, HyperTopic{});
+  } else {
+    m_topics.assign(kMaxTopics, HyperTopic{});
+  }
   m_topicCount = 0;
   m_keyCount = {};
-  m_topics.assign(kMaxTopics, HyperTopic{});
   m_includes.clear();
   m_indexTopic.fill(-1);
   m_current = HyperTopic{};

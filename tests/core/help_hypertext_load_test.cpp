@@ -146,3 +146,13 @@ TEST_F(HyperTextTest, ASecondLoadStartsFromAnEmptyDocument) {
   EXPECT_EQ(SortedK1(), (Lines{"other"}));
   EXPECT_EQ(doc.FindTopicIndex("first"), -1);
 }
+
+TEST_F(HyperTextTest, ALoadWithFewerTopicsLeavesNoneOfTheLastLoadBehind) {
+  LoadLines({"[*]", "k1:one", "[*]", "k1:two", "[*]", "k1:three"});
+  ASSERT_EQ(doc.GetTopicCount(), 3);
+  LoadLines({"[*]", "k1:only"});
+  EXPECT_EQ(doc.GetTopicCount(), 1);
+  EXPECT_EQ(doc.GetTopic(0).k1, "only");
+  EXPECT_EQ(doc.GetTopic(2).k1, "");
+  EXPECT_EQ(doc.GetTopic(2).index, 0);
+}

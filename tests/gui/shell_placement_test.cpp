@@ -78,8 +78,12 @@ TEST_F(ShellPlacement, CloseWritesTheExactFormAndKeepsForeignKeys) {
   EXPECT_TRUE(file.contains("[General]\n"));
 }
 
+// A hand-kept file: foreign lines, a NUL byte, CR LF ends and 20,000 sections.
 TEST_F(ShellPlacement, QuittingWritesPlacementAndRecentFilesInOneRewrite) {
-  WriteSettings("[Settings]\r\nEasyHelpView=0\r\n; hand note\r\n");
+  constexpr char kLines[] = "; hand note\r\nno key here\r\n=novalue\r\nnul \0 byte\r\n";
+  QByteArray foreign(kLines, sizeof kLines - 1);
+  for (int i = 0; i < 20000; ++i) foreign += "\r\n[Mine " + QByteArray::number(i) + "]\r\nk=v\r\n";
+  WriteSettings("[Settings]\r\nEasyHelpView=0\r\n" + foreign);
   QFile text(m_dir.filePath("a.txt"));
   ASSERT_TRUE(text.open(QIODevice::WriteOnly));
   text.close();
@@ -91,7 +95,7 @@ TEST_F(ShellPlacement, QuittingWritesPlacementAndRecentFilesInOneRewrite) {
   EXPECT_EQ(g_profileSettings.GetRewriteCount(), before + 1);
   const QByteArray file = ReadSettings();
   EXPECT_TRUE(file.startsWith("[Settings]\r\nEasyHelpView=0\r\nWindowPos=")) << file.toStdString();
-  EXPECT_TRUE(file.contains("\r\n; hand note\r\n"));
+  EXPECT_TRUE(file.contains("\r\n" + foreign + "\r\n["));  // every foreign byte in place
   EXPECT_TRUE(file.contains("File1=" + text.fileName().toUtf8() + "\r\n"));
 }
 
