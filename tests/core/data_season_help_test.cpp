@@ -75,8 +75,9 @@ TEST_F(ShippedSeasonHelp, EveryClubSpellingHasATopicWithAPartPerSeason) {
         ASSERT_EQ(doc.GetTopic(doc.FindTopicIndex(name)).k1, name);
         const std::string part = std::to_string(season.year) + "年の成績 (" +
                                  (comp == kJ2 ? "J2" : "J1");  // 2001's topics are written by hand
-        if (season.year != 2001)
+        if (season.year != 2001) {
           EXPECT_NE(Body(testtext::Utf8(name)).find(Sjis(part)), std::string::npos);
+        }
       }
     }
   }
