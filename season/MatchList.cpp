@@ -3,15 +3,15 @@
 
 #include <cstdint>
 
+// One pass: walking the slots in order, the first slot of roundNo r + 1 at or after
+// r * P is the one the lookup wants (a scan per round was rounds x slots on files whose
+// rounds are missing).
 void MatchList::IndexRounds() {
   m_roundStart.assign(roundCount, -1);
-  for (int round = 0; round < roundCount; ++round) {
-    for (int s = round * perRound; s < SlotCount(); ++s) {
-      if (records[s].roundNo == int64_t{round} + 1) {
-        m_roundStart[round] = s;
-        break;
-      }
-    }
+  for (int s = 0; s < SlotCount(); ++s) {
+    const int64_t round = int64_t{records[s].roundNo} - 1;
+    if (round < 0 || round >= roundCount || m_roundStart[round] >= 0) continue;
+    if (s >= round * perRound) m_roundStart[round] = s;
   }
 }
 

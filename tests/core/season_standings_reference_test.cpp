@@ -129,4 +129,24 @@ TEST(StandingsAsReference, MalformedSeasons) {
   }
 }
 
+// The round index answers as a scan of each round from its own block on would.
+TEST(RoundIndex, FindsWhatAScanOfEachRoundFinds) {
+  std::mt19937 random(1999);
+  for (int season = 0; season < 500; ++season) {
+    const CompetitionInput comp = RandomCompetition(random);
+    const MatchList& list = comp.matches;
+    for (int round = 0; round < list.roundCount; ++round) {
+      int start = -1;
+      for (int s = round * list.perRound; s < list.SlotCount() && start < 0; ++s) {
+        if (list.records[s].roundNo == round + 1) start = s;
+      }
+      for (int index = 0; index < list.perRound; ++index) {
+        const int64_t at = int64_t{start >= 0 ? start : 0} + index;
+        const MatchRecord* expected = at < list.SlotCount() ? &list.records[at] : nullptr;
+        EXPECT_EQ(list.Find(round, index), expected) << season << " " << round << " " << index;
+      }
+    }
+  }
+}
+
 }  // namespace
