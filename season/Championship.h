@@ -11,6 +11,8 @@
 inline constexpr const char kChampionshipName[] =
     "\x83\x60\x83\x83\x83\x93\x83\x73\x83\x49\x83\x93\x83\x56\x83\x62\x83\x76";
 
-// The champion, once every leg was played by the counting date: more goals over the
-// legs, else the last leg's shoot-out. Nothing while undecided or without legs.
+// The champion, once every match of the championship was played by the counting date:
+// the winner of the final (the matches between the last match's clubs) on goals over
+// its legs, else the last leg's shoot-out, else away goals over two legs. Nothing while
+// undecided, without matches, or when the record decides none of these.
 std::optional<std::string> ChampionshipWinner(const CSeasonData& store);

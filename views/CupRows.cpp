@@ -22,16 +22,17 @@ enum Column {
 };
 
 const std::vector<ListColumn>& CupColumns() {
-  static const std::vector<ListColumn> columns = {{"大会", 20},
-                                                  {"回戦", 14},
-                                                  {"日付", 6},
-                                                  {"曜", 3},
-                                                  {"キックオフ", 9},
-                                                  {"ホーム", 8},
-                                                  {"スコア", 11, CellAlign::kCenter},
-                                                  {"アウエイ", 8},
-                                                  {"スタジアム", 10},
-                                                  {"観客数", 8, CellAlign::kRight}};
+  static const std::vector<ListColumn> columns = {
+      {"大会", 20},
+      {"回戦", 26},  // the longest stage of the records: "グループステージＡグループ 第１節第１日"
+      {"日付", 6},
+      {"曜", 3},
+      {"キックオフ", 9},
+      {"ホーム", 8},
+      {"スコア", 11, CellAlign::kCenter},
+      {"アウエイ", 8},
+      {"スタジアム", 10},
+      {"観客数", 8, CellAlign::kRight}};
   return columns;
 }
 

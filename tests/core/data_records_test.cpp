@@ -80,11 +80,6 @@ TEST_F(ShippedRecords, TheCupFileHoldsTheYearsMatchesOutsideTheLeague) {
                                                  {"オールスター", 1},
                                                  {"ドリームマッチ", 1}}));
   EXPECT_EQ(Utf8(store.GetCupMatch(0).competition), "チャンピオンシップ");
-  // Only 2001 has a cup file; the other seasons read none and report nothing.
-  const CSeasonData other(&reporter, KELVORA_SOURCE_DIR, 1999);
-  EXPECT_TRUE(other.GetReadFailures().empty());
-  EXPECT_EQ(other.GetCupMatchCount(), 0);
-  EXPECT_TRUE(other.IsLoaded(DataFile::kCup));
   const CupMatch second = store.GetCupMatch(1);
   EXPECT_EQ(Utf8(second.homeTeam), "鹿島");
   EXPECT_EQ((std::vector<int>{second.homeGoals, second.awayGoals, second.extraTime,

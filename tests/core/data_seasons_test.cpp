@@ -3,16 +3,23 @@
 // shape of each season, every club name resolved, and the tables the record gives.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 
+#include "season/AnnualTable.h"
+#include "season/Championship.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonLibrary.h"
 #include "support/Cp932Text.h"
 #include "support/RecordingPlatform.h"
+#include "views/CupRows.h"
+#include "views/SeasonTables.h"
 
 namespace {
 
 using testtext::Sjis;
+using testtext::Utf8;
 
 struct ShippedSeasons : ::testing::Test {
   RecordingPlatform platform{{2026, 12, 31}};
@@ -104,6 +111,60 @@ TEST_F(ShippedSeasons, ExtraTimeWinsAreWorthTwoPointsWhereTheSeasonPlayedIt) {
   for (int slot = 0; slot < s2003->GetMatchSlotCount(kJ2); ++slot) {
     ASSERT_EQ(s2003->GetMatchAt(kJ2, slot).minutes, 90) << slot;
   }
+}
+
+TEST_F(ShippedSeasons, EverySeasonsCupFileAndItsChampion) {
+  struct Cups {
+    int year;
+    std::map<std::string, int> matches;
+    const char* champion;
+  };
+  const Cups seasons[] = {
+      {1999,
+       {{"チャンピオンシップ", 2},
+        {"ＹＮＣ", 49},
+        {"ゼロックススーパーカップ", 1},
+        {"オールスター", 1},
+        {"ドリームマッチ", 1}},
+       "磐田"},
+      {2000,
+       {{"チャンピオンシップ", 2},
+        {"ＹＮＣ", 51},
+        {"ゼロックススーパーカップ", 1},
+        {"オールスター", 1},
+        {"ドリームマッチ", 1}},
+       "鹿島"},
+      // One club won both stages: no championship was played.
+      {2002, {{"ＹＮＣ", 55}, {"ゼロックススーパーカップ", 1}, {"オールスター", 1}}, nullptr},
+      {2003, {{"ＹＮＣ", 49}, {"ゼロックススーパーカップ", 1}, {"オールスター", 1}}, nullptr},
+      {2004,
+       {{"チャンピオンシップ", 2},
+        {"ＹＮＣ", 55},
+        {"ゼロックススーパーカップ", 1},
+        {"オールスター", 1}},
+       "横浜FM"},
+      // A semi-final, then the final over two legs; 2016's went to 鹿島 on away goals.
+      {2015, {{"チャンピオンシップ", 3}, {"ＹＮＣ", 55}, {"ゼロックススーパーカップ", 1}}, "広島"},
+      {2016, {{"チャンピオンシップ", 3}, {"ＹＮＣ", 55}, {"ゼロックススーパーカップ", 1}}, "鹿島"},
+  };
+  for (const Cups& c : seasons) {
+    SCOPED_TRACE(c.year);
+    const CSeasonData* store = library.Get(c.year);
+    ASSERT_TRUE(store->IsLoaded(DataFile::kCup));
+    std::map<std::string, int> matches;
+    for (int k = 0; k < store->GetCupMatchCount(); ++k) {
+      ++matches[Utf8(store->GetCupMatch(k).competition)];
+    }
+    EXPECT_EQ(matches, c.matches);
+    EXPECT_EQ(MakeCupTable(store)->RowCount(), store->GetCupMatchCount());
+    const std::optional<std::string> champion =
+        c.champion ? std::optional(Sjis(c.champion)) : std::nullopt;
+    EXPECT_EQ(ChampionshipWinner(*store), champion);
+    for (const AnnualRow& row : AnnualStandings(*store)) {
+      EXPECT_EQ((row.marks & kChampion) != 0, row.total.name == champion) << Utf8(row.total.name);
+    }
+  }
+  EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

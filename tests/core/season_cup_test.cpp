@@ -92,4 +92,53 @@ TEST_F(CupStoreTest, LevelLegsGoToTheLastShootOut) {
   EXPECT_EQ(ChampionshipWinner(Load()), std::nullopt);
 }
 
+// A match of the championship block: day in December, home, away, goals, penalties.
+std::string Leg(int day, const std::string& home, const std::string& away, int homeGoals,
+                int awayGoals, int homePenalties = 0, int awayPenalties = 0) {
+  return "S;12;" + std::to_string(day) + ";S;15;0;" + home + ";" + away + ";s;1;" +
+         std::to_string(homeGoals) + ";" + std::to_string(awayGoals) + ";0;0;0;" +
+         std::to_string(homePenalties) + ";" + std::to_string(awayPenalties) + ";";
+}
+
+TEST_F(CupStoreTest, TheFinalAfterASemiFinalDecidesOnGoalsThenShootOutThenAwayGoals) {
+  const struct {
+    const char* what;
+    std::vector<std::string> matches;
+    std::optional<std::string> champion;
+  } cases[] = {
+      {"the semi-final's goals do not count",
+       {Leg(1, kUrawa, kIwata, 5, 0), Leg(4, kKashima, kUrawa, 1, 0),
+        Leg(8, kUrawa, kKashima, 0, 0)},
+       kKashima},
+      {"level on goals, more away goals",
+       {Leg(1, kIwata, kKashima, 0, 1), Leg(4, kKashima, kUrawa, 0, 1),
+        Leg(8, kUrawa, kKashima, 1, 2)},
+       kKashima},
+      {"level on goals and away goals, the shoot-out",
+       {Leg(4, kKashima, kUrawa, 2, 1), Leg(8, kUrawa, kKashima, 2, 1, 2, 4)},
+       kKashima},
+      {"level on goals and away goals, no shoot-out",
+       {Leg(1, kIwata, kUrawa, 0, 1), Leg(4, kKashima, kUrawa, 1, 1),
+        Leg(8, kUrawa, kKashima, 1, 1)},
+       std::nullopt},
+      {"level, no shoot-out, the same club at home twice",
+       {Leg(4, kUrawa, kKashima, 0, 1), Leg(8, kUrawa, kKashima, 1, 0)},
+       std::nullopt},
+  };
+  const auto write = [&](const std::vector<std::string>& matches) {
+    std::string text = "[*]\r\n" + std::string(kChampionshipName) + ";\r\n";
+    for (const std::string& match : matches) text += match + "\r\n";
+    base.WriteData("Cup.txt", text);
+  };
+  for (const auto& c : cases) {
+    write(c.matches);
+    EXPECT_EQ(ChampionshipWinner(Load()), c.champion) << c.what;
+  }
+  // Nobody before the final's second leg has been played.
+  write(cases[0].matches);
+  CSeasonData store = Load();
+  store.SetAsOf(MonthDay{12, 7});
+  EXPECT_EQ(ChampionshipWinner(store), std::nullopt);
+}
+
 }  // namespace

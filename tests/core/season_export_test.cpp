@@ -206,6 +206,24 @@ TEST_F(ExportTest, AnUnknownSeasonIsNamedAndExitsWith2) {
   EXPECT_EQ(RunExport("--base " + base.Path() + " --season").status, 2);
 }
 
+// The cups of every shipped season: a line per match under the column titles, the
+// championship first where one was played.
+TEST_F(ExportTest, CupsOfEverySeason) {
+  const std::string base = std::string("--base ") + KELVORA_SOURCE_DIR + " ";
+  const struct {
+    int year, matches;
+    bool championship;
+  } seasons[] = {{1999, 54, true},  {2000, 56, true}, {2001, 58, true}, {2002, 57, false},
+                 {2003, 51, false}, {2004, 59, true}, {2015, 59, true}, {2016, 59, true}};
+  for (const auto& s : seasons) {
+    const ExportRun run = RunExport(base + "--season " + std::to_string(s.year) + " cups");
+    EXPECT_EQ(run.status, 0) << s.year << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), s.matches + 1) << s.year;
+    const std::string first = run.out.substr(run.out.find('\n') + 1);
+    EXPECT_EQ(first.starts_with("チャンピオンシップ\t"), s.championship) << s.year;
+  }
+}
+
 // The chart series of the shipped season: a row per club in legend order with its
 // value after each round; rounds after --today are left empty.
 TEST_F(ExportTest, ChartCommandsPrintTheChartSeries) {

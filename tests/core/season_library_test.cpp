@@ -14,15 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kLeagueFiles[] = {"J11Team.txt",  "J12Team.txt",  "J2Team.txt",
-                                    "J11Match.txt", "J12Match.txt", "J2Match.txt"};
+const char* const kSeasonFiles[] = {"J11Team.txt",  "J12Team.txt", "J2Team.txt", "J11Match.txt",
+                                    "J12Match.txt", "J2Match.txt", "Cup.txt"};
 
 struct SeasonLibraryTest : ::testing::Test {
   void SetUp() override {
     fixture::WriteMiniSeason(base);
-    // The same small season again as 1999 and 2015, without a toto file.
+    // The same small season again as 1999 and 2015, with its cup file but no toto file.
     for (const char* year : {"1999", "2015"}) {
-      for (const char* name : kLeagueFiles) {
+      for (const char* name : kSeasonFiles) {
         fs::copy_file(base.Path() + "/Data/2001" + name, base.Path() + "/Data/" + year + name);
       }
     }

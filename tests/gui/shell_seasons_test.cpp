@@ -175,10 +175,10 @@ TEST_F(ShellSeasons, AMissingSeasonIsReportedOnceAndOpensEmpty) {
   Start("", false);
   m_platform.messages.clear();
   Choose(2003);
-  EXPECT_EQ(m_platform.messages.size(), 6u);  // its six league files, and no toto file
+  EXPECT_EQ(m_platform.messages.size(), 7u);  // its six league files and its cup file, no toto
   Choose(2001);
   Choose(2003);
-  EXPECT_EQ(m_platform.messages.size(), 6u);
+  EXPECT_EQ(m_platform.messages.size(), 7u);
   Trigger(Cmd::kJ1FirstMatchTable);
   ASSERT_EQ(ChildTitles(), QStringList({U("2003J11st対戦表")}));
 }

@@ -28,11 +28,22 @@ struct CupMatchFact {
 };
 
 struct CupFacts {
-  std::string name;  // the record's 大会 text
+  std::string name;                      // the block's name, as in the 2001 file
+  std::string title;                     // for the comment block ("ＹＮＣ (リーグカップ)")
+  std::vector<std::string> recordNames;  // the names the record gives it this year
   std::vector<CupMatchFact> matches;
 };
 
-// The competitions in the order the cup file lists them, championship first, each
-// with its matches in the record's order. Throws std::runtime_error naming the row of
-// a score, kick-off or date that cannot be read.
-std::vector<CupFacts> LoadCupFacts(const std::filesystem::path& yearRecord);
+struct CupSeasonFacts {
+  int year = 0;
+  std::vector<CupFacts> cups;
+  bool extraTimeRecorded = true;     // the record has extra-time columns
+  bool stagesNamed = false;          // a stage of the competition's name leads some 回戦
+  std::vector<std::string> leftOut;  // competitions of the record the file leaves out
+};
+
+// The season's competitions in the order the cup file lists them, championship first,
+// each with its matches in the record's order. Throws std::runtime_error naming the row
+// of a score, kick-off or date that cannot be read, of a competition the converter does
+// not know, or when the record's competitions are not those the season's table lists.
+CupSeasonFacts LoadCupFacts(const std::filesystem::path& yearRecord, int year);

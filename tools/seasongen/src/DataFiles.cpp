@@ -44,6 +44,34 @@ std::string CupMatchLine(const CupMatchFact& m) {
               m.homeExtraGoals, m.awayExtraGoals, m.homePenalties, m.awayPenalties);
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
+  return text;
+}
+
+// What the year's record calls the competitions, and what of it the file leaves out.
+std::string CupRecordNotes(const CupSeasonFacts& season) {
+  std::string text;
+  if (!season.extraTimeRecorded) {
+    text += "// この年の記録は延長戦の有無を伝えないため、延長戦の欄はすべて 0。\n";
+  }
+  for (const CupFacts& cup : season.cups) {
+    if (cup.recordNames != std::vector<std::string>{cup.name}) {
+      text += "// " + cup.name + " は記録では " + Joined(cup.recordNames) + "。\n";
+    }
+  }
+  if (season.stagesNamed) {
+    text +=
+        "// 記録の大会名に続く段階 (予選Ａグループ、決勝トーナメントなど) は回戦の前に付ける。\n";
+  }
+  if (!season.leftOut.empty()) {
+    text += "// 記録にあるが Kelvora の扱う大会ではないため含めないもの:\n//   " +
+            Joined(season.leftOut) + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string TeamFileText(int year, const CompetitionFacts& comp) {
@@ -77,18 +105,27 @@ std::string MatchFileText(int year, const CompetitionFacts& comp, const std::str
   return text;
 }
 
-std::string CupFileText(const std::vector<CupFacts>& cups) {
-  std::string text =
-      "// 2001 リーグ戦以外の公式戦: チャンピオンシップ、ＹＮＣ (リーグカップ)、\n"
-      "// スーパーカップ、オールスター、ドリームマッチ\n"
+std::string CupFileText(const CupSeasonFacts& season) {
+  std::string text = Line("// %d リーグ戦以外の公式戦: ", season.year);
+  bool allStar = false;
+  for (std::size_t k = 0; k < season.cups.size(); ++k) {
+    // Two competitions on the first line, the rest on the second.
+    text += (k == 0 ? "" : k == 2 ? "、\n// " : "、") + season.cups[k].title;
+    allStar = allStar || season.cups[k].name == "オールスター";
+  }
+  text +=
+      "\n"
       "// [*] が大会の始まり。次の行が大会の見出し: 大会;試合数;\n"
       "// 続く行が試合: 回戦;月;日;曜日;時;分;ホーム;アウェイ;競技場;入場者数;\n"
       "//   ホーム得点;アウェイ得点;延長戦 (1 = あり);ホーム延長得点;アウェイ延長得点;\n"
-      "//   ホームPK;アウェイPK; (PK戦のない試合は 0;0;)\n"
-      "// 得点は延長戦を含む最終スコア。チーム名は記録の表記のまま (オールスターは\n"
-      "// ＷＥＳＴ と ＥＡＳＴ)。\n" +
-      std::string(kCredit);
-  for (const CupFacts& cup : cups) {
+      "//   ホームPK;アウェイPK; (PK戦のない試合は 0;0;)\n";
+  text += allStar ? "// 得点は延長戦を含む最終スコア。チーム名は記録の表記のまま (オールスターは\n"
+                    "// ＷＥＳＴ と ＥＡＳＴ)。\n"
+                  : "// 得点は延長戦を含む最終スコア。チーム名は記録の表記のまま。\n";
+  // The 2001 file keeps the header it was first shipped with.
+  if (season.year != 2001) text += CupRecordNotes(season);
+  text += kCredit;
+  for (const CupFacts& cup : season.cups) {
     text += Line("\n[*]\n%s;%zu;\n", cup.name.c_str(), cup.matches.size());
     for (const CupMatchFact& match : cup.matches) text += CupMatchLine(match);
   }

@@ -15,7 +15,7 @@ std::string TeamFileText(int year, const CompetitionFacts& comp);
 std::string MatchFileText(int year, const CompetitionFacts& comp, const std::string& sampleNote);
 
 // A "[*]" block per competition: name;matches; then one line per match.
-std::string CupFileText(const std::vector<CupFacts>& cups);
+std::string CupFileText(const CupSeasonFacts& season);
 
 // The comment block that begins every toto file: what it holds and its format.
 std::string TotoFileHeader();

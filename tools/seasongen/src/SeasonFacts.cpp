@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Csv.h"
+#include "RecordDay.h"
 #include "season/Seasons.h"
 
 namespace {
@@ -137,15 +138,14 @@ std::string RecordKey(const std::string& label, int month, int day, const std::s
 
 // Weekdays from the year's record, which also has to agree with the match record.
 void TakeWeekdays(const CsvTable& year, int seasonYear, CompetitionFacts& comp) {
-  std::map<std::string, int> rows;
+  std::map<std::string, std::pair<int, RecordDay>> rows;
   for (int row = 0; row < year.RowCount(); ++row) {
-    // "03/10(土)", or "15/03/07(土)" with the year in front.
-    const std::string& dateText = year.Field(row, "試合日");
-    const std::size_t open = std::min(dateText.find('('), dateText.size());
-    const std::string monthDay = dateText.substr(open < 5 ? 0 : open - 5, 5);
-    const std::string key = year.Field(row, "大会") + "|" + monthDay + "|" +
-                            year.Field(row, "ホーム") + "|" + year.Field(row, "アウェイ");
-    rows[key] = row;
+    // Other competitions' rows may be undated ("未定" of a called-off reserve match).
+    if (year.Field(row, "大会") != comp.recordLabel) continue;
+    RecordDay day = ReadRecordDay(year, row);
+    const std::string key = RecordKey(comp.recordLabel, day.month, day.day,
+                                      year.Field(row, "ホーム"), year.Field(row, "アウェイ"));
+    rows[key] = {row, std::move(day)};
   }
   for (RoundFacts& round : comp.rounds) {
     for (MatchFact& match : round.matches) {
@@ -153,7 +153,7 @@ void TakeWeekdays(const CsvTable& year, int seasonYear, CompetitionFacts& comp) 
           RecordKey(comp.recordLabel, match.month, match.day, match.home, match.away);
       const auto found = rows.find(key);
       if (found == rows.end()) Fail(year.Path().filename().string() + " lacks " + key);
-      const int row = found->second;
+      const int row = found->second.first;
       char score[32], kickOff[16];
       std::snprintf(score, sizeof score, "%d-%d", match.homeGoals, match.awayGoals);
       std::snprintf(kickOff, sizeof kickOff, "%02d:%02d", match.hour % 100, match.minute % 100);
@@ -162,15 +162,7 @@ void TakeWeekdays(const CsvTable& year, int seasonYear, CompetitionFacts& comp) 
           year.WholeField(row, "入場者数") != match.attendance) {
         Fail(Where(year, row) + "disagrees with " + comp.sourceFile + " on " + key);
       }
-      const std::string& dateText = year.Field(row, "試合日");
-      const std::size_t open = dateText.find('(');
-      const std::size_t close = dateText.find(')');
-      if (open == std::string::npos || close == std::string::npos || close < open) {
-        Fail(Where(year, row) + "no weekday");
-      }
-      // "日・祝" marks a holiday; the field holds the day of the week alone.
-      const std::string days = dateText.substr(open + 1, close - open - 1);
-      match.weekday = days.substr(0, days.find("・"));
+      match.weekday = found->second.second.weekday;
       if (match.weekday != WeekdayOf({seasonYear, match.month, match.day})) {
         Fail(Where(year, row) + "weekday does not fit the date");
       }
@@ -288,13 +280,17 @@ void TakeDetailFiles(const fs::path& facts, SeasonFacts& season) {
 
 }  // namespace
 
+fs::path YearRecord(const fs::path& inputDir, int year) {
+  return RecordFolder(inputDir / "facts", year) / (std::to_string(year) + ".csv");
+}
+
 SeasonFacts LoadSeasonFacts(const fs::path& inputDir, int year) {
   const SeasonShape* shape = FindSeason(year);
   if (!shape) Fail("no such season: " + std::to_string(year));
   const fs::path facts = inputDir / "facts";
   const fs::path records = RecordFolder(facts, year);
   const CsvTable teams(inputDir / "teams.csv");
-  const CsvTable yearRecord(records / (std::to_string(year) + ".csv"));
+  const CsvTable yearRecord(YearRecord(inputDir, year));
   SeasonFacts season;
   season.year = year;
   for (int comp = 0; comp < 3; ++comp) {

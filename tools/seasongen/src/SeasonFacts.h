@@ -59,3 +59,6 @@ struct SeasonFacts {
 // std::runtime_error naming the file and row when a fact is missing or contradicts
 // another.
 SeasonFacts LoadSeasonFacts(const std::filesystem::path& inputDir, int year);
+
+// The year's record of every official match (the league's Japanese layout).
+std::filesystem::path YearRecord(const std::filesystem::path& inputDir, int year);

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     const fs::path input = argv[1];
     const fs::path output = argv[2];
     SeasonFacts season = LoadSeasonFacts(input, 2001);
-    const std::string cups = CupFileText(LoadCupFacts(input / "facts" / "source-csv" / "2001.csv"));
+    const std::string cups = CupFileText(LoadCupFacts(YearRecord(input, 2001), 2001));
     WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
     std::vector<SeasonFacts> others;
@@ -88,6 +88,10 @@ int main(int argc, char** argv) {
       if (other.year == 2001) continue;
       others.push_back(LoadSeasonFacts(input, other.year));
       WriteLeagueFiles(output / "Data", others.back(), "");
+      if (!other.hasCups) continue;
+      const std::string cupFile = std::to_string(other.year) + "Cup.txt";
+      WriteCp932File(output / "Data" / cupFile,
+                     CupFileText(LoadCupFacts(YearRecord(input, other.year), other.year)));
     }
     const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season);
     WriteHelpFiles(input, output / "TxtData", seasonHelp);
