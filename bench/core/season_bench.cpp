@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "platform/Platform.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
 #include "season/Standings.h"
 #include "tests/support/GeneratedSeason.h"
+#include "tests/support/RecordingPlatform.h"
 #include "tests/support/ReferenceStandings.h"
 #include "tests/support/SeasonCompetitions.h"
 
@@ -29,15 +29,6 @@ const struct NamedSize {
     {"1000teams", generated::kMaxTeamsSize},
 };
 
-class QuietPlatform final : public IPlatform {
- public:
-  void ShowMessage(const std::string&) override {}
-  void Beep() override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  LocalDate Today() override { return {2001, 12, 31}; }
-};
-
 constexpr CountingDate kSeasonEnd{2001, {2001, 12, 31}};
 
 void SetSlotCounters(benchmark::State& state,
@@ -50,8 +41,7 @@ void SetSlotCounters(benchmark::State& state,
 }
 
 void LoadSeason(benchmark::State& state, SeasonSize size) {
-  QuietPlatform platform;
-  SetPlatform(&platform);
+  RecordingPlatform platform({2001, 12, 31});
   TempBaseDir base;
   generated::WriteSeason(base, size);
   CMessageWnd reporter;
@@ -60,7 +50,6 @@ void LoadSeason(benchmark::State& state, SeasonSize size) {
     benchmark::DoNotOptimize(store.GetStandingRow(kJ2, 0));
   }
   SetSlotCounters(state, ReadCompetitions(base.Path()));
-  SetPlatform(nullptr);
 }
 
 // The history, then the match ranks of every competition, as the store does it.

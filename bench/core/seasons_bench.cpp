@@ -8,26 +8,16 @@
 
 #include <string>
 
-#include "platform/Platform.h"
 #include "season/SeasonLibrary.h"
+#include "tests/support/RecordingPlatform.h"
 #include "views/SeasonTables.h"
 
 namespace {
 
-class QuietPlatform final : public IPlatform {
- public:
-  void ShowMessage(const std::string&) override {}
-  void Beep() override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  LocalDate Today() override { return {2026, 12, 31}; }
-};
-
 std::string J2StandingsTitle(int year) { return SeasonText("2001J2順位表", year); }
 
 void FirstViewOfAnUnloadedSeason(benchmark::State& state) {
-  QuietPlatform platform;
-  SetPlatform(&platform);
+  RecordingPlatform platform({2026, 12, 31});
   const int year = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
@@ -39,27 +29,23 @@ void FirstViewOfAnUnloadedSeason(benchmark::State& state) {
     library.reset();
     state.ResumeTiming();
   }
-  SetPlatform(nullptr);
 }
 
 void FirstViewOfALoadedSeason(benchmark::State& state) {
-  QuietPlatform platform;
-  SetPlatform(&platform);
+  RecordingPlatform platform({2026, 12, 31});
   const int year = static_cast<int>(state.range(0));
   CSeasonLibrary library(nullptr, KELVORA_SOURCE_DIR);
   library.Get(year);
   for (auto _ : state) {
     benchmark::DoNotOptimize(MakeTableForTitle(J2StandingsTitle(year), library.Get(year)));
   }
-  SetPlatform(nullptr);
 }
 
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // Heap of one season's store, and of all eight; per match slot of the stores.
 void SeasonStoreHeap(benchmark::State& state) {
-  QuietPlatform platform;
-  SetPlatform(&platform);
+  RecordingPlatform platform({2026, 12, 31});
   for (auto _ : state) {
     const std::size_t before = HeapInUse();
     CSeasonLibrary library(nullptr, KELVORA_SOURCE_DIR);
@@ -75,7 +61,6 @@ void SeasonStoreHeap(benchmark::State& state) {
     state.counters["allSeasonsKiB"] = static_cast<double>(all) / 1024;
     state.counters["bytesPerSlot"] = static_cast<double>(all) / slots;
   }
-  SetPlatform(nullptr);
 }
 
 BENCHMARK(FirstViewOfAnUnloadedSeason)
