@@ -384,10 +384,10 @@ void CMainFrame::OnStatusBarUpdate() {
   }
 }
 
-void CMainFrame::OpenDataView(int templateId, const char* title) {
-  if (CDocTemplate* docTemplate = m_app.Template(templateId)) {
-    docTemplate->OpenDocumentFile(SeasonQText(U(title), m_season), true);
-  }
+CKelvoraDoc* CMainFrame::OpenDataView(int templateId, const char* title) {
+  CDocTemplate* docTemplate = m_app.Template(templateId);
+  return docTemplate ? docTemplate->OpenDocumentFile(SeasonQText(U(title), m_season), true)
+                     : nullptr;
 }
 
 void CMainFrame::RunHelp(const char* keyword) {

@@ -22,6 +22,7 @@
 
 class CChildFrame;
 class CKelvoraApp;
+class CKelvoraDoc;
 class CSeasonChoice;
 class QAction;
 class QLabel;
@@ -54,6 +55,8 @@ class CMainFrame : public QMainWindow {
   void SetSeason(int year, bool save = true);
   // The message pane's text.
   QString StatusText() const;
+  // Opens the data window `title` (a title of 2001) of the chosen season.
+  CKelvoraDoc* OpenDataView(int templateId, const char* title);
 
   // Copies g_statusMessage ("ﾚﾃﾞｨ" once it is empty) into the message pane.
   void OnStatusBarUpdate();
@@ -68,7 +71,6 @@ class CMainFrame : public QMainWindow {
   void CreateBars();
   QAction* AddCommand(int id, const QString& text = {});
   void ConnectCommands();
-  void OpenDataView(int templateId, const char* title);
   void ShowSeasonTexts();
   void RunHelp(const char* keyword);
   QWidget* CommandTarget(const char* slot) const;

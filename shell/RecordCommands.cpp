@@ -9,7 +9,6 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiSeam.h"
-#include "season/Seasons.h"
 #include "shell/AsOfEdit.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
@@ -20,11 +19,6 @@
 #include "shell/MainFrame.h"
 #include "shell/SharedObjects.h"
 #include "views/ClubSeasonView.h"
-
-// The title of 2001 with the year of the chosen season in its place.
-QString CRecordCommands::SeasonTitle(const char* title2001) const {
-  return QString::fromStdString(SeasonText(title2001, m_frame.Season()));
-}
 
 CRecordCommands::CRecordCommands(CKelvoraApp& app, CMainFrame& frame)
     : QObject(&frame), m_app(app), m_frame(frame), m_asOfEdit(new CAsOfEdit(&frame)) {
@@ -40,11 +34,8 @@ CRecordCommands::CRecordCommands(CKelvoraApp& app, CMainFrame& frame)
   };
   for (const auto& [id, target] : views) {
     const auto [templateId, title] = target;
-    connect(frame.Action(id), &QAction::triggered, this, [this, templateId, title] {
-      if (CDocTemplate* docTemplate = m_app.Template(templateId)) {
-        docTemplate->OpenDocumentFile(SeasonTitle(title), true);
-      }
-    });
+    connect(frame.Action(id), &QAction::triggered, this,
+            [this, templateId, title] { m_frame.OpenDataView(templateId, title); });
   }
   connect(frame.Action(Cmd::kAsOfDate), &QAction::triggered, this, &CRecordCommands::AskAsOf);
   frame.ToolBar()->addSeparator();
@@ -78,10 +69,7 @@ void CRecordCommands::AskAsOf() {
 }
 
 CKelvoraDoc* CRecordCommands::OpenClubSeason(const std::string& club) {
-  CDocTemplate* docTemplate = m_app.Template(Res::kClubSeason);
-  CKelvoraDoc* doc = docTemplate
-                         ? docTemplate->OpenDocumentFile(SeasonTitle(DataTitle::kClubSeason), true)
-                         : nullptr;
+  CKelvoraDoc* doc = m_frame.OpenDataView(Res::kClubSeason, DataTitle::kClubSeason);
   if (auto* view = doc ? qobject_cast<CClubSeasonView*>(doc->FirstView()) : nullptr) {
     view->SelectClub(club);
   }

@@ -32,7 +32,6 @@ class CRecordCommands final : public QObject {
   CKelvoraDoc* OpenClubSeason(const std::string& club);
 
  private:
-  QString SeasonTitle(const char* title2001) const;
   void OpenLinks(QWidget* view, const CellLinks& links);
   void AskAsOf();
 
