@@ -16,7 +16,6 @@
 #include "help/KeywordList.h"
 #include "platform/Cp932.h"
 #include "platform/DropDownList.h"
-#include "platform/DropDownListStyle.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "settings/ProfileSettings.h"
@@ -96,8 +95,6 @@ void CEasyHelpDlg::BuildControls() {
     m_fields[k]->setObjectName(kFieldNames[k]);
     m_fields[k]->setGeometry(du.Rect(20 + 75 * k, 145, 70, 10));
   }
-  // The program's one drop-down list style (a style sheet per list costs much more).
-  for (QComboBox* list : m_lists) list->setStyle(DropDownListStyle());
   m_backArrow = AddImage("backArrow", du.Rect(275, 5, 9, 10), {});
   m_fwdArrow = AddImage("forwardArrow", du.Rect(290, 5, 9, 10), {});
   m_showAtStart = new QCheckBox(QString::fromUtf8("起動時に表示(&S)"), this);

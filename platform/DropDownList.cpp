@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/DropDownListStyle.h"
+
 namespace {
 
 // The item views' text margin on each side, and room for the popup's own frame.
@@ -15,8 +17,6 @@ int TextMargin(const QWidget& view) {
 constexpr int kPopupFrame = 4;
 
 void FitOpenListToEntries(QComboBox& box) {
-  // The first call of view() makes the list with the box's style of that moment: not
-  // before the dialog has set it.
   QAbstractItemView* view = box.view();
   view->setTextElideMode(Qt::ElideNone);
   // The open list is a window of its own, whose font the style may set when polished.
@@ -37,6 +37,8 @@ void FitOpenListToEntries(QComboBox& box) {
 }
 
 }  // namespace
+
+CDropDownList::CDropDownList(QWidget* parent) : QComboBox(parent) { setStyle(DropDownListStyle()); }
 
 void CDropDownList::showPopup() {
   FitOpenListToEntries(*this);

@@ -10,7 +10,9 @@ class CDropDownList : public QComboBox {
   Q_OBJECT
 
  public:
-  using QComboBox::QComboBox;
+  // Every list has the program's drop-down list style (DropDownListStyle) from the
+  // start, before anything can make its open list.
+  explicit CDropDownList(QWidget* parent = nullptr);
 
   // Measures the entries as the list opens, not as it is filled: the help browser's
   // lists hold a thousand entries each and are mostly never opened.

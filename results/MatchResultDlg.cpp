@@ -10,7 +10,6 @@
 
 #include "platform/Cp932.h"
 #include "platform/DropDownList.h"
-#include "platform/DropDownListStyle.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "results/MatchResultLists.h"
@@ -101,7 +100,6 @@ void CMatchResultDlg::CreateControls() {
 QComboBox* CMatchResultDlg::AddList(const char* name, const QRect& dropped) {
   auto* list = new CDropDownList(this);
   list->setObjectName(name);
-  list->setStyle(DropDownListStyle());
   const int closedHeight = list->sizeHint().height();
   list->setGeometry(dropped.x(), dropped.y(), dropped.width(), closedHeight);
   list->setMaxVisibleItems(
