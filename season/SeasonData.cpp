@@ -29,8 +29,12 @@ Record CopyAt(const std::vector<Record>& records, int index) {
 }  // namespace
 
 CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
-                         const IByteSource& source)
-    : m_reporter(reporter), m_baseDir(std::move(baseDir)), m_year(year), m_source(&source) {
+                         const IByteSource& source, std::optional<MonthDay> asOf)
+    : m_reporter(reporter),
+      m_baseDir(std::move(baseDir)),
+      m_year(year),
+      m_source(&source),
+      m_asOf(asOf) {
   const SeasonShape& shape = ShapeOf(year);
   for (int comp = 0; comp < kCompetitionCount; ++comp)
     m_comps[comp].teamsRead = LoadTeamFile(year, comp) >= 0;

@@ -34,12 +34,12 @@ class CSeasonData {
   static constexpr int kTotoMatchesPerRound = ::kTotoMatchesPerRound;
 
   // Loads every file of season `year` from `baseDir`/Data (reporting each unreadable one
-  // through `reporter`) and computes the standings and match ranks with today's date.
-  // A season without toto reads no toto file. A year the program does not hold is
-  // read with the shape of the default season.
+  // through `reporter`) and computes the standings and match ranks as of `asOf` (see
+  // SetAsOf; none: today's date). A season without toto reads no toto file. A year the
+  // program does not hold is read with the shape of the default season.
   // The files come from `source` (the file system by default).
   CSeasonData(CMessageWnd* reporter, std::string baseDir, int year = kDefaultSeason,
-              const IByteSource& source = DataFiles());
+              const IByteSource& source = DataFiles(), std::optional<MonthDay> asOf = {});
 
   int GetYear() const { return m_year; }
 

@@ -9,10 +9,8 @@ CSeasonLibrary::CSeasonLibrary(CMessageWnd* reporter, std::string baseDir)
 CSeasonData* CSeasonLibrary::Get(int year) {
   if (!FindSeason(year)) return nullptr;
   std::unique_ptr<CSeasonData>& store = m_stores[year];
-  if (!store) {
-    store = std::make_unique<CSeasonData>(m_reporter, m_baseDir, year);
-    if (m_asOf) store->SetAsOf(m_asOf);
-  }
+  if (!store)
+    store = std::make_unique<CSeasonData>(m_reporter, m_baseDir, year, DataFiles(), m_asOf);
   return store.get();
 }
 
