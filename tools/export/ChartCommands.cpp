@@ -60,21 +60,9 @@ void WriteCrowds(const SeasonCrowds& crowds, std::ostream& out) {
 
 // The store with the files the chart is drawn from.
 const CSeasonData* StoreFor(CommandContext& ctx, const ChartRequest& request) {
-  using F = DataFile;
-  switch (request.scope) {
-    case kScopeJ1Year:
-      return ctx.Store({{F::kTeams, kJ1First}, {F::kMatches, kJ1First}, {F::kMatches, kJ1Second}});
-    case kScopeJ2:
-      return ctx.Store({{F::kTeams, kJ2}, {F::kMatches, kJ2}});
-    default:
-      if (request.metric == ChartMetric::kAttendance)
-        return ctx.Store({{F::kTeams, kJ1First},
-                          {F::kTeams, kJ2},
-                          {F::kMatches, kJ1First},
-                          {F::kMatches, kJ1Second},
-                          {F::kMatches, kJ2}});
-      return ctx.Store({{F::kTeams, request.scope}, {F::kMatches, request.scope}});
-  }
+  if (request.metric == ChartMetric::kAttendance) return ctx.LeagueStore();
+  if (request.scope == kScopeJ1Year) return ctx.J1YearStore();
+  return ctx.Store({{DataFile::kTeams, request.scope}, {DataFile::kMatches, request.scope}});
 }
 
 int RunChart(CommandContext& ctx) {

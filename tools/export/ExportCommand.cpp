@@ -20,6 +20,20 @@ const CSeasonData* CommandContext::StoreOf(int year, std::initializer_list<Need>
   return store;
 }
 
+const CSeasonData* CommandContext::J1YearStore() {
+  return Store({{DataFile::kTeams, kJ1First},
+                {DataFile::kMatches, kJ1First},
+                {DataFile::kMatches, kJ1Second}});
+}
+
+const CSeasonData* CommandContext::LeagueStore() {
+  return Store({{DataFile::kTeams, kJ1First},
+                {DataFile::kTeams, kJ2},
+                {DataFile::kMatches, kJ1First},
+                {DataFile::kMatches, kJ1Second},
+                {DataFile::kMatches, kJ2}});
+}
+
 bool RegisterExportCommand(const ExportCommand& command) {
   Registry().push_back(command);
   return true;

@@ -39,6 +39,10 @@ class CommandContext {
   const CSeasonData* Store(std::initializer_list<Need> needs) { return StoreOf(season, needs); }
   // The same for the season `year` (one the program holds).
   const CSeasonData* StoreOf(int year, std::initializer_list<Need> needs);
+  // Store() needing the J1 team list and both stages' matches: the year table.
+  const CSeasonData* J1YearStore();
+  // Store() needing every team and match file: the records built on the whole league.
+  const CSeasonData* LeagueStore();
 
   const std::vector<std::string> args;  // the words after the command's name
   std::ostream& out;

@@ -8,15 +8,6 @@
 
 namespace {
 
-// Every league file: the records are built on both stages and J2.
-const CSeasonData* LeagueStore(CommandContext& ctx) {
-  return ctx.Store({{DataFile::kTeams, kJ1First},
-                    {DataFile::kTeams, kJ2},
-                    {DataFile::kMatches, kJ1First},
-                    {DataFile::kMatches, kJ1Second},
-                    {DataFile::kMatches, kJ2}});
-}
-
 int RunCups(CommandContext& ctx) {
   const CSeasonData* store = ctx.Store({{DataFile::kCup}});
   if (!store) return kExitUnreadable;
@@ -37,7 +28,7 @@ int RunGrid(CommandContext& ctx) {
 }
 
 int RunClub(CommandContext& ctx) {
-  const CSeasonData* store = LeagueStore(ctx);
+  const CSeasonData* store = ctx.LeagueStore();
   if (!store) return kExitUnreadable;
   const std::string name = Sjis(ctx.args[0]);
   for (const ClubChoice& club : ClubChoices(*store)) {
@@ -50,7 +41,7 @@ int RunClub(CommandContext& ctx) {
 }
 
 int RunAttendance(CommandContext& ctx) {
-  const CSeasonData* store = LeagueStore(ctx);
+  const CSeasonData* store = ctx.LeagueStore();
   if (!store) return kExitUnreadable;
   WriteTableTsv(ctx.out, *MakeCrowdTable(store));
   return kExitOk;

@@ -124,9 +124,7 @@ bool RoundWithin(CommandContext& ctx, const std::optional<int>& asked, int round
 int RunYearStandings(CommandContext& ctx) {
   std::optional<int> asked;
   if (!RoundArg(ctx, asked)) return kExitUsage;
-  const CSeasonData* store = ctx.Store({{DataFile::kTeams, kJ1First},
-                                        {DataFile::kMatches, kJ1First},
-                                        {DataFile::kMatches, kJ1Second}});
+  const CSeasonData* store = ctx.J1YearStore();
   if (!store) return kExitUnreadable;
   if (!RoundWithin(ctx, asked, AnnualRoundCount(*store))) return kExitUsage;
   std::vector<std::string_view> columns = kStandingColumns;
