@@ -49,3 +49,10 @@ int LeadingSeason(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, year);
   return error == std::errc() && stop == text.data() + 4 && FindSeason(year) ? year : 0;
 }
+
+int SeasonOfText(std::string_view text, std::string_view text2001) {
+  const int year = LeadingSeason(text);
+  const bool same =
+      year != 0 && text2001.starts_with("2001") && text.substr(4) == text2001.substr(4);
+  return same ? year : 0;
+}

@@ -36,3 +36,7 @@ std::string SeasonText(std::string_view text2001, int year);
 // The season a text begins with ("2015J2順位表" → 2015); 0 when it begins with no
 // year the program holds.
 int LeadingSeason(std::string_view text);
+
+// The season `text` is the 2001 text `text2001` of, its year in place of the leading
+// 2001 ("1999J2順位表" of "2001J2順位表" → 1999); 0 when it is no held season's.
+int SeasonOfText(std::string_view text, std::string_view text2001);

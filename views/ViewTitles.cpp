@@ -37,14 +37,9 @@ constexpr std::array<TitleEntry, 15> kTitles = {{
 
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
   if (utf8Title == kPredictionTitle) return {SeasonViewKind::kToto, kJ1First, kDefaultSeason};
-  const int year = LeadingSeason(utf8Title);
-  if (year == 0) return {};
-  const std::string title2001 = "2001" + std::string(utf8Title.substr(4));
   for (const TitleEntry& entry : kTitles) {
-    if (entry.title != title2001) continue;
-    SeasonViewTitle view = entry.view;
-    view.year = year;
-    return view;
+    if (const int year = SeasonOfText(utf8Title, entry.title))
+      return {entry.view.kind, entry.view.comp, year};
   }
   return {};
 }

@@ -45,6 +45,14 @@ TEST(SeasonsTest, LeadingSeasonReadsOnlyHeldYears) {
   EXPECT_EQ(LeadingSeason(""), 0);
 }
 
+TEST(SeasonsTest, SeasonOfTextMatchesTheTextAfterTheYear) {
+  EXPECT_EQ(SeasonOfText("1999J2順位表", "2001J2順位表"), 1999);
+  EXPECT_EQ(SeasonOfText("2001J2順位表", "2001J2順位表"), 2001);
+  EXPECT_EQ(SeasonOfText("1998J2順位表", "2001J2順位表"), 0);
+  EXPECT_EQ(SeasonOfText("1999J2対戦表", "2001J2順位表"), 0);
+  EXPECT_EQ(SeasonOfText("1999J2順位表", "J2順位表"), 0);
+}
+
 StandingRow Row(const char* name, int roundNo, int roundDone) {
   StandingRow row;
   row.name = name;
