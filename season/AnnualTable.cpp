@@ -31,9 +31,7 @@ void AddStage(const CSeasonData& store, int comp, int lastRoundNo, std::vector<A
     AnnualRow& home = rows[m.homeId - 1];
     AnnualRow& away = rows[m.awayId - 1];
     CountResult(m, home.total, away.total);
-    if (m.minutes > 90 && m.homeGoals != m.awayGoals) {
-      ++(m.homeGoals > m.awayGoals ? home : away).vWins;
-    }
+    if (DecidedInExtraTime(m)) ++(m.homeGoals > m.awayGoals ? home : away).vWins;
   }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/ClubResult.h"
 
+#include "season/Standings.h"
 #include "text/Utf8.h"
 
 ClubResult ResultFor(const MatchRecord& match, const std::string& club) {
@@ -8,7 +9,7 @@ ClubResult ResultFor(const MatchRecord& match, const std::string& club) {
   ClubResult result;
   result.goalsFor = home ? match.homeGoals : match.awayGoals;
   result.goalsAgainst = home ? match.awayGoals : match.homeGoals;
-  result.extraTimeDecided = match.minutes > 90 && match.homeGoals != match.awayGoals;
+  result.extraTimeDecided = DecidedInExtraTime(match);
   return result;
 }
 

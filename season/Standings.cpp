@@ -132,10 +132,18 @@ std::vector<Visit> VisitsInFileOrder(const MatchList& matches) {
 
 }  // namespace
 
+int WinPoints(const MatchRecord& match) {
+  return match.minutes == 90 ? 3 : match.minutes > 90 ? 2 : 0;
+}
+
+bool DecidedInExtraTime(const MatchRecord& match) {
+  return match.minutes > 90 && match.homeGoals != match.awayGoals;
+}
+
 void CountResult(const MatchRecord& m, StandingRow& home, StandingRow& away) {
   AddGoals(home, m.homeGoals, m.awayGoals);
   AddGoals(away, m.awayGoals, m.homeGoals);
-  const int points = m.minutes == 90 ? 3 : m.minutes > 90 ? 2 : 0;
+  const int points = WinPoints(m);
   if (m.homeGoals > m.awayGoals) {
     Add(home.points, points);
     Add(home.homeWins, 1);

@@ -27,6 +27,10 @@ void AssignMatchRanks(MatchList& matches, const std::vector<TeamRecord>& teams,
 
 // Adds one counted match to its two teams' rows by the point rules above.
 void CountResult(const MatchRecord& match, StandingRow& home, StandingRow& away);
+// What the winner of `match` gets: 3 in 90 minutes, 2 in extra time, 0 otherwise.
+int WinPoints(const MatchRecord& match);
+// Won (and lost) in extra time: a V-goal.
+bool DecidedInExtraTime(const MatchRecord& match);
 
 // Gives every row its place (tied rows share the better one, the next place counts
 // every row above it) and sorts `order` to the row numbers worst-first, so that the

@@ -6,6 +6,7 @@
 
 #include "season/Crowds.h"
 #include "season/SeasonData.h"
+#include "season/Standings.h"
 #include "text/Thousands.h"
 #include "views/CellText.h"
 #include "views/RecordText.h"
@@ -54,7 +55,7 @@ struct Record {
     if (r.goalsFor > r.goalsAgainst) {
       ++wins;
       vWins += r.extraTimeDecided ? 1 : 0;
-      points += match.minutes == 90 ? 3 : match.minutes > 90 ? 2 : 0;
+      points += WinPoints(match);
     } else if (r.goalsFor < r.goalsAgainst) {
       ++losses;
     } else {
