@@ -9,6 +9,7 @@
 #include "charts/LineCharts.h"
 #include "season/AnnualTable.h"
 #include "season/SeasonData.h"
+#include "season/Seasons.h"
 #include "text/Utf8.h"
 
 namespace {
@@ -43,8 +44,6 @@ ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std:
 }
 
 }  // namespace
-
-int PromotionPlaces(int seasonYear) { return seasonYear == 2001 ? 2 : 0; }
 
 ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& request,
                               const char* utf8Title) {

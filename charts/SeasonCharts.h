@@ -7,10 +7,6 @@
 
 class CSeasonData;
 
-// The places at the top of J2 that went up to J1: 2 in 2001; 0 for a season whose
-// record does not say.
-int PromotionPlaces(int seasonYear);
-
 // The chart of `request`, titled `utf8Title`; an empty chart for kNone.
 ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& request,
                               const char* utf8Title);

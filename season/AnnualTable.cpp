@@ -169,5 +169,3 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   }
   return BestFirst(year);
 }
-
-int RelegationPlaces(int seasonYear) { return seasonYear == 2001 ? 2 : 0; }

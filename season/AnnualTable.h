@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "season/SeasonData.h"
+#include "season/Seasons.h"
 
 // What the table marks against a club, each once it was decided by the counting date.
 enum AnnualMark : unsigned {
@@ -44,7 +45,3 @@ std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store);
 // club on top), the champion once the championship's last leg is played, and the
 // relegation places once as many clubs as stay up are out of a club's reach.
 std::vector<AnnualRow> AnnualStandings(const CSeasonData& store);
-
-// The places at the foot of the year table that go down to J2: 2 in 2001; 0 for a
-// season whose record does not say.
-int RelegationPlaces(int seasonYear);

@@ -7,12 +7,16 @@
 namespace {
 
 // J1 1st stage, J1 2nd stage, J2: matches a round, then rounds. Only 2001 has a toto
-// file; every season has a cup file.
+// file and stated relegation and promotion places; every season has a cup file.
 constexpr SeasonShape kSeasons[] = {
-    {1999, {8, 8, 5}, {15, 15, 36}, false, true},  {2000, {8, 8, 5}, {15, 15, 44}, false, true},
-    {2001, {8, 8, 6}, {15, 15, 44}, true, true},   {2002, {8, 8, 6}, {15, 15, 44}, false, true},
-    {2003, {8, 8, 6}, {15, 15, 44}, false, true},  {2004, {8, 8, 6}, {15, 15, 44}, false, true},
-    {2015, {9, 9, 11}, {17, 17, 42}, false, true}, {2016, {9, 9, 11}, {17, 17, 42}, false, true},
+    {1999, {8, 8, 5}, {15, 15, 36}, false, true},
+    {2000, {8, 8, 5}, {15, 15, 44}, false, true},
+    {2001, {8, 8, 6}, {15, 15, 44}, true, true, 2, 2},
+    {2002, {8, 8, 6}, {15, 15, 44}, false, true},
+    {2003, {8, 8, 6}, {15, 15, 44}, false, true},
+    {2004, {8, 8, 6}, {15, 15, 44}, false, true},
+    {2015, {9, 9, 11}, {17, 17, 42}, false, true},
+    {2016, {9, 9, 11}, {17, 17, 42}, false, true},
 };
 
 }  // namespace
@@ -29,6 +33,16 @@ const SeasonShape* FindSeason(int year) {
 const SeasonShape& ShapeOf(int year) {
   const SeasonShape* shape = FindSeason(year);
   return shape ? *shape : *FindSeason(kDefaultSeason);
+}
+
+int RelegationPlaces(int seasonYear) {
+  const SeasonShape* shape = FindSeason(seasonYear);
+  return shape ? shape->relegationPlaces : 0;
+}
+
+int PromotionPlaces(int seasonYear) {
+  const SeasonShape* shape = FindSeason(seasonYear);
+  return shape ? shape->promotionPlaces : 0;
 }
 
 std::string SeasonText(std::string_view text2001, int year) {

@@ -16,6 +16,9 @@ struct SeasonShape {
   std::array<int, kCompetitionCount> rounds{};
   bool hasToto = false;
   bool hasCups = false;  // a cup file (championship and cups) to read
+  // The places that went down from J1 and up from J2, where the program states them.
+  int relegationPlaces = 0;
+  int promotionPlaces = 0;
 };
 
 // The season the program opens with, and falls back to for an unknown year.
@@ -28,6 +31,11 @@ std::span<const SeasonShape> KnownSeasons();
 const SeasonShape* FindSeason(int year);
 // The shape of `year`, or that of the default season for a year the program does not hold.
 const SeasonShape& ShapeOf(int year);
+
+// The places at the foot of the J1 year table that go down to J2, and at the top of J2
+// that go up to J1: 2 each in 2001; 0 for a season whose rules the record does not give.
+int RelegationPlaces(int seasonYear);
+int PromotionPlaces(int seasonYear);
 
 // The text of season `year` made from the 2001 one: every "2001" in it replaced by the
 // year ("2001J11st対戦表" → "1999J11st対戦表"). Texts are UTF-8 or Shift-JIS alike.
