@@ -33,8 +33,8 @@ struct MiniSeason {
   MatchList j1Matches, j2Matches;
 
   void WriteData(const std::string& name, const std::string& bytes) { files.Put(name, bytes); }
-  std::vector<std::string> Pieces(const std::string& name) const {
-    std::vector<std::string> pieces;
+  ::Pieces PiecesOf(const std::string& name) const {
+    ::Pieces pieces;
     ReadPieces(name, pieces, files);
     return pieces;
   }
@@ -44,19 +44,19 @@ inline const MiniSeason& Mini() {
   static const MiniSeason season = [] {
     MiniSeason mini;
     fixture::WriteMiniSeason(mini);
-    mini.j1Teams = ParseTeamLines(mini.Pieces("J11Team.txt"));
-    mini.j2Teams = ParseTeamLines(mini.Pieces("J2Team.txt"));
+    mini.j1Teams = ParseTeamLines(mini.PiecesOf("J11Team.txt"));
+    mini.j2Teams = ParseTeamLines(mini.PiecesOf("J2Team.txt"));
     mini.j1Matches =
-        ParseMatchLines(mini.Pieces("J11Match.txt"), kPerRound, mini.j1Teams, mini.j2Teams);
+        ParseMatchLines(mini.PiecesOf("J11Match.txt"), kPerRound, mini.j1Teams, mini.j2Teams);
     mini.j2Matches =
-        ParseMatchLines(mini.Pieces("J2Match.txt"), kJ2PerRound, mini.j1Teams, mini.j2Teams);
+        ParseMatchLines(mini.PiecesOf("J2Match.txt"), kJ2PerRound, mini.j1Teams, mini.j2Teams);
     return mini;
   }();
   return season;
 }
 
-inline std::vector<std::string> InputPieces(const uint8_t* data, size_t size) {
-  return SplitPieces(std::string_view(reinterpret_cast<const char*>(data), size));
+inline Pieces InputPieces(const uint8_t* data, size_t size) {
+  return SplitPieces(std::string(reinterpret_cast<const char*>(data), size));
 }
 
 // The standings and ranks of one competition, and every lookup of its matches.

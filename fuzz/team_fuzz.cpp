@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace fuzzinput;
   const std::vector<TeamRecord> teams = ParseTeamLines(InputPieces(data, size));
   FindTeamIn(teams, fixture::kSendai);
-  static const std::vector<std::string> matchPieces = Mini().Pieces("J2Match.txt");
+  static const Pieces matchPieces = Mini().PiecesOf("J2Match.txt");
   ExerciseMatches(ParseMatchLines(matchPieces, kJ2PerRound, Mini().j1Teams, teams), teams);
   return 0;
 }

@@ -16,18 +16,19 @@ const FieldTarget<CupMatch> kMatchFields[] = {
 
 }  // namespace
 
-std::vector<CupMatch> ParseCupLines(const std::vector<std::string>& pieces) {
+std::vector<CupMatch> ParseCupLines(const Pieces& pieces) {
   std::vector<CupMatch> matches;
   std::string competition;
   bool headerRead = false;
+  std::vector<std::string_view> fields;
   ForEachBlockLine(
       pieces, kMaxCupBlocks,
       [&](std::size_t) {
         competition.clear();
         headerRead = false;
       },
-      [&](const std::string& line) {
-        const auto fields = SplitFields(line);
+      [&](std::string_view line) {
+        SplitFields(line, fields);
         if (!headerRead) {
           if (!fields.empty()) competition = fields[0];
           headerRead = true;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "season/LineReader.h"
+
 constexpr int kMaxCupBlocks = 32;
 constexpr int kMaxCupMatches = 1000;
 
@@ -34,4 +36,4 @@ struct CupMatch {
 
 // The matches of every block in file order. Blocks from the kMaxCupBlocks-th on and
 // matches past kMaxCupMatches are not stored; missing fields keep their initial value.
-std::vector<CupMatch> ParseCupLines(const std::vector<std::string>& pieces);
+std::vector<CupMatch> ParseCupLines(const Pieces& pieces);

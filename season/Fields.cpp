@@ -3,10 +3,8 @@
 
 #include <limits>
 
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  // One allocation for a line of the data files, whose longest hold 17 fields.
-  fields.reserve(24);
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
   // Fields are short: a plain loop beats a library search per field.
   std::size_t start = 0;
   for (std::size_t end = 0; end < line.size(); ++end) {
@@ -14,7 +12,6 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     fields.push_back(line.substr(start, end - start));
     start = end + 1;
   }
-  return fields;
 }
 
 namespace {

@@ -9,8 +9,9 @@
 #include <variant>
 #include <vector>
 
-// Every field is followed by ";"; text after the last ";" is discarded.
-std::vector<std::string_view> SplitFields(std::string_view line);
+// Fills `fields` with the fields of `line`: every field is followed by ";"; text after
+// the last ";" is discarded. The caller keeps `fields` across lines to reuse its room.
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields);
 
 // Reads like C atoi: leading white space, an optional sign, the digits up to the
 // first other byte; no digits give 0. Values beyond int32 saturate at its limits.

@@ -38,14 +38,14 @@ class MatchFileParser {
     m_matchLines = 0;
   }
 
-  void ReadLine(const std::string& line) {
-    const auto fields = SplitFields(line);
+  void ReadLine(std::string_view line) {
+    SplitFields(line, m_fields);
     if (!m_headerRead) {
-      const std::size_t count = std::min(fields.size(), std::size(kHeaderFields));
-      for (std::size_t k = 0; k < count; ++k) m_header.*kHeaderFields[k] = ParseInt32(fields[k]);
+      const std::size_t count = std::min(m_fields.size(), std::size(kHeaderFields));
+      for (std::size_t k = 0; k < count; ++k) m_header.*kHeaderFields[k] = ParseInt32(m_fields[k]);
       m_headerRead = true;
     } else if (m_matchLines < m_list.perRound) {
-      ReadMatch(fields, m_block[m_matchLines++]);
+      ReadMatch(m_fields, m_block[m_matchLines++]);
     }
   }
 
@@ -69,11 +69,12 @@ class MatchFileParser {
   MatchRecord m_header;
   bool m_headerRead = false;
   int m_matchLines = 0;
+  std::vector<std::string_view> m_fields;
 };
 
 }  // namespace
 
-MatchList ParseMatchLines(const std::vector<std::string>& pieces, int perRound,
+MatchList ParseMatchLines(const Pieces& pieces, int perRound,
                           const std::vector<TeamRecord>& j1Teams,
                           const std::vector<TeamRecord>& j2Teams) {
   MatchList list;
@@ -84,7 +85,7 @@ MatchList ParseMatchLines(const std::vector<std::string>& pieces, int perRound,
   MatchFileParser parser(list, j1Teams, j2Teams);
   ForEachBlockLine(
       pieces, list.roundCount, [&](std::size_t block) { parser.StartBlock(block); },
-      [&](const std::string& line) { parser.ReadLine(line); });
+      [&](std::string_view line) { parser.ReadLine(line); });
   list.IndexRounds();
   return list;
 }

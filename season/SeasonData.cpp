@@ -62,7 +62,7 @@ void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
   ComputeTables();
 }
 
-bool CSeasonData::ReadDataFile(int year, const char* name, std::vector<std::string>& pieces) {
+bool CSeasonData::ReadDataFile(int year, const char* name, Pieces& pieces) {
   const std::string path = m_baseDir + "/Data/" + std::to_string(year) + name;
   const ReadResult result = ReadPieces(path, pieces, *m_source);
   if (result.ok) return true;
@@ -72,7 +72,7 @@ bool CSeasonData::ReadDataFile(int year, const char* name, std::vector<std::stri
 }
 
 int CSeasonData::LoadTeamFile(int year, int comp) {
-  std::vector<std::string> pieces;
+  Pieces pieces;
   if (!ReadDataFile(year, kTeamFiles[comp], pieces)) return -1;
   m_comps[comp].teams = ParseTeamLines(pieces);
   return static_cast<int>(m_comps[comp].teams.size());
@@ -81,7 +81,7 @@ int CSeasonData::LoadTeamFile(int year, int comp) {
 int CSeasonData::LoadMatchFile(int year, int comp, int perRound) {
   MatchList& matches = m_comps[comp].matches;
   matches.perRound = perRound;  // holds even when the file is missing
-  std::vector<std::string> pieces;
+  Pieces pieces;
   if (!ReadDataFile(year, kMatchFiles[comp], pieces)) return -1;
   // Both J1 stages name their teams as the J1 1st-stage list does.
   matches = ParseMatchLines(pieces, matches.perRound, m_comps[kJ1First].teams, m_comps[kJ2].teams);
@@ -89,14 +89,14 @@ int CSeasonData::LoadMatchFile(int year, int comp, int perRound) {
 }
 
 int CSeasonData::LoadTotoFile(int year) {
-  std::vector<std::string> pieces;
+  Pieces pieces;
   if (!ReadDataFile(year, "Toto.txt", pieces)) return -1;
   m_toto = ParseTotoLines(pieces, m_comps[kJ1First].matches, m_comps[kJ2].matches);
   return static_cast<int>(m_toto.rounds.size());
 }
 
 int CSeasonData::LoadCupFile(int year) {
-  std::vector<std::string> pieces;
+  Pieces pieces;
   if (!ReadDataFile(year, "Cup.txt", pieces)) return -1;
   m_cups = ParseCupLines(pieces);
   return static_cast<int>(m_cups.size());

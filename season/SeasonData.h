@@ -11,6 +11,7 @@
 #include "season/AsOfDate.h"
 #include "season/ByteSource.h"
 #include "season/CupFile.h"
+#include "season/LineReader.h"
 #include "season/MatchList.h"
 #include "season/SeasonRecords.h"
 #include "season/Seasons.h"
@@ -115,7 +116,7 @@ class CSeasonData {
   int LoadTotoFile(int year);
   int LoadCupFile(int year);
   // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
-  bool ReadDataFile(int year, const char* name, std::vector<std::string>& pieces);
+  bool ReadDataFile(int year, const char* name, Pieces& pieces);
   const CompetitionData* Comp(int comp) const;
   // The standings history and match ranks of every competition, as of the counting
   // date of this moment.

@@ -5,13 +5,14 @@
 #include "season/Fields.h"
 #include "season/LineReader.h"
 
-std::vector<TeamRecord> ParseTeamLines(const std::vector<std::string>& pieces) {
+std::vector<TeamRecord> ParseTeamLines(const Pieces& pieces) {
   std::vector<TeamRecord> teams;
-  for (const std::string& line : pieces) {
+  std::vector<std::string_view> fields;
+  for (const std::string_view line : pieces) {
     if (ClassifyLine(line, false) != LineKind::kData) continue;
     if (teams.size() == kMaxTeams) break;
     TeamRecord& team = teams.emplace_back();
-    const auto fields = SplitFields(line);
+    SplitFields(line, fields);
     if (fields.size() > 0) team.id = ParseInt32(fields[0]);
     if (fields.size() > 1) team.name = fields[1];
     if (fields.size() > 2) team.homeGround = fields[2];

@@ -7,10 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "season/LineReader.h"
 #include "season/SeasonRecords.h"
 
 // Record k from the k-th data line; at most kMaxTeams records.
-std::vector<TeamRecord> ParseTeamLines(const std::vector<std::string>& pieces);
+std::vector<TeamRecord> ParseTeamLines(const Pieces& pieces);
 
 // The first team named `name`, else the list's first team, else an empty record.
 TeamRecord FindTeamIn(const std::vector<TeamRecord>& teams, const std::string& name);

@@ -101,12 +101,13 @@ class BlockParser {
 };
 
 // The note of the "SAMPLE;<note>;" line before the first block, if there is one.
-std::string SampleNote(const std::vector<std::string>& pieces) {
-  for (const std::string& line : pieces) {
+std::string SampleNote(const Pieces& pieces) {
+  std::vector<std::string_view> fields;
+  for (const std::string_view line : pieces) {
     const LineKind kind = ClassifyLine(line, true);
     if (kind == LineKind::kMarker) break;
     if (kind != LineKind::kData) continue;
-    const std::vector<std::string_view> fields = SplitFields(line);
+    SplitFields(line, fields);
     if (fields.size() >= 2 && fields[0] == "SAMPLE") return std::string(fields[1]);
   }
   return {};
@@ -122,18 +123,21 @@ int32_t VoteRate(int32_t votes, int32_t totalUnits) {
   return static_cast<int32_t>(std::clamp(rate, kMin, kMax));
 }
 
-TotoData ParseTotoLines(const std::vector<std::string>& pieces, const MatchList& j1First,
-                        const MatchList& j2) {
+TotoData ParseTotoLines(const Pieces& pieces, const MatchList& j1First, const MatchList& j2) {
   TotoData toto;
   toto.sampleNote = SampleNote(pieces);
   toto.rounds.resize(std::min<std::size_t>(CountMarkers(pieces), kMaxTotoRounds));
   toto.matches.resize(toto.rounds.size() * kTotoMatchesPerRound);
   std::optional<BlockParser> parser;
+  std::vector<std::string_view> fields;
   ForEachBlockLine(
       pieces, toto.rounds.size(),
       [&](std::size_t a) {
         parser.emplace(toto.rounds[a], &toto.matches[a * kTotoMatchesPerRound], j1First, j2);
       },
-      [&](const std::string& line) { parser->ReadLine(SplitFields(line)); });
+      [&](std::string_view line) {
+        SplitFields(line, fields);
+        parser->ReadLine(fields);
+      });
   return toto;
 }

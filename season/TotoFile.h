@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "season/LineReader.h"
 #include "season/MatchList.h"
 
 constexpr int kTotoMatchesPerRound = 13;
@@ -20,8 +21,7 @@ struct TotoData {
   std::string sampleNote;          // Shift-JIS; empty unless the file is a sample
 };
 
-TotoData ParseTotoLines(const std::vector<std::string>& pieces, const MatchList& j1First,
-                        const MatchList& j2);
+TotoData ParseTotoLines(const Pieces& pieces, const MatchList& j1First, const MatchList& j2);
 
 // Vote share in hundredths of a percent, truncated; 0 when either count is 0.
 int32_t VoteRate(int32_t votes, int32_t totalUnits);

@@ -12,6 +12,12 @@ namespace {
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
+std::vector<std::string> Texts(const Pieces& pieces) {
+  std::vector<std::string> texts;
+  for (const std::string_view piece : pieces) texts.emplace_back(piece);
+  return texts;
+}
+
 TEST(SeasonFields, ParsesNumbersLikeAtoiWithoutOverflow) {
   const struct {
     const char* text;
@@ -46,7 +52,11 @@ TEST(SeasonFields, CutsAtEverySemicolonAndDropsTheTail) {
       {";;\n", {"", ""}},
       {"\x83\x5c;x;", {"\x83\x5c", "x"}},  // ソ: its second byte is no separator
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitFields(c.line), c.fields) << c.line;
+  std::vector<std::string_view> fields{"stale"};
+  for (const auto& c : cases) {
+    SplitFields(c.line, fields);
+    EXPECT_EQ(fields, c.fields) << c.line;
+  }
 }
 
 TEST(SeasonLineReader, ReadsTextModeLinesInPiecesOf254Bytes) {
@@ -54,7 +64,13 @@ TEST(SeasonLineReader, ReadsTextModeLinesInPiecesOf254Bytes) {
   const auto pieces = SplitPieces("a;\r\n\r\nlone\rcr\n" + longLine + "\r\nlast");
   const std::vector<std::string> expected = {
       "a;\n", "\n", "lone\rcr\n", std::string(254, 'x'), std::string(46, 'x') + "\n", "last"};
-  EXPECT_EQ(pieces, expected);
+  EXPECT_EQ(Texts(pieces), expected);
+}
+
+TEST(SeasonLineReader, PiecesOfAShortFileSurviveAMove) {
+  Pieces moved = SplitPieces("1;\r\n2;");  // short enough to live inside the string
+  const Pieces pieces = std::move(moved);
+  EXPECT_EQ(Texts(pieces), (std::vector<std::string>{"1;\n", "2;"}));
 }
 
 TEST(SeasonLineReader, ALineOfExactly254BytesLeavesABlankPiece) {
@@ -66,12 +82,12 @@ TEST(SeasonLineReader, ALineOfExactly254BytesLeavesABlankPiece) {
 TEST(SeasonLineReader, ALineEndJustBeforeTheCutEndsThePiece) {
   const auto pieces = SplitPieces(std::string(253, 'z') + "\r\n\r\r\nend\r");
   const std::vector<std::string> expected = {std::string(253, 'z') + "\n", "\r\n", "end\r"};
-  EXPECT_EQ(pieces, expected);
+  EXPECT_EQ(Texts(pieces), expected);
 }
 
 TEST(SeasonLineReader, APieceEndsAtItsFirstNul) {
   const auto pieces = SplitPieces(std::string("1;ab\0cd;\nnext\n", 14));
-  EXPECT_EQ(pieces, (std::vector<std::string>{"1;ab", "next\n"}));
+  EXPECT_EQ(Texts(pieces), (std::vector<std::string>{"1;ab", "next\n"}));
 }
 
 TEST(SeasonLineReader, ClassifiesLines) {
@@ -94,7 +110,7 @@ TEST(SeasonLineReader, ClassifiesLines) {
 
 TEST(SeasonLineReader, ReportsFilesThatCannotBeRead) {
   TempBaseDir base;
-  std::vector<std::string> pieces{"stale"};
+  Pieces pieces = SplitPieces("stale");
   const ReadResult missing = ReadPieces(base.Path() + "/Data/none.txt", pieces);
   EXPECT_FALSE(missing.ok);
   EXPECT_EQ(missing.error, ENOENT);
@@ -105,11 +121,11 @@ TEST(SeasonLineReader, ReportsFilesThatCannotBeRead) {
 
   base.WriteData("x.txt", "1;\r\n");
   EXPECT_TRUE(ReadPieces(base.Path() + "/Data/2001x.txt", pieces).ok);
-  EXPECT_EQ(pieces, std::vector<std::string>{"1;\n"});
+  EXPECT_EQ(Texts(pieces), std::vector<std::string>{"1;\n"});
 }
 
 TEST(SeasonLineReader, StopsAnEndlessFileAtTheSizeLimit) {
-  std::vector<std::string> pieces;
+  Pieces pieces;
   const ReadResult endless = ReadPieces("/dev/zero", pieces);
   EXPECT_FALSE(endless.ok);
   EXPECT_EQ(endless.error, EFBIG);

@@ -23,7 +23,7 @@ inline std::array<CompetitionInput, kCompetitionCount> ReadCompetitions(const st
   const char* names[] = {"J11", "J12", "J2"};
   const std::array<int, kCompetitionCount> perRound = FindSeason(year)->matchesPerRound;
   std::array<CompetitionInput, kCompetitionCount> comps;
-  std::vector<std::string> pieces;
+  Pieces pieces;
   for (int c = 0; c < kCompetitionCount; ++c) {
     ReadPieces(base + "/Data/" + std::to_string(year) + names[c] + "Team.txt", pieces);
     comps[c].teams = ParseTeamLines(pieces);
