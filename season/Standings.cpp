@@ -190,8 +190,13 @@ std::vector<StandingRow> BuildStandingsHistory(const MatchList& matches,
   const std::vector<Visit> visits = VisitsInFileOrder(matches);
   std::vector<int> byTable(visits.size());
   for (std::size_t v = 0; v < visits.size(); ++v) byTable[v] = static_cast<int>(v);
-  std::stable_sort(byTable.begin(), byTable.end(),
-                   [&](int a, int b) { return visits[a].firstTable < visits[b].firstTable; });
+  const auto earlierTable = [&](int a, int b) {
+    return visits[a].firstTable < visits[b].firstTable;
+  };
+  // Rounds in file order, as in every season, need no sort.
+  if (!std::is_sorted(byTable.begin(), byTable.end(), earlierTable)) {
+    std::stable_sort(byTable.begin(), byTable.end(), earlierTable);
+  }
 
   const int n = static_cast<int>(teams.size());
   std::vector<StandingRow> history;
