@@ -44,22 +44,23 @@ CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
   m_totoRead = !shape.hasToto || LoadTotoFile(year) >= 0;
   m_cupRead = !shape.hasCups || LoadCupFile(year) >= 0;
   m_source = nullptr;  // the loading is over
-  ComputeTables();
+  m_tablesDate = GetCountingDate();
 }
 
-// Without an as-of date the tables stay as they were when the season was loaded.
-void CSeasonData::ComputeTables() {
-  const CountingDate date{m_year, GetCountingDate()};
+void CSeasonData::CountTables() const {
+  const CountingDate date{m_year, m_tablesDate};
   for (CompetitionData& data : m_comps) {
     data.history = BuildStandingsHistory(data.matches, data.teams, date);
     StampRestingClubs(data.history, static_cast<int>(data.teams.size()), data.matches.perRound);
   }
   for (CompetitionData& data : m_comps) AssignMatchRanks(data.matches, data.teams, date);
+  m_tablesCounted = true;
 }
 
 void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
   m_asOf = asOf;
-  ComputeTables();
+  m_tablesDate = GetCountingDate();
+  m_tablesCounted = false;
 }
 
 bool CSeasonData::ReadDataFile(int year, const char* name, Pieces& pieces) {
@@ -113,6 +114,11 @@ const CSeasonData::CompetitionData* CSeasonData::Comp(int comp) const {
   return comp >= 0 && comp < kCompetitionCount ? &m_comps[comp] : nullptr;
 }
 
+const CSeasonData::CompetitionData* CSeasonData::Counted(int comp) const {
+  if (!m_tablesCounted) CountTables();
+  return Comp(comp);
+}
+
 int CSeasonData::GetTeamCount(int comp) const {
   return Comp(comp) ? static_cast<int>(Comp(comp)->teams.size()) : 0;
 }
@@ -147,15 +153,16 @@ int CSeasonData::GetMatchSlotCount(int comp) const {
 }
 
 MatchRecord CSeasonData::GetMatch(int comp, int round, int index) const {
-  return Comp(comp) ? Comp(comp)->matches.Get(round, index) : MatchRecord{};
+  return Counted(comp) ? Comp(comp)->matches.Get(round, index) : MatchRecord{};
 }
 
 MatchRecord CSeasonData::GetMatchAt(int comp, int position) const {
-  return Comp(comp) ? Comp(comp)->matches.At(position) : MatchRecord{};
+  return Counted(comp) ? Comp(comp)->matches.At(position) : MatchRecord{};
 }
 
 MatchRecord CSeasonData::GetLatestPlayed(int comp) const {
-  return Comp(comp) ? LatestPlayed(Comp(comp)->matches, m_year, GetCountingDate()) : MatchRecord{};
+  return Counted(comp) ? LatestPlayed(Comp(comp)->matches, m_year, GetCountingDate())
+                       : MatchRecord{};
 }
 
 bool CSeasonData::PassesCountingTest(const MatchRecord& match) const {
@@ -163,11 +170,11 @@ bool CSeasonData::PassesCountingTest(const MatchRecord& match) const {
 }
 
 int CSeasonData::GetStandingRowCount(int comp) const {
-  return Comp(comp) ? static_cast<int>(Comp(comp)->history.size()) : 0;
+  return Counted(comp) ? static_cast<int>(Comp(comp)->history.size()) : 0;
 }
 
 StandingRow CSeasonData::GetStandingRow(int comp, int index) const {
-  return Comp(comp) ? CopyAt(Comp(comp)->history, index) : StandingRow{};
+  return Counted(comp) ? CopyAt(Comp(comp)->history, index) : StandingRow{};
 }
 
 int CSeasonData::GetTotoRoundCount() const { return static_cast<int>(m_toto.rounds.size()); }

@@ -35,9 +35,9 @@ class CSeasonData {
   static constexpr int kTotoMatchesPerRound = ::kTotoMatchesPerRound;
 
   // Loads every file of season `year` from `baseDir`/Data (reporting each unreadable one
-  // through `reporter`) and computes the standings and match ranks as of `asOf` (see
-  // SetAsOf; none: today's date). A season without toto reads no toto file. A year the
-  // program does not hold is read with the shape of the default season.
+  // through `reporter`); the standings and match ranks count as of `asOf` (see
+  // SetAsOf; none: today's date) and are counted when first asked for. A season without toto reads
+  // no toto file. A year the program does not hold is read with the shape of the default season.
   // The files come from `source` (the file system by default).
   CSeasonData(CMessageWnd* reporter, std::string baseDir, int year = kDefaultSeason,
               const IByteSource& source = DataFiles(), std::optional<MonthDay> asOf = {});
@@ -68,7 +68,7 @@ class CSeasonData {
   bool PassesCountingTest(const MatchRecord& match) const;
   LocalDate GetToday() const { return Platform().Today(); }
 
-  // The as-of date: none (the default) counts up to today. Setting it computes the
+  // The as-of date: none (the default) counts up to today. Setting it counts the
   // standings history and the match ranks again as of that day in the store's year.
   void SetAsOf(const std::optional<MonthDay>& asOf);
   const std::optional<MonthDay>& GetAsOf() const { return m_asOf; }
@@ -118,18 +118,24 @@ class CSeasonData {
   // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
   bool ReadDataFile(int year, const char* name, Pieces& pieces);
   const CompetitionData* Comp(int comp) const;
-  // The standings history and match ranks of every competition, as of the counting
-  // date of this moment.
-  void ComputeTables();
+  // Comp, with the standings history and match ranks counted.
+  const CompetitionData* Counted(int comp) const;
+  // The standings history and match ranks of every competition, as of m_tablesDate.
+  void CountTables() const;
 
   CMessageWnd* m_reporter;
   std::string m_baseDir;
   int m_year;
   const IByteSource* m_source;  // while loading
-  std::array<CompetitionData, kCompetitionCount> m_comps;
+  // The tables are counted on first use (start-up shows none), so counting them
+  // changes no loaded data.
+  mutable std::array<CompetitionData, kCompetitionCount> m_comps;
   TotoData m_toto;
   std::vector<CupMatch> m_cups;
   std::optional<MonthDay> m_asOf;
+  // Without an as-of date the tables count as of the day the season was loaded.
+  LocalDate m_tablesDate;
+  mutable bool m_tablesCounted = false;
   bool m_totoRead = false;
   bool m_cupRead = false;
   std::vector<ReadFailure> m_readFailures;

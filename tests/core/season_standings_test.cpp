@@ -93,6 +93,29 @@ TEST_F(StandingsTest, MatchesAfterTodayDoNotCountButMarkTheRound) {
   EXPECT_EQ(store.GetStandingRow(kJ1First, 4).roundNo, 2);
 }
 
+TEST_F(StandingsTest, TablesFirstAskedForLaterCountAsOfTheDayOfLoading) {
+  platform.SetToday({2001, 3, 12});
+  WriteMiniSeason(base);
+  const CSeasonData askedAtOnce = Load();
+  const CSeasonData askedLater = Load();
+  const auto figures = [](const CSeasonData& store) {
+    std::vector<int32_t> all;
+    for (int k = 0; k < store.GetStandingRowCount(kJ1First); ++k) {
+      const StandingRow row = store.GetStandingRow(kJ1First, k);
+      all.insert(all.end(), {row.rank, row.played, row.points});
+    }
+    for (int k = 0; k < store.GetMatchSlotCount(kJ1First); ++k) {
+      const MatchRecord match = store.GetMatchAt(kJ1First, k);
+      all.insert(all.end(), {match.homeRank, match.awayRank});
+    }
+    return all;
+  };
+  const std::vector<int32_t> atOnce = figures(askedAtOnce);
+  platform.SetToday({2001, 12, 31});  // every match played by now
+  EXPECT_EQ(figures(askedLater), atOnce);
+  EXPECT_NE(figures(Load()), atOnce);
+}
+
 TEST_F(StandingsTest, NothingPlayedGivesEveryTeamPlaceOneInReverseFileOrder) {
   platform.SetToday({2001, 1, 1});
   WriteMiniSeason(base);
