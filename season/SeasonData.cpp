@@ -41,7 +41,7 @@ CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
   for (int comp = 0; comp < kCompetitionCount; ++comp)
     m_comps[comp].matchesRead = LoadMatchFile(year, comp, shape.matchesPerRound[comp]) >= 0;
   // A season without toto has no file to read and nothing to report: it is complete.
-  m_totoRead = !shape.hasToto || LoadTotoFile(year) >= 0;
+  m_totoRead = !shape.hasToto || ReadDataFile(year, "Toto.txt", m_totoFile);
   m_cupRead = !shape.hasCups || LoadCupFile(year) >= 0;
   m_source = nullptr;  // the loading is over
   m_tablesDate = GetCountingDate();
@@ -89,11 +89,12 @@ int CSeasonData::LoadMatchFile(int year, int comp, int perRound) {
   return matches.roundCount;
 }
 
-int CSeasonData::LoadTotoFile(int year) {
-  Pieces pieces;
-  if (!ReadDataFile(year, "Toto.txt", pieces)) return -1;
-  m_toto = ParseTotoLines(pieces, m_comps[kJ1First].matches, m_comps[kJ2].matches);
-  return static_cast<int>(m_toto.rounds.size());
+const TotoData& CSeasonData::Toto() const {
+  if (!m_toto) {
+    m_toto = ParseTotoLines(m_totoFile, m_comps[kJ1First].matches, m_comps[kJ2].matches);
+    m_totoFile = {};
+  }
+  return *m_toto;
 }
 
 int CSeasonData::LoadCupFile(int year) {
@@ -177,11 +178,11 @@ StandingRow CSeasonData::GetStandingRow(int comp, int index) const {
   return Counted(comp) ? CopyAt(Comp(comp)->history, index) : StandingRow{};
 }
 
-int CSeasonData::GetTotoRoundCount() const { return static_cast<int>(m_toto.rounds.size()); }
+int CSeasonData::GetTotoRoundCount() const { return static_cast<int>(Toto().rounds.size()); }
 
-TotoRound CSeasonData::GetTotoRound(int index) const { return CopyAt(m_toto.rounds, index); }
+TotoRound CSeasonData::GetTotoRound(int index) const { return CopyAt(Toto().rounds, index); }
 
-TotoMatch CSeasonData::GetTotoMatch(int index) const { return CopyAt(m_toto.matches, index); }
+TotoMatch CSeasonData::GetTotoMatch(int index) const { return CopyAt(Toto().matches, index); }
 
 int CSeasonData::GetCupMatchCount() const { return static_cast<int>(m_cups.size()); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ class CSeasonData {
   TotoRound GetTotoRound(int index) const;
   TotoMatch GetTotoMatch(int index) const;  // index = round * 13 + k
   // The note of a toto file that says it holds made-up figures; empty for real data.
-  const std::string& GetTotoSampleNote() const { return m_toto.sampleNote; }
+  const std::string& GetTotoSampleNote() const { return Toto().sampleNote; }
 
   // The matches outside the league (championship, cups), in file order.
   int GetCupMatchCount() const;
@@ -113,7 +114,6 @@ class CSeasonData {
 
   int LoadTeamFile(int year, int comp);
   int LoadMatchFile(int year, int comp, int perRound);
-  int LoadTotoFile(int year);
   int LoadCupFile(int year);
   // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
   bool ReadDataFile(int year, const char* name, Pieces& pieces);
@@ -122,6 +122,8 @@ class CSeasonData {
   const CompetitionData* Counted(int comp) const;
   // The standings history and match ranks of every competition, as of m_tablesDate.
   void CountTables() const;
+  // The toto file, parsed when first asked for.
+  const TotoData& Toto() const;
 
   CMessageWnd* m_reporter;
   std::string m_baseDir;
@@ -130,7 +132,8 @@ class CSeasonData {
   // The tables are counted on first use (start-up shows none), so counting them
   // changes no loaded data.
   mutable std::array<CompetitionData, kCompetitionCount> m_comps;
-  TotoData m_toto;
+  mutable Pieces m_totoFile;  // read at loading, dropped once parsed
+  mutable std::optional<TotoData> m_toto;
   std::vector<CupMatch> m_cups;
   std::optional<MonthDay> m_asOf;
   // Without an as-of date the tables count as of the day the season was loaded.

@@ -31,6 +31,8 @@ TEST(SeasonFields, ParsesNumbersLikeAtoiWithoutOverflow) {
       {"", 0},
       {"-", 0},
       {" +x1", 0},
+      {"999999999", 999999999},
+      {"00000000000042", 42},
       {"2147483647", kMax},
       {"2147483648", kMax},
       {"-2147483648", kMin},
