@@ -47,7 +47,9 @@ void LoadSeason(benchmark::State& state, SeasonSize size) {
   CMessageWnd reporter;
   for (auto _ : state) {
     CSeasonData store(&reporter, base.Path());
+    // The store counts the tables and parses toto when first asked for.
     benchmark::DoNotOptimize(store.GetStandingRow(kJ2, 0));
+    benchmark::DoNotOptimize(store.GetTotoRoundCount());
   }
   SetSlotCounters(state, ReadCompetitions(base.Path()));
 }
