@@ -33,8 +33,8 @@ struct MiniSeason {
   MatchList j1Matches, j2Matches;
 
   void WriteData(const std::string& name, const std::string& bytes) { files.Put(name, bytes); }
-  ::Pieces PiecesOf(const std::string& name) const {
-    ::Pieces pieces;
+  Pieces PiecesOf(const std::string& name) const {
+    Pieces pieces;
     ReadPieces(name, pieces, files);
     return pieces;
   }
