@@ -70,14 +70,14 @@ inline void ExerciseMatches(MatchList matches, const std::vector<TeamRecord>& te
   LatestPlayed(matches, kDate.seasonYear, kDate.today);
 }
 
-// Every query of the store, with indexes at and past the ends.
+// Every query of the store, with indexes at and past the ends. Of each round's matches
+// the first and the last are asked for: the store's look-up is the match target's.
 inline void QueryStore(const CSeasonData& store) {
   for (int comp = -1; comp <= kCompetitionCount; ++comp) {
     const int rounds = store.GetRoundCount(comp);
+    const int perRound = store.GetMatchesPerRound(comp);
     for (int round = -1; round <= rounds; ++round) {
-      for (int index = -1; index <= store.GetMatchesPerRound(comp); ++index) {
-        store.GetMatch(comp, round, index);
-      }
+      for (int index : {-1, 0, perRound - 1, perRound}) store.GetMatch(comp, round, index);
     }
     store.GetLatestPlayed(comp);
     store.GetStandingRow(comp, store.GetStandingRowCount(comp));
