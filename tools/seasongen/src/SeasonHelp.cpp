@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
-#include <tuple>
 
 #include "Csv.h"
+#include "season/Standings.h"
 
 namespace {
 
@@ -18,50 +18,28 @@ std::string Format(const char* format, auto... values) {
   return buffer;
 }
 
-// A club's line of a final table, counted as Kelvora counts: 3 points for a win in 90
-// minutes, 2 for a win in extra time, 1 for a draw.
-struct TableRow {
-  std::string name;
-  int played = 0, wins = 0, draws = 0, losses = 0, points = 0, goalsFor = 0, goalsAgainst = 0;
-  int rank = 0;
-  auto Key() const { return std::tuple(points, goalsFor - goalsAgainst, goalsFor); }
-};
-
-void Count(TableRow& row, int scored, int conceded, int minutes) {
-  ++row.played;
-  row.goalsFor += scored;
-  row.goalsAgainst += conceded;
-  if (scored > conceded) {
-    ++row.wins;
-    row.points += minutes == 90 ? 3 : 2;
-  } else if (scored == conceded) {
-    ++row.draws;
-    row.points += 1;
-  } else {
-    ++row.losses;
-  }
-}
-
-// Best first; level rows share the better place.
-std::vector<TableRow> FinalTable(const CompetitionFacts& comp) {
-  std::vector<TableRow> rows;
+// The final table best-first, counted by the program's own rules; level rows share the
+// better place and keep the club list's order.
+std::vector<StandingRow> FinalTable(const CompetitionFacts& comp) {
+  std::vector<StandingRow> rows;
   for (const ClubFacts& club : comp.clubs) rows.push_back({.name = club.name});
-  auto rowOf = [&](const std::string& name) -> TableRow& {
+  auto rowOf = [&](const std::string& name) -> StandingRow& {
     return *std::find_if(rows.begin(), rows.end(),
-                         [&](const TableRow& r) { return r.name == name; });
+                         [&](const StandingRow& r) { return r.name == name; });
   };
   for (const RoundFacts& round : comp.rounds) {
     for (const MatchFact& m : round.matches) {
-      Count(rowOf(m.home), m.homeGoals, m.awayGoals, m.minutes);
-      Count(rowOf(m.away), m.awayGoals, m.homeGoals, m.minutes);
+      MatchRecord match;
+      match.homeGoals = m.homeGoals;
+      match.awayGoals = m.awayGoals;
+      match.minutes = m.minutes;
+      CountResult(match, rowOf(m.home), rowOf(m.away));
     }
   }
+  std::vector<int> order;
+  RankRows(rows, order);
   std::stable_sort(rows.begin(), rows.end(),
-                   [](const TableRow& a, const TableRow& b) { return a.Key() > b.Key(); });
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    rows[k].rank =
-        k > 0 && rows[k].Key() == rows[k - 1].Key() ? rows[k - 1].rank : static_cast<int>(k) + 1;
-  }
+                   [](const StandingRow& a, const StandingRow& b) { return a.rank < b.rank; });
   return rows;
 }
 
@@ -140,7 +118,7 @@ std::string ChampionshipText(const fs::path& record) {
 }
 
 std::string LeaderText(const char* label, const CompetitionFacts& comp) {
-  const TableRow first = FinalTable(comp).front();
+  const StandingRow first = FinalTable(comp).front();
   return Format("\t%s\t", label) + first.name + Format(" (勝点%d)\n", first.points);
 }
 
@@ -187,16 +165,17 @@ std::string J2Topic(const SeasonFacts& season) {
          "ここでは扱いません。\n";
 }
 
-std::string ResultLine(const char* label, const TableRow& row) {
+std::string ResultLine(const char* label, const StandingRow& row) {
   return Format("  %s %2d位  勝点%3d  %2d勝 %2d分 %2d敗  得点%3d 失点%3d\n", label, row.rank,
-                row.points, row.wins, row.draws, row.losses, row.goalsFor, row.goalsAgainst);
+                row.points, row.homeWins + row.awayWins, row.homeDraws + row.awayDraws,
+                row.homeLosses + row.awayLosses, row.goalsFor, row.goalsAgainst);
 }
 
 // A club's part of one season: its places and records in the season's competitions.
 void AddClubParts(const SeasonFacts& season, std::map<std::string, std::string>& parts) {
   const char* const labels[] = {"1stステージ", "2ndステージ", "J2         "};
   for (int comp = 0; comp < 3; ++comp) {
-    for (const TableRow& row : FinalTable(season.competitions[comp])) {
+    for (const StandingRow& row : FinalTable(season.competitions[comp])) {
       std::string& part = parts[row.name];
       if (comp != 1) part += Format("%d年の成績 (%s)\n", season.year, comp == 0 ? "J1" : "J2");
       part += ResultLine(labels[comp], row);
