@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Csv.h"
+#include "RecordDay.h"
 #include "season/Standings.h"
 
 namespace {
@@ -105,11 +106,8 @@ std::string ChampionshipText(const fs::path& record) {
   std::string lines;
   for (int row = 0; row < year.RowCount(); ++row) {
     if (year.Field(row, "大会").find("チャンピオンシップ") == std::string::npos) continue;
-    const std::string& date = year.Field(row, "試合日");
-    const std::size_t open = std::min(date.find('('), date.size());
-    int month = 0, day = 0;
-    std::sscanf(date.substr(open < 5 ? 0 : open - 5, 5).c_str(), "%d/%d", &month, &day);
-    lines += Format("\t%d月%d日\t", month, day) + year.Field(row, "ホーム") + " " +
+    const RecordDay date = ReadRecordDay(year, row);
+    lines += Format("\t%d月%d日\t", date.month, date.day) + year.Field(row, "ホーム") + " " +
              year.Field(row, "スコア") + " " + year.Field(row, "アウェイ") + "\n";
   }
   if (lines.empty())
