@@ -5,17 +5,21 @@
 #include "season/Fields.h"
 #include "season/LineReader.h"
 
+namespace {
+
+const FieldTarget<TeamRecord> kTeamFields[] = {&TeamRecord::id, &TeamRecord::name,
+                                               &TeamRecord::homeGround};
+
+}  // namespace
+
 std::vector<TeamRecord> ParseTeamLines(const Pieces& pieces) {
   std::vector<TeamRecord> teams;
   std::vector<std::string_view> fields;
   for (const std::string_view line : pieces) {
     if (ClassifyLine(line, false) != LineKind::kData) continue;
     if (teams.size() == kMaxTeams) break;
-    TeamRecord& team = teams.emplace_back();
     SplitFields(line, fields);
-    if (fields.size() > 0) team.id = ParseInt32(fields[0]);
-    if (fields.size() > 1) team.name = fields[1];
-    if (fields.size() > 2) team.homeGround = fields[2];
+    FillFields(teams.emplace_back(), kTeamFields, fields);
   }
   return teams;
 }
