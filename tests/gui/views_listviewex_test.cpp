@@ -7,21 +7,16 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "support/FixedTable.h"
 #include "support/RecordingPlatform.h"
 #include "views/ListViewEx.h"
 
 namespace {
 
-class FixedTable final : public CListTable {
+// Records the click and turns the rows upside down, so that a test sees them move.
+class FlippingTable final : public FixedTable {
  public:
-  FixedTable(std::vector<ListColumn> columns, const std::vector<std::vector<std::string>>& rows)
-      : CListTable(std::move(columns)) {
-    ResetRows(static_cast<int>(rows.size()));
-    for (int row = 0; row < RowCount(); ++row)
-      for (int column = 0; column < ColumnCount(); ++column)
-        SetCell(row, column, rows[row][column]);
-  }
-  // Records the click and turns the rows upside down, so that a test sees them move.
+  using FixedTable::FixedTable;
   void SortByColumn(int column) override {
     clicks.push_back(column);
     for (int row = 0; row < RowCount() / 2; ++row) {
@@ -37,10 +32,10 @@ class FixedTable final : public CListTable {
 
 class TestListView final : public CListViewEx {
  public:
-  FixedTable* Show(std::vector<ListColumn> columns,
-                   const std::vector<std::vector<std::string>>& rows) {
-    auto table = std::make_unique<FixedTable>(std::move(columns), rows);
-    FixedTable* raw = table.get();
+  FlippingTable* Show(std::vector<ListColumn> columns,
+                      const std::vector<std::vector<std::string>>& rows) {
+    auto table = std::make_unique<FlippingTable>(std::move(columns), rows);
+    FlippingTable* raw = table.get();
     SetTable(std::move(table));
     resize(500, 200);
     show();
@@ -191,7 +186,7 @@ TEST(ListViewExTest, CutCellEndsInDotsAndIsLeftAligned) {
 TEST(ListViewExTest, HeaderClickSortsByThatColumnUnderTheWaitCursor) {
   RecordingPlatform platform;
   TestListView view;
-  FixedTable* table = view.Show(kColumns, {{"1", "2", "3"}});
+  FlippingTable* table = view.Show(kColumns, {{"1", "2", "3"}});
   QHeaderView* header = view.header();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
   for (int column : {2, 0}) {

@@ -7,7 +7,7 @@
 
 #include "views/ListTable.h"
 
-class FixedTable final : public CListTable {
+class FixedTable : public CListTable {
  public:
   // `rows` of cells, Shift-JIS; every row as wide as `columns`.
   FixedTable(std::vector<ListColumn> columns, const std::vector<std::vector<std::string>>& rows)
