@@ -6,19 +6,13 @@
 #include <string>
 
 #include "settings/IniFile.h"
+#include "settings_bench_data.h"
 
 namespace {
 
 const std::string& LargeFile() {
-  static const std::string text = [] {
-    std::string file = "[Settings]\r\nEasyHelpView=0\r\n";
-    for (int i = 0; i < 100000; ++i) {
-      file += "\r\n[Foreign section " + std::to_string(i) +
-              "]\r\nfirst key=a value of some length, kept as it is\r\nsecond=" +
-              std::to_string(i * 7) + "\r\n; a comment\r\n";
-    }
-    return file;
-  }();
+  static const std::string text =
+      "[Settings]\r\nEasyHelpView=0\r\n" + settingsbench::ForeignSections(100000);
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../core/settings_bench_data.h"
 #include "shell/KelvoraApp.h"
 #include "shell/MainFrame.h"
 
@@ -16,11 +17,7 @@ namespace {
 
 QByteArray SettingsFile(int sections) {
   QByteArray text = "[Settings]\r\nEasyHelpView=0\r\nWindowPos=0,1,-1,-1,-1,-1,40,30,1240,930\r\n";
-  for (int i = 0; i < sections; ++i) {
-    text += "\r\n[Foreign section " + QByteArray::number(i) +
-            "]\r\nfirst key=a value of some length, kept as it is\r\nsecond=" +
-            QByteArray::number(i * 7) + "\r\n; a comment\r\n";
-  }
+  text += QByteArray::fromStdString(settingsbench::ForeignSections(sections));
   return text;
 }
 
