@@ -22,6 +22,14 @@ double DistanceToSegment(double px, double py, double ax, double ay, double bx, 
   return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
+// Every step-th tick counted from the value 0 (so rounds read 5, 10, 15 and places
+// 2, 4, 6); the first tick too once the step leaves room beside it.
+bool LabelShown(const std::vector<ChartTick>& ticks, int step, int index) {
+  if (index < 0 || index >= static_cast<int>(ticks.size())) return false;
+  const long value = std::lround(ticks[index].value);
+  return step == 1 || value % step == 0 || (index == 0 && step >= 5);
+}
+
 }  // namespace
 
 ChartGeometry::ChartGeometry(const ChartModel& model, double width, double height,
@@ -146,20 +154,12 @@ double ChartGeometry::Y(double value) const {
                                 : m_plot.Bottom() - share * m_plot.height;
 }
 
-// Every step-th tick counted from the value 0 (so rounds read 5, 10, 15 and places
-// 2, 4, 6); the first tick too once the step leaves room beside it.
 bool ChartGeometry::XLabelShown(int index) const {
-  const auto& ticks = m_model.xAxis.ticks;
-  if (index < 0 || index >= static_cast<int>(ticks.size())) return false;
-  const long value = std::lround(ticks[index].value);
-  return m_xStep == 1 || value % m_xStep == 0 || (index == 0 && m_xStep >= 5);
+  return LabelShown(m_model.xAxis.ticks, m_xStep, index);
 }
 
 bool ChartGeometry::YLabelShown(int index) const {
-  const auto& ticks = m_model.yAxis.ticks;
-  if (index < 0 || index >= static_cast<int>(ticks.size())) return false;
-  const long value = std::lround(ticks[index].value);
-  return m_yStep == 1 || value % m_yStep == 0 || (index == 0 && m_yStep >= 5);
+  return LabelShown(m_model.yAxis.ticks, m_yStep, index);
 }
 
 std::vector<PointHit> ChartGeometry::PointsAt(double x, double y) const {
