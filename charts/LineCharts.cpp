@@ -8,22 +8,19 @@
 
 namespace {
 
-ChartAxis RoundAxis(int roundCount) {
+// Rounds or places: a tick at each of 1 .. count, half a step of room at both ends.
+ChartAxis CountAxis(int count, std::string title) {
   ChartAxis axis;
   axis.min = 0.5;
-  axis.max = std::max(roundCount, 1) + 0.5;
-  axis.title = Words().roundAxis;
-  for (int c = 1; c <= roundCount; ++c) axis.ticks.push_back({double(c), std::to_string(c)});
+  axis.max = std::max(count, 1) + 0.5;
+  axis.title = std::move(title);
+  for (int k = 1; k <= count; ++k) axis.ticks.push_back({double(k), std::to_string(k)});
   return axis;
 }
 
 ChartAxis PlaceAxis(int clubCount) {
-  ChartAxis axis;
-  axis.min = 0.5;
-  axis.max = std::max(clubCount, 1) + 0.5;
+  ChartAxis axis = CountAxis(clubCount, Words().placeAxis);
   axis.downward = true;
-  axis.title = Words().placeAxis;
-  for (int p = 1; p <= clubCount; ++p) axis.ticks.push_back({double(p), std::to_string(p)});
   return axis;
 }
 
@@ -79,7 +76,7 @@ ChartModel ComposeLineChart(ChartMetric metric, const CompetitionRounds& rounds,
   const bool positions = metric == ChartMetric::kPositions;
   ChartModel model;
   model.title = frame.title;
-  model.xAxis = RoundAxis(rounds.roundCount);
+  model.xAxis = CountAxis(rounds.roundCount, Words().roundAxis);
   model.yAxis = positions ? PlaceAxis(static_cast<int>(rounds.clubs.size())) : PointsAxis(rounds);
   model.markers = frame.markers;
   if (positions) model.bands = frame.placeBands;
