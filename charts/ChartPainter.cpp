@@ -21,13 +21,15 @@ QRectF RectOf(const ChartRect& rect) {
   return QRectF(rect.left, rect.top, rect.width, rect.height);
 }
 
-QColor Dimmed(QColor colour) {
-  colour.setAlphaF(0.22);
+// A club's colour, faded while another club is highlighted.
+QColor SeriesColour(const SeriesStyle& style, bool dimmed) {
+  QColor colour = ColourOf(style.colour);
+  if (dimmed) colour.setAlphaF(0.22);
   return colour;
 }
 
 QPen SeriesPen(const SeriesStyle& style, bool dimmed, bool highlighted) {
-  QPen pen(dimmed ? Dimmed(ColourOf(style.colour)) : ColourOf(style.colour));
+  QPen pen(SeriesColour(style, dimmed));
   pen.setWidthF(highlighted ? 3.5 : 2.0);
   pen.setStyle(style.dash == LineDash::kDash      ? Qt::DashLine
                : style.dash == LineDash::kDot     ? Qt::DotLine
@@ -152,10 +154,8 @@ void PaintSeries(QPainter& painter, const ChartSeries& series, const ChartGeomet
   for (const ChartPoint& point : series.points) line << QPointF(g.X(point.x), g.Y(point.y));
   painter.setBrush(Qt::NoBrush);
   PaintLine(painter, line, SeriesPen(series.style, dimmed, highlighted));
-  const QColor fill =
-      dimmed ? Dimmed(ColourOf(series.style.colour)) : ColourOf(series.style.colour);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(fill);
+  painter.setBrush(SeriesColour(series.style, dimmed));
   for (const QPointF& at : line)
     PaintPointShape(painter, series.style.shape, at, highlighted ? 4 : 3);
 }
@@ -171,8 +171,7 @@ void PaintLegend(QPainter& painter, const ChartModel& model, const ChartGeometry
     painter.drawLine(QPointF(box.left() + 2, y),
                      QPointF(box.left() + ChartGeometry::kSwatch - 4, y));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(dimmed ? Dimmed(ColourOf(series.style.colour))
-                            : ColourOf(series.style.colour));
+    painter.setBrush(SeriesColour(series.style, dimmed));
     PaintPointShape(painter, series.style.shape,
                     QPointF(box.left() + ChartGeometry::kSwatch / 2 - 1, y), 3);
     painter.setPen(dimmed ? kDimmedText : QColor(Qt::black));
