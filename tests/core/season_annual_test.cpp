@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "season/AnnualTable.h"
-#include "support/SeasonStoreTest.h"
 #include "support/TwoStageFixture.h"
 
 namespace {
@@ -33,9 +32,7 @@ void ExpectTable(const std::vector<AnnualRow>& table, const std::vector<Expected
   }
 }
 
-struct AnnualTableTest : SeasonStoreTest {
-  void SetUp() override { WriteTwoStageSeason(base); }
-};
+using AnnualTableTest = TwoStageSeasonTest;
 
 TEST_F(AnnualTableTest, AddsBothStagesAndMarksWhatTheSeasonDecided) {
   const CSeasonData store = Load();

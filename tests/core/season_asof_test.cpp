@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "season/AsOfDate.h"
-#include "support/SeasonStoreTest.h"
 #include "support/TwoStageFixture.h"
 
 namespace {
@@ -34,9 +33,7 @@ TEST(AsOfDate, CountingDayIsTheAsOfDayInTheSeasonYearElseToday) {
   EXPECT_EQ(none.year, 2026);
 }
 
-struct StoreAsOfTest : SeasonStoreTest {
-  void SetUp() override { WriteTwoStageSeason(base); }
-};
+using StoreAsOfTest = TwoStageSeasonTest;
 
 TEST_F(StoreAsOfTest, SettingTheDateRecomputesTablesRanksAndTheLatestRound) {
   CSeasonData store = Load();

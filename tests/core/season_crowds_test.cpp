@@ -2,16 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "season/Crowds.h"
-#include "support/SeasonStoreTest.h"
 #include "support/TwoStageFixture.h"
 
 namespace {
 
 using namespace fixture;
 
-struct CrowdsTest : SeasonStoreTest {
-  void SetUp() override { WriteTwoStageSeason(base); }
-};
+using CrowdsTest = TwoStageSeasonTest;
 
 struct ExpectedClub {
   std::string name;

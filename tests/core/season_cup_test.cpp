@@ -4,7 +4,6 @@
 #include "season/Championship.h"
 #include "season/CupFile.h"
 #include "season/LineReader.h"
-#include "support/SeasonStoreTest.h"
 #include "support/TwoStageFixture.h"
 
 namespace {
@@ -52,9 +51,7 @@ TEST(CupFile, BadLinesKeepTheirDefaultsAndCapacitiesHold) {
   EXPECT_EQ(Parse(crowded).size(), static_cast<std::size_t>(kMaxCupMatches));
 }
 
-struct CupStoreTest : SeasonStoreTest {
-  void SetUp() override { WriteTwoStageSeason(base); }
-};
+using CupStoreTest = TwoStageSeasonTest;
 
 TEST_F(CupStoreTest, TheStoreHandsOutTheCupMatchesAndTheirPlayedState) {
   CSeasonData store = Load();

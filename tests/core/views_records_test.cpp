@@ -22,9 +22,7 @@ std::vector<std::string> Row(const CListTable& table, int row) {
   return cells;
 }
 
-struct RecordViewsTest : SeasonStoreTest {
-  void SetUp() override { WriteTwoStageSeason(base); }
-};
+using RecordViewsTest = TwoStageSeasonTest;
 
 TEST_F(RecordViewsTest, TheYearTableShowsEveryFigureAndItsMarks) {
   const CSeasonData store = Load();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "support/SeasonFixture.h"
+#include "support/SeasonStoreTest.h"
 
 namespace fixture {
 
@@ -58,3 +59,8 @@ inline void WriteTwoStageSeason(const TempBaseDir& base) {
 }
 
 }  // namespace fixture
+
+// The store fixture on that season.
+struct TwoStageSeasonTest : SeasonStoreTest {
+  void SetUp() override { fixture::WriteTwoStageSeason(base); }
+};
