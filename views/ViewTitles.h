@@ -27,7 +27,7 @@ struct SeasonViewTitle {
   int year = 0;         // the season the view shows
 };
 
-// One of the nine data-view titles (UTF-8, compared exactly), or the title of a view
+// One of the 2001 data-view titles (UTF-8, compared exactly), or the title of a view
 // of another season: the 2001 one with that season's year in its place ("1999J2順位表");
 // else kNone. "TOTOの予想リスト" is of 2001.
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title);
