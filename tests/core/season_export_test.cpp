@@ -122,7 +122,7 @@ TEST_F(ExportTest, WrongArgumentsPrintTheUsageAndExitWith2) {
 }
 
 // The unreadable files are named on stderr whatever is asked; a command fails only when
-// it prints from one of them.
+// it prints from one of them (a record view needs no toto file).
 TEST_F(ExportTest, AnUnreadableFileIsReportedAndFailsOnlyTheCommandsThatNeedIt) {
   std::filesystem::remove(base.Path() + "/Data/2001Toto.txt");
   std::filesystem::remove(base.Path() + "/Data/2001J2Match.txt");
@@ -133,12 +133,14 @@ TEST_F(ExportTest, AnUnreadableFileIsReportedAndFailsOnlyTheCommandsThatNeedIt) 
     const char* args;
     int status;
   } cases[] = {
-      {"teams j1-1st", 0},         {"teams j2", 0},
-      {"matches j1-2nd", 0},       {"standings j1-1st", 0},
-      {"view 2001J11st順位表", 0}, {"matches j2", 1},
-      {"standings j2", 1},         {"toto-rounds", 1},
-      {"toto-matches", 1},         {"view 2001J2対戦表", 1},
-      {"view 2001TOTOの配当", 1},
+      {"teams j1-1st", 0},          {"teams j2", 0},
+      {"matches j1-2nd", 0},        {"standings j1-1st", 0},
+      {"view 2001J11st順位表", 0},  {"matches j2", 1},
+      {"standings j2", 1},          {"toto-rounds", 1},
+      {"toto-matches", 1},          {"view 2001J2対戦表", 1},
+      {"view 2001TOTOの配当", 1},   {"view 2001J11st星取表", 0},
+      {"view 2001J1年間順位表", 0}, {"view 2001カップ戦・チャンピオンシップ", 0},
+      {"view 2001J2星取表", 1},     {"view 2001観客動員", 1},
   };
   for (const auto& c : cases) {
     const ExportRun run = RunExport("--base " + base.Path() + " " + c.args);

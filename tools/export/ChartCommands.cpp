@@ -62,7 +62,7 @@ void WriteCrowds(const SeasonCrowds& crowds, std::ostream& out) {
 const CSeasonData* StoreFor(CommandContext& ctx, const ChartRequest& request) {
   if (request.metric == ChartMetric::kAttendance) return ctx.LeagueStore();
   if (request.scope == kScopeJ1Year) return ctx.J1YearStore();
-  return ctx.Store({{DataFile::kTeams, request.scope}, {DataFile::kMatches, request.scope}});
+  return ctx.CompetitionStore(request.scope);
 }
 
 int RunChart(CommandContext& ctx) {

@@ -20,18 +20,22 @@ const CSeasonData* CommandContext::StoreOf(int year, std::initializer_list<Need>
   return store;
 }
 
-const CSeasonData* CommandContext::J1YearStore() {
-  return Store({{DataFile::kTeams, kJ1First},
-                {DataFile::kMatches, kJ1First},
-                {DataFile::kMatches, kJ1Second}});
+const CSeasonData* CommandContext::CompetitionStoreOf(int year, int comp) {
+  return StoreOf(year, {{DataFile::kTeams, comp}, {DataFile::kMatches, comp}});
 }
 
-const CSeasonData* CommandContext::LeagueStore() {
-  return Store({{DataFile::kTeams, kJ1First},
-                {DataFile::kTeams, kJ2},
-                {DataFile::kMatches, kJ1First},
-                {DataFile::kMatches, kJ1Second},
-                {DataFile::kMatches, kJ2}});
+const CSeasonData* CommandContext::J1YearStoreOf(int year) {
+  return StoreOf(year, {{DataFile::kTeams, kJ1First},
+                        {DataFile::kMatches, kJ1First},
+                        {DataFile::kMatches, kJ1Second}});
+}
+
+const CSeasonData* CommandContext::LeagueStoreOf(int year) {
+  return StoreOf(year, {{DataFile::kTeams, kJ1First},
+                        {DataFile::kTeams, kJ2},
+                        {DataFile::kMatches, kJ1First},
+                        {DataFile::kMatches, kJ1Second},
+                        {DataFile::kMatches, kJ2}});
 }
 
 bool RegisterExportCommand(const ExportCommand& command) {

@@ -39,10 +39,15 @@ class CommandContext {
   const CSeasonData* Store(std::initializer_list<Need> needs) { return StoreOf(season, needs); }
   // The same for the season `year` (one the program holds).
   const CSeasonData* StoreOf(int year, std::initializer_list<Need> needs);
+  // Store() needing a competition's team list and matches: its tables.
+  const CSeasonData* CompetitionStore(int comp) { return CompetitionStoreOf(season, comp); }
+  const CSeasonData* CompetitionStoreOf(int year, int comp);
   // Store() needing the J1 team list and both stages' matches: the year table.
-  const CSeasonData* J1YearStore();
+  const CSeasonData* J1YearStore() { return J1YearStoreOf(season); }
+  const CSeasonData* J1YearStoreOf(int year);
   // Store() needing every team and match file: the records built on the whole league.
-  const CSeasonData* LeagueStore();
+  const CSeasonData* LeagueStore() { return LeagueStoreOf(season); }
+  const CSeasonData* LeagueStoreOf(int year);
 
   const std::vector<std::string> args;  // the words after the command's name
   std::ostream& out;

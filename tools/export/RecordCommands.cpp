@@ -21,7 +21,7 @@ int RunGrid(CommandContext& ctx) {
     ctx.err << "unknown competition \"" << ctx.args[0] << "\"\n";
     return kExitUsage;
   }
-  const CSeasonData* store = ctx.Store({{DataFile::kTeams, *comp}, {DataFile::kMatches, *comp}});
+  const CSeasonData* store = ctx.CompetitionStore(*comp);
   if (!store) return kExitUnreadable;
   WriteTableTsv(ctx.out, *MakeGridTable(store, *comp));
   return kExitOk;

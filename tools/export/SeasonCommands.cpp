@@ -149,7 +149,7 @@ int RunStandings(CommandContext& ctx) {
   if (!comp) return kExitUsage;
   std::optional<int> asked;
   if (!RoundArg(ctx, asked)) return kExitUsage;
-  const CSeasonData* store = ctx.Store({{DataFile::kTeams, *comp}, {DataFile::kMatches, *comp}});
+  const CSeasonData* store = ctx.CompetitionStore(*comp);
   if (!store) return kExitUnreadable;
   const int rounds = store->GetRoundCount(*comp);
   if (!RoundWithin(ctx, asked, rounds)) return kExitUsage;

@@ -31,19 +31,30 @@ bool ParseSortClicks(CommandContext& ctx, std::vector<int>& columns) {
   return true;
 }
 
-// The store when the files the view of `title` shows from could be read.
-// The store of the title's own season, as the program's windows have it.
+// The store of the title's own season, as the program's windows have it, when the
+// files its view shows from could be read.
 const CSeasonData* StoreForView(CommandContext& ctx, const std::string& title) {
   const SeasonViewTitle view = ResolveViewTitle(title);
   switch (view.kind) {
     case SeasonViewKind::kMatches:
       return ctx.StoreOf(view.year, {{DataFile::kMatches, view.comp}});
     case SeasonViewKind::kStandings:
-      return ctx.StoreOf(view.year,
-                         {{DataFile::kTeams, view.comp}, {DataFile::kMatches, view.comp}});
-    default:
+    case SeasonViewKind::kGrid:
+      return ctx.CompetitionStoreOf(view.year, view.comp);
+    case SeasonViewKind::kToto:
+    case SeasonViewKind::kTotoShare:
       return ctx.StoreOf(view.year, {{DataFile::kToto}});
+    case SeasonViewKind::kAnnual:
+      return ctx.J1YearStoreOf(view.year);
+    case SeasonViewKind::kClubSeason:
+    case SeasonViewKind::kCrowds:
+      return ctx.LeagueStoreOf(view.year);
+    case SeasonViewKind::kCups:
+      return ctx.StoreOf(view.year, {{DataFile::kCup}});
+    case SeasonViewKind::kNone:
+      break;  // refused before
   }
+  return nullptr;
 }
 
 int RunView(CommandContext& ctx) {
