@@ -13,9 +13,8 @@
 #include "help/HyperText.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
-#include "settings/ProfileSettings.h"
 #include "support/Cp932Text.h"
-#include "support/RecordingPlatform.h"
+#include "support/ShippedHelpTest.h"
 
 namespace {
 
@@ -42,21 +41,7 @@ int CountKeptLines(const std::string& name, std::vector<std::string>* includes) 
   return kept;
 }
 
-class ShippedHelp : public ::testing::Test {
- protected:
-  void SetUp() override {
-    g_profileSettings.SetBaseDir(kRepo);
-    ASSERT_EQ(doc.Load(kTxtData + "Topics.txt"), 0);
-  }
-  void TearDown() override { g_profileSettings.SetBaseDir(m_previousBase); }
-
-  RecordingPlatform platform;
-  CMessageWnd reporter;
-  CHyperText doc{&reporter};
-
- private:
-  std::string m_previousBase = g_profileSettings.GetBaseDir();
-};
+using ShippedHelp = ShippedHelpTest;
 
 TEST_F(ShippedHelp, OpensAtEveryKeywordOfTheProgram) {
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.front();

@@ -6,12 +6,9 @@
 
 #include <string>
 
-#include "help/HyperText.h"
-#include "season/MessageWnd.h"
 #include "season/SeasonLibrary.h"
-#include "settings/ProfileSettings.h"
 #include "support/Cp932Text.h"
-#include "support/RecordingPlatform.h"
+#include "support/ShippedHelpTest.h"
 
 namespace {
 
@@ -19,25 +16,14 @@ using testtext::Sjis;
 
 const std::string kRepo = KELVORA_SOURCE_DIR;
 
-struct ShippedSeasonHelp : ::testing::Test {
-  void SetUp() override {
-    g_profileSettings.SetBaseDir(kRepo);
-    ASSERT_EQ(doc.Load(kRepo + "/TxtData/Topics.txt"), 0);
-  }
-  void TearDown() override { g_profileSettings.SetBaseDir(m_previousBase); }
+struct ShippedSeasonHelp : ShippedHelpTest {
   std::string Body(const std::string& keyword) {
     std::string text;
     for (const std::string& line : doc.FindTopic(Sjis(keyword)).lines) text += line + "\n";
     return text;
   }
 
-  RecordingPlatform platform;
-  CMessageWnd reporter;
-  CHyperText doc{&reporter};
   CSeasonLibrary library{&reporter, kRepo};
-
- private:
-  std::string m_previousBase = g_profileSettings.GetBaseDir();
 };
 
 TEST_F(ShippedSeasonHelp, EverySeasonHasRuleTopicsFromItsRecord) {
