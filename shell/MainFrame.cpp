@@ -310,25 +310,20 @@ void CMainFrame::CreateBars() {
 }
 
 void CMainFrame::ConnectCommands() {
-  const std::pair<int, std::pair<int, const char*>> dataViews[] = {
-      {Cmd::kJ1FirstMatchTable, {Res::kMatch, DataTitle::kJ1FirstMatches}},
-      {Cmd::kJ1SecondMatchTable, {Res::kMatch, DataTitle::kJ1SecondMatches}},
-      {Cmd::kJ2MatchTable, {Res::kMatch, DataTitle::kJ2Matches}},
-      {Cmd::kJ1FirstStandings, {Res::kStandings, DataTitle::kJ1FirstStandings}},
-      {Cmd::kJ1SecondStandings, {Res::kStandings, DataTitle::kJ1SecondStandings}},
-      {Cmd::kJ2Standings, {Res::kStandings, DataTitle::kJ2Standings}},
-      {Cmd::kTotoResults, {Res::kToto, DataTitle::kTotoResults}},
-      {Cmd::kTotoPredictionList, {Res::kToto, DataTitle::kTotoPrediction}},
-      {Cmd::kTotoPayouts, {Res::kTotoShare, DataTitle::kTotoPayouts}},
+  const DataViewCommand dataViews[] = {
+      {Cmd::kJ1FirstMatchTable, Res::kMatch, DataTitle::kJ1FirstMatches},
+      {Cmd::kJ1SecondMatchTable, Res::kMatch, DataTitle::kJ1SecondMatches},
+      {Cmd::kJ2MatchTable, Res::kMatch, DataTitle::kJ2Matches},
+      {Cmd::kJ1FirstStandings, Res::kStandings, DataTitle::kJ1FirstStandings},
+      {Cmd::kJ1SecondStandings, Res::kStandings, DataTitle::kJ1SecondStandings},
+      {Cmd::kJ2Standings, Res::kStandings, DataTitle::kJ2Standings},
+      {Cmd::kTotoResults, Res::kToto, DataTitle::kTotoResults},
+      {Cmd::kTotoPredictionList, Res::kToto, DataTitle::kTotoPrediction},
+      {Cmd::kTotoPayouts, Res::kTotoShare, DataTitle::kTotoPayouts},
   };
-  for (const auto& [id, target] : dataViews) {
-    const auto [templateId, title] = target;
-    connect(Action(id), &QAction::triggered, this, [=, this] { OpenDataView(templateId, title); });
-  }
+  for (const DataViewCommand& command : dataViews) ConnectDataView(command);
   for (std::size_t k = 0; k < kChartTitles.size(); ++k) {
-    const char* title = kChartTitles[k].title.data();
-    connect(Action(kChartCommands[k]), &QAction::triggered, this,
-            [=, this] { OpenDataView(Res::kChart, title); });
+    ConnectDataView({kChartCommands[k], Res::kChart, kChartTitles[k].title.data()});
   }
   const std::pair<int, const char*> helpTopics[] = {
       {Cmd::kJ1Rules, "2001J1ルール"},     {Cmd::kJ2Rules, "2001J2ルール"},
@@ -388,6 +383,11 @@ CKelvoraDoc* CMainFrame::OpenDataView(int templateId, const char* title) {
   CDocTemplate* docTemplate = m_app.Template(templateId);
   return docTemplate ? docTemplate->OpenDocumentFile(SeasonQText(U(title), m_season), true)
                      : nullptr;
+}
+
+void CMainFrame::ConnectDataView(const DataViewCommand& command) {
+  connect(Action(command.id), &QAction::triggered, this,
+          [this, command] { OpenDataView(command.templateId, command.title); });
 }
 
 void CMainFrame::RunHelp(const char* keyword) {

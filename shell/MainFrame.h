@@ -57,6 +57,14 @@ class CMainFrame : public QMainWindow {
   QString StatusText() const;
   // Opens the data window `title` (a title of 2001) of the chosen season.
   CKelvoraDoc* OpenDataView(int templateId, const char* title);
+  // A command that opens a data window: its template and its title of 2001.
+  struct DataViewCommand {
+    int id;
+    int templateId;
+    const char* title;
+  };
+  // From now on the command opens its data window through OpenDataView.
+  void ConnectDataView(const DataViewCommand& command);
 
   // Copies g_statusMessage ("ﾚﾃﾞｨ" once it is empty) into the message pane.
   void OnStatusBarUpdate();

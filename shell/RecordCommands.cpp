@@ -23,20 +23,16 @@
 CRecordCommands::CRecordCommands(CKelvoraApp& app, CMainFrame& frame)
     : QObject(&frame), m_app(app), m_frame(frame), m_asOfEdit(new CAsOfEdit(&frame)) {
   setObjectName("recordCommands");
-  const std::pair<int, std::pair<int, const char*>> views[] = {
-      {Cmd::kJ1YearStandings, {Res::kRecords, DataTitle::kJ1YearStandings}},
-      {Cmd::kJ1FirstGrid, {Res::kRecords, DataTitle::kJ1FirstGrid}},
-      {Cmd::kJ1SecondGrid, {Res::kRecords, DataTitle::kJ1SecondGrid}},
-      {Cmd::kJ2Grid, {Res::kRecords, DataTitle::kJ2Grid}},
-      {Cmd::kClubSeason, {Res::kClubSeason, DataTitle::kClubSeason}},
-      {Cmd::kCups, {Res::kRecords, DataTitle::kCups}},
-      {Cmd::kAttendance, {Res::kRecords, DataTitle::kAttendance}},
+  const CMainFrame::DataViewCommand views[] = {
+      {Cmd::kJ1YearStandings, Res::kRecords, DataTitle::kJ1YearStandings},
+      {Cmd::kJ1FirstGrid, Res::kRecords, DataTitle::kJ1FirstGrid},
+      {Cmd::kJ1SecondGrid, Res::kRecords, DataTitle::kJ1SecondGrid},
+      {Cmd::kJ2Grid, Res::kRecords, DataTitle::kJ2Grid},
+      {Cmd::kClubSeason, Res::kClubSeason, DataTitle::kClubSeason},
+      {Cmd::kCups, Res::kRecords, DataTitle::kCups},
+      {Cmd::kAttendance, Res::kRecords, DataTitle::kAttendance},
   };
-  for (const auto& [id, target] : views) {
-    const auto [templateId, title] = target;
-    connect(frame.Action(id), &QAction::triggered, this,
-            [this, templateId, title] { m_frame.OpenDataView(templateId, title); });
-  }
+  for (const CMainFrame::DataViewCommand& view : views) frame.ConnectDataView(view);
   connect(frame.Action(Cmd::kAsOfDate), &QAction::triggered, this, &CRecordCommands::AskAsOf);
   frame.ToolBar()->addSeparator();
   frame.ToolBar()->addWidget(m_asOfEdit);
