@@ -56,12 +56,6 @@ constexpr int kTotoCommands[] = {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTot
 QString SeasonQText(const QVariant& text2001, int season) {
   return QString::fromStdString(SeasonText(text2001.toString().toStdString(), season));
 }
-
-// The saved season, 2001 for a missing or unknown one.
-int SavedSeason() {
-  const int year = g_profileSettings.GetProfileInt("Settings", "Season", kDefaultSeason);
-  return FindSeason(year) ? year : kDefaultSeason;
-}
 }  // namespace
 
 CMainFrame::CMainFrame(CKelvoraApp& app)
@@ -122,7 +116,8 @@ bool CMainFrame::Create() {
   g_pMessageWnd = CreateMessageWnd();
   g_pSeasonData = m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir());
   CreateSeasonLibrary(g_pSeasonData, g_pMessageWnd, g_profileSettings.GetBaseDir());
-  SetSeason(SavedSeason(), false);
+  // The saved season; SetSeason takes an unknown one for 2001.
+  SetSeason(g_profileSettings.GetProfileInt("Settings", "Season", kDefaultSeason), false);
   return true;
 }
 
