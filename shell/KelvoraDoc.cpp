@@ -79,7 +79,7 @@ bool CKelvoraDoc::IsDataViewTitle(const QString& path) {
   for (const char* title : DataTitle::kAll) {
     if (utf8Path == title || (year != 0 && utf8Path == SeasonText(title, year))) return true;
   }
-  return ResolveChartTitle(path.toStdString()).metric != ChartMetric::kNone;
+  return ResolveChartTitle(utf8Path).metric != ChartMetric::kNone;
 }
 
 void CKelvoraDoc::SetRecentFileSink(RecentFileSink sink) { RecentSink() = std::move(sink); }
