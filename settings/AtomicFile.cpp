@@ -106,7 +106,7 @@ bool IsTemporaryFileOf(std::string_view name, std::string_view target) {
 
 int RemoveStaleTemporaryFiles(const std::string& path, int minAgeSeconds) {
   const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
   const std::string target = slash == std::string::npos ? path : path.substr(slash + 1);
   const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
   if (!dir) return 0;
@@ -114,7 +114,7 @@ int RemoveStaleTemporaryFiles(const std::string& path, int minAgeSeconds) {
   int removed = 0;
   while (const dirent* entry = ::readdir(dir.get())) {
     if (!IsTemporaryFileOf(entry->d_name, target)) continue;
-    const std::string name = folder + (folder.ends_with('/') ? "" : "/") + entry->d_name;
+    const std::string name = folder + entry->d_name;
     struct stat st {};
     // Only plain files of ours: never a link or a folder that happens to match.
     if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime > limit) continue;

@@ -206,6 +206,19 @@ TEST_F(SettingsFile, StaleTemporaryFilesOfOursGoAtStart) {
   EXPECT_FALSE(IsTemporaryFileOf("kelvora.INI.Ab12Cd", "kelvora.INI"));
 }
 
+TEST_F(SettingsFile, StaleTemporaryFilesOfAFileNamedWithoutFolderGoFromTheWorkingFolder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(m_dir);
+  const std::string stale = "kelvora.INI.kelvora-tmp-Ab12Cd";
+  std::ofstream(stale) << "x";
+  fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::seconds(120));
+  const int removed = RemoveStaleTemporaryFiles("kelvora.INI");
+  const bool gone = !fs::exists(stale);
+  fs::current_path(before);
+  EXPECT_EQ(removed, 1);
+  EXPECT_TRUE(gone);
+}
+
 TEST(WindowPlacementValue, FormatsTheTenFieldsInOrder) {
   WindowPlacement p;
   p.flags = 2;
