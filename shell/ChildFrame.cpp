@@ -2,6 +2,7 @@
 #include "shell/ChildFrame.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
 
 #include "shell/KelvoraDoc.h"
 
@@ -19,6 +20,14 @@ CChildFrame::~CChildFrame() { m_doc->RemoveFrame(this); }
 void CChildFrame::SetWindowNumber(int number) {
   m_windowNumber = number;
   UpdateCaption();
+}
+
+void CChildFrame::CallViewSlot(const char* slot) const {
+  QWidget* view = GetView();
+  const QByteArray signature = QByteArray(slot) + "()";
+  if (view && view->metaObject()->indexOfMethod(signature.constData()) >= 0) {
+    QMetaObject::invokeMethod(view, slot, Qt::DirectConnection);
+  }
 }
 
 void CChildFrame::UpdateCaption() {

@@ -18,6 +18,9 @@ class CChildFrame : public QMdiSubWindow {
 
   CKelvoraDoc* GetDocument() const { return m_doc; }
   QWidget* GetView() const { return widget(); }
+  // Calls the view's slot `slot`() when it has one: a view takes part in a command or
+  // an update by having the slot.
+  void CallViewSlot(const char* slot) const;
   // 0: caption without a number.
   void SetWindowNumber(int number);
 

@@ -3,7 +3,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMetaObject>
 
 #include "shell/AppIcons.h"
 #include "shell/ChildFrame.h"
@@ -71,13 +70,10 @@ void CDocTemplate::PlaceNewFrame(CChildFrame* frame) const {
 }
 
 void CDocTemplate::InitialUpdateFrame(CChildFrame* frame, bool makeVisible) {
-  QWidget* view = frame->GetView();
-  if (view && view->metaObject()->indexOfMethod("OnInitialUpdate()") >= 0) {
-    QMetaObject::invokeMethod(view, "OnInitialUpdate", Qt::DirectConnection);
-  }
+  frame->CallViewSlot("OnInitialUpdate");
   if (!makeVisible) return;
   PlaceNewFrame(frame);
   frame->show();
   if (m_mdiArea) m_mdiArea->setActiveSubWindow(frame);
-  if (view) view->setFocus();
+  if (QWidget* view = frame->GetView()) view->setFocus();
 }

@@ -49,12 +49,7 @@ void CRecordCommands::ApplyAsOf(const std::optional<MonthDay>& asOf) {
   SetSeasonAsOf(asOf);
   for (CDocTemplate* docTemplate : m_app.Templates()) {
     for (CKelvoraDoc* doc : docTemplate->GetDocuments()) {
-      for (CChildFrame* frame : doc->Frames()) {
-        QWidget* view = frame->GetView();
-        if (view && view->metaObject()->indexOfMethod("Recompute()") >= 0) {
-          QMetaObject::invokeMethod(view, "Recompute", Qt::DirectConnection);
-        }
-      }
+      for (CChildFrame* frame : doc->Frames()) frame->CallViewSlot("Recompute");
     }
   }
 }
