@@ -67,7 +67,7 @@ inline constexpr int kViewToolBar = 59392;
 inline constexpr int kViewStatusBar = 59393;
 }  // namespace Cmd
 
-// Resource ids: the main window and the five document templates.
+// Resource ids: the main window and the document templates.
 namespace Res {
 inline constexpr int kMainFrame = 128;
 inline constexpr int kText = 129;

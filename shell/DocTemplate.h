@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A document template: binds the document class and the child frame to one view
 // kind under a resource id (129 text, 130 match tables, 131 standings, 132 toto
-// lists, 133 toto payouts), which also selects the child windows' icon.
+// lists, 133 toto payouts, 134 season records, 135 a club's season, 140 charts),
+// which also selects the child windows' icon.
 //
 // A view factory gets the new document and the child frame as parent. After the
 // document has its title, the template calls the view's `OnInitialUpdate()` if the

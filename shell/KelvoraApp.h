@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: the start-up sequence, the five document templates
-// (129 text before the main window exists, 130 to 133 after it is shown), the idle
-// hook that refreshes the status bar, and the About command.
+// The application object: the start-up sequence, the document templates (129 text
+// before the main window exists, the data templates 130 to 135 and 140 after it is
+// shown), the idle hook that refreshes the status bar, and the About command.
 #pragma once
 
 #include <QObject>

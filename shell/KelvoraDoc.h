@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one document class of every child window. A data-view document only carries
-// one of the nine data-view titles (shell/DataTitles.h) or a chart window's title
-// (charts/ChartTitles.h); any other path is a text
+// one of the data-view titles (shell/DataTitles.h), of 2001 or with another season's
+// year, or a chart window's title (charts/ChartTitles.h); any other path is a text
 // document whose text lives in its view.
 //
 // API for the views and text helpers:
