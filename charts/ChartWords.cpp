@@ -6,8 +6,6 @@
 const ChartWords& Words() {
   static const ChartWords words = [] {
     ChartWords w;
-    w.roundBefore = Utf8ToCp932("第");
-    w.roundAfter = Utf8ToCp932("節");
     w.month = Utf8ToCp932("月");
     w.day = Utf8ToCp932("日");
     w.placeAfter = Utf8ToCp932("位");
@@ -30,10 +28,6 @@ const ChartWords& Words() {
     return w;
   }();
   return words;
-}
-
-std::string RoundText(int round) {
-  return Words().roundBefore + std::to_string(round) + Words().roundAfter;
 }
 
 std::string DateText(int month, int day, const std::string& weekday) {

@@ -6,28 +6,26 @@
 #include <string>
 
 struct ChartWords {
-  std::string roundBefore, roundAfter;  // 第 … 節
-  std::string month, day;               // 月 日
-  std::string placeAfter;               // 位
-  std::string points;                   // 勝点
-  std::string notPlayed;                // 未消化
-  std::string noMatch;                  // 試合なし
-  std::string promotion;                // J1昇格
-  std::string relegation;               // J2降格
-  std::string placeAxis;                // 順位
-  std::string roundAxis;                // 節
-  std::string people;                   // 人
-  std::string empty;                    // 表示する試合がありません
-  std::string total, highest, lowest;   // 総数 最多 最少
-  std::string matches;                  // 試合
-  std::string versus;                   // 対
+  std::string month, day;              // 月 日
+  std::string placeAfter;              // 位
+  std::string points;                  // 勝点
+  std::string notPlayed;               // 未消化
+  std::string noMatch;                 // 試合なし
+  std::string promotion;               // J1昇格
+  std::string relegation;              // J2降格
+  std::string placeAxis;               // 順位
+  std::string roundAxis;               // 節
+  std::string people;                  // 人
+  std::string empty;                   // 表示する試合がありません
+  std::string total, highest, lowest;  // 総数 最多 最少
+  std::string matches;                 // 試合
+  std::string versus;                  // 対
   std::string j1Crowds, j2Crowds;  // J1 ホーム平均観客数 (1st・2nd), J2 ホーム平均観客数
 };
 
 const ChartWords& Words();
 
-// "第12節", "7月7日(土)", "3位", "勝点 24" in Shift-JIS.
-std::string RoundText(int round);
+// "7月7日(土)", "3位", "勝点 24" in Shift-JIS.
 std::string DateText(int month, int day, const std::string& weekday);
 std::string PlaceText(int place);
 std::string PointsText(int points);

@@ -5,6 +5,7 @@
 
 #include "charts/ChartWords.h"
 #include "season/ClubResult.h"
+#include "text/RoundText.h"
 
 namespace {
 

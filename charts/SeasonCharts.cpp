@@ -10,6 +10,7 @@
 #include "season/AnnualTable.h"
 #include "season/SeasonData.h"
 #include "season/Seasons.h"
+#include "text/RoundText.h"
 #include "text/Utf8.h"
 
 namespace {

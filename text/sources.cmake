@@ -3,6 +3,7 @@
 list(APPEND KELVORA_CORE_SOURCES
   text/Csv.cpp
   text/KeySort.cpp
+  text/RoundText.cpp
   text/ShiftJis.cpp
   text/Thousands.cpp
   text/Utf8.cpp

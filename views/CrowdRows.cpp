@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/CrowdRows.h"
 
+#include "text/RoundText.h"
 #include "text/Thousands.h"
 #include "views/CellText.h"
 #include "views/RecordText.h"
@@ -36,8 +37,8 @@ const std::vector<ListColumn>& CrowdColumns() {
 // "J1 2nd 第5節 08/18 浦和".
 std::string MatchText(const CrowdMatch& m) {
   if (m.comp < 0) return " ";
-  return CompetitionShortName(m.comp) + " " + Sjis("第") + CellPrintf("%d", m.match.roundNo) +
-         Sjis("節 ") + MonthDayText(m.match.month, m.match.day) + " " + m.match.awayTeam;
+  return CompetitionShortName(m.comp) + " " + RoundText(m.match.roundNo) + " " +
+         MonthDayText(m.match.month, m.match.day) + " " + m.match.awayTeam;
 }
 
 std::string TotalsName(const CrowdTotals& totals) {

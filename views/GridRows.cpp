@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "text/RoundText.h"
 #include "text/Utf8.h"
 #include "views/CellText.h"
 #include "views/RecordText.h"
@@ -102,8 +103,8 @@ CellLinks CGridTable::LinksAt(int row, int column) const {
   const std::string& name = m_input.clubs[club];
   // "第9節 H △2-2": several results of a cell are told apart by round and side.
   for (const MatchRecord& m : Pairing(club, column - 1)) {
-    const std::string label = Sjis("第") + CellPrintf("%d", m.roundNo) + Sjis("節 ") +
-                              (m.homeTeam == name ? "H " : "A ") + ResultCell(ResultFor(m, name));
+    const std::string label = RoundText(m.roundNo) + " " + (m.homeTeam == name ? "H " : "A ") +
+                              ResultCell(ResultFor(m, name));
     links.matches.push_back({m_input.comp, m.roundNo, m.homeTeam, m.awayTeam, label});
   }
   return links;
