@@ -40,8 +40,9 @@ namespace {
 
 // The J1 1st-stage or J2 match designated as `toto`'s match, as the toto file joins it.
 MatchLink TotoLeagueMatch(const CSeasonData& season, const TotoMatch& toto) {
+  if (toto.totoNo == 0) return {};
   for (int comp : {kJ1First, kJ2}) {
-    for (int s = 0; toto.totoNo != 0 && s < season.GetMatchSlotCount(comp); ++s) {
+    for (int s = 0; s < season.GetMatchSlotCount(comp); ++s) {
       const MatchRecord m = season.GetMatchAt(comp, s);
       if (m.totoRound == toto.totoRound && m.totoNo == toto.totoNo && m.homeTeam == toto.homeTeam &&
           m.awayTeam == toto.awayTeam) {

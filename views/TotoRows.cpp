@@ -80,22 +80,21 @@ void CTotoTable::FillRow(int target, int index, bool showRound) {
 }
 
 void CTotoTable::FillRows() {
-  m_rowMatch.assign(RowCount(), -1);
   for (int round = 0; round < m_roundCount; ++round) {
     for (int k = 0; k < kPerRound; ++k) {
       const int position = round * kPerRound + k;
       const int target = m_sorted ? position : (m_roundCount - 1 - round) * kPerRound + k;
       FillRow(target, m_order[position], k == 0 || m_sorted);
-      if (target >= 0 && target < RowCount()) m_rowMatch[target] = m_order[position];
     }
   }
 }
 
 CellLinks CTotoTable::LinksAt(int row, int) const {
-  if (!m_locate || row < 0 || row >= static_cast<int>(m_rowMatch.size()) || m_rowMatch[row] < 0) {
-    return {};
-  }
-  const MatchLink link = m_locate(m_matches[m_rowMatch[row]]);
+  if (!m_locate || row < 0 || row >= RowCount()) return {};
+  // Unsorted, the latest round comes first: the inverse of FillRows' placing.
+  const int position =
+      m_sorted ? row : (m_roundCount - 1 - row / kPerRound) * kPerRound + row % kPerRound;
+  const MatchLink link = m_locate(m_matches[m_order[position]]);
   return link.roundNo > 0 ? CellLinks{{}, {link}} : CellLinks{};
 }
 

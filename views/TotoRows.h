@@ -43,7 +43,6 @@ class CTotoTable final : public CListTable {
   int m_roundCount;
   TotoListKind m_kind;
   std::vector<int> m_order;
-  std::vector<int> m_rowMatch;  // the match shown at each row
   bool m_sorted = false;
   MatchLocator m_locate;
 };
