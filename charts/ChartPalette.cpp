@@ -21,7 +21,7 @@ constexpr std::array<ChartColour, kPaletteColours> kColours = {{
 
 SeriesStyle StyleOf(int index) {
   if (index < 0) index = 0;
-  const int round = (index / kPaletteColours) % 4;
+  const int round = (index / kPaletteColours) % kLineStyles;
   SeriesStyle style;
   style.colour = kColours[index % kPaletteColours];
   style.dash = static_cast<LineDash>(round);

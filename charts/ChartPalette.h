@@ -23,8 +23,10 @@ struct SeriesStyle {
 };
 
 inline constexpr int kPaletteColours = 7;
+// Line styles, each with its point shape: the four of LineDash and PointShape.
+inline constexpr int kLineStyles = 4;
 // Distinct styles: every colour with every line style (22 J2 clubs in 2015 fit).
-inline constexpr int kDistinctStyles = kPaletteColours * 4;
+inline constexpr int kDistinctStyles = kPaletteColours * kLineStyles;
 
 // The style of the club at `index` (its place in the team file, so that a club keeps
 // its look in every chart); negative indexes give the first style.

@@ -209,7 +209,7 @@ void CEasyHelpDlg::DrawTextPane() {
   for (int r = 0; r < m_textShown; ++r) {
     const std::string& line = m_textTopic.lines[top + r];
     rows.push_back(m_measuredRows.At(top + r, m_textRect.top() + CHelpPane::kLineHeight * r, [&] {
-      return MeasureRow(line, m_doc.FindLinks(m_keyword, line), metrics, m_textRect.left(), 0);
+      return MeasureRow(line, m_doc.FindLinks(m_keyword, line), metrics, m_textRect.left());
     }));
   }
   m_textPane->SetRows(std::move(rows));

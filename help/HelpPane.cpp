@@ -10,14 +10,14 @@
 #include "platform/UiFonts.h"
 
 PaneRow MeasureRow(const std::string& line, const LineLinks& links, const QFontMetrics& metrics,
-                   int left, int top) {
+                   int left) {
   PaneRow row{FromCp932(line), {}};
   const int lineWidth = metrics.horizontalAdvance(row.text);
   for (int k = 0; k < links.count; ++k) {
     const std::string_view rest = std::string_view(line).substr(links.start[k]);
     const int x = lineWidth - metrics.horizontalAdvance(FromCp932(rest)) + left;
     PaneLink link{links.word[k], FromCp932(links.word[k]), {}};
-    link.rect = QRect(x, top, metrics.horizontalAdvance(link.text), CHelpPane::kLineHeight);
+    link.rect = QRect(x, 0, metrics.horizontalAdvance(link.text), CHelpPane::kLineHeight);
     row.links.push_back(std::move(link));
   }
   return row;

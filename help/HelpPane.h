@@ -25,10 +25,10 @@ struct PaneRow {
   std::vector<PaneLink> links;
 };
 
-// One display line at (left, top): its text and its links placed at the width of the
-// text before them, measured with `metrics`.
+// One display line at `left`, its top at 0 (the caller moves it down): its text and its
+// links placed at the width of the text before them, measured with `metrics`.
 PaneRow MeasureRow(const std::string& line, const LineLinks& links, const QFontMetrics& metrics,
-                   int left, int top);
+                   int left);
 
 class CHelpPane : public QFrame {
  public:

@@ -191,8 +191,7 @@ SeasonHelp ComposeSeasonHelp(const fs::path& inputDir, const std::vector<SeasonF
       "// seasongen が tools/seasongen/facts/seasons の記録から作る (手で書かない)。\n";
   std::map<std::string, std::string> parts;
   for (const SeasonFacts& season : others) {
-    const fs::path record = inputDir / "facts" / "seasons" / (std::to_string(season.year) + ".csv");
-    help.topics += J1Topic(record, season) + J2Topic(season);
+    help.topics += J1Topic(YearRecord(inputDir, season.year), season) + J2Topic(season);
     AddClubParts(season, parts);
   }
   std::set<std::string> names2001;

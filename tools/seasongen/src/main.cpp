@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
       if (other.year == 2001) continue;
       others.push_back(LoadSeasonFacts(input, other.year));
       WriteLeagueFiles(output / "Data", others.back(), "");
-      if (!other.hasCups) continue;
       const std::string cupFile = std::to_string(other.year) + "Cup.txt";
       WriteCp932File(output / "Data" / cupFile,
                      CupFileText(LoadCupFacts(YearRecord(input, other.year), other.year)));
