@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "season/Standings.h"
 #include "text/Thousands.h"
 
 namespace {
@@ -32,8 +33,8 @@ std::string Referees(const MatchRecord& m) {
 }
 
 // The V marks the winner of a match decided in extra time.
-std::string Score(int goals, int otherGoals, int minutes) {
-  const bool extraTimeWinner = minutes > 90 && goals > otherGoals;
+std::string Score(int goals, int otherGoals, bool extraTime) {
+  const bool extraTimeWinner = extraTime && goals > otherGoals;
   return FilledTo(Number(" %d", goals) + (extraTimeWinner ? "V" : ""), kMatchScoreWidth);
 }
 
@@ -47,7 +48,7 @@ MatchResultTexts ComposeMatchResultTexts(const MatchRecord& m) {
   texts.weather = Line(m.weather);
   texts.attendance = Line(FormatThousands(m.attendance) + kPeople);
   texts.referees = Line(Referees(m));
-  texts.homeScore = Score(m.homeGoals, m.awayGoals, m.minutes);
-  texts.awayScore = Score(m.awayGoals, m.homeGoals, m.minutes);
+  texts.homeScore = Score(m.homeGoals, m.awayGoals, DecidedInExtraTime(m));
+  texts.awayScore = Score(m.awayGoals, m.homeGoals, DecidedInExtraTime(m));
   return texts;
 }

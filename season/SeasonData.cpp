@@ -30,20 +30,15 @@ Record CopyAt(const std::vector<Record>& records, int index) {
 
 CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
                          const IByteSource& source, std::optional<MonthDay> asOf)
-    : m_reporter(reporter),
-      m_baseDir(std::move(baseDir)),
-      m_year(year),
-      m_source(&source),
-      m_asOf(asOf) {
+    : m_reporter(reporter), m_baseDir(std::move(baseDir)), m_year(year), m_asOf(asOf) {
   const SeasonShape& shape = ShapeOf(year);
   for (int comp = 0; comp < kCompetitionCount; ++comp)
-    m_comps[comp].teamsRead = LoadTeamFile(year, comp) >= 0;
+    m_comps[comp].teamsRead = LoadTeamFile(source, year, comp) >= 0;
   for (int comp = 0; comp < kCompetitionCount; ++comp)
-    m_comps[comp].matchesRead = LoadMatchFile(year, comp, shape.matchesPerRound[comp]) >= 0;
+    m_comps[comp].matchesRead = LoadMatchFile(source, year, comp, shape.matchesPerRound[comp]) >= 0;
   // A season without toto has no file to read and nothing to report: it is complete.
-  m_totoRead = !shape.hasToto || ReadDataFile(year, "Toto.txt", m_totoFile);
-  m_cupRead = !shape.hasCups || LoadCupFile(year) >= 0;
-  m_source = nullptr;  // the loading is over
+  m_totoRead = !shape.hasToto || ReadDataFile(source, year, "Toto.txt", m_totoFile);
+  m_cupRead = LoadCupFile(source, year) >= 0;
   m_tablesDate = GetCountingDate();
 }
 
@@ -63,27 +58,28 @@ void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
   m_tablesCounted = false;
 }
 
-bool CSeasonData::ReadDataFile(int year, const char* name, Pieces& pieces) {
+bool CSeasonData::ReadDataFile(const IByteSource& source, int year, const char* name,
+                               Pieces& pieces) {
   const std::string path = m_baseDir + "/Data/" + std::to_string(year) + name;
-  const ReadResult result = ReadPieces(path, pieces, *m_source);
+  const ReadResult result = ReadPieces(path, pieces, source);
   if (result.ok) return true;
   m_readFailures.push_back({path, result.error});
   if (m_reporter) m_reporter->ReportReadFailure(path, result);
   return false;
 }
 
-int CSeasonData::LoadTeamFile(int year, int comp) {
+int CSeasonData::LoadTeamFile(const IByteSource& source, int year, int comp) {
   Pieces pieces;
-  if (!ReadDataFile(year, kTeamFiles[comp], pieces)) return -1;
+  if (!ReadDataFile(source, year, kTeamFiles[comp], pieces)) return -1;
   m_comps[comp].teams = ParseTeamLines(pieces);
   return static_cast<int>(m_comps[comp].teams.size());
 }
 
-int CSeasonData::LoadMatchFile(int year, int comp, int perRound) {
+int CSeasonData::LoadMatchFile(const IByteSource& source, int year, int comp, int perRound) {
   MatchList& matches = m_comps[comp].matches;
   matches.perRound = perRound;  // holds even when the file is missing
   Pieces pieces;
-  if (!ReadDataFile(year, kMatchFiles[comp], pieces)) return -1;
+  if (!ReadDataFile(source, year, kMatchFiles[comp], pieces)) return -1;
   // Both J1 stages name their teams as the J1 1st-stage list does.
   matches = ParseMatchLines(pieces, matches.perRound, m_comps[kJ1First].teams, m_comps[kJ2].teams);
   return matches.roundCount;
@@ -97,9 +93,9 @@ const TotoData& CSeasonData::Toto() const {
   return *m_toto;
 }
 
-int CSeasonData::LoadCupFile(int year) {
+int CSeasonData::LoadCupFile(const IByteSource& source, int year) {
   Pieces pieces;
-  if (!ReadDataFile(year, "Cup.txt", pieces)) return -1;
+  if (!ReadDataFile(source, year, "Cup.txt", pieces)) return -1;
   m_cups = ParseCupLines(pieces);
   return static_cast<int>(m_cups.size());
 }

@@ -112,11 +112,11 @@ class CSeasonData {
     bool matchesRead = false;
   };
 
-  int LoadTeamFile(int year, int comp);
-  int LoadMatchFile(int year, int comp, int perRound);
-  int LoadCupFile(int year);
+  int LoadTeamFile(const IByteSource& source, int year, int comp);
+  int LoadMatchFile(const IByteSource& source, int year, int comp, int perRound);
+  int LoadCupFile(const IByteSource& source, int year);
   // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
-  bool ReadDataFile(int year, const char* name, Pieces& pieces);
+  bool ReadDataFile(const IByteSource& source, int year, const char* name, Pieces& pieces);
   const CompetitionData* Comp(int comp) const;
   // Comp, with the standings history and match ranks counted.
   const CompetitionData* Counted(int comp) const;
@@ -128,7 +128,6 @@ class CSeasonData {
   CMessageWnd* m_reporter;
   std::string m_baseDir;
   int m_year;
-  const IByteSource* m_source;  // while loading
   // The tables are counted on first use (start-up shows none), so counting them
   // changes no loaded data.
   mutable std::array<CompetitionData, kCompetitionCount> m_comps;

@@ -8,16 +8,18 @@ namespace {
 
 // J1 1st stage, J1 2nd stage, J2: matches a round, then rounds. Only 2001 has a toto
 // file and stated relegation and promotion places; every season has a cup file.
+// clang-format off
 constexpr SeasonShape kSeasons[] = {
-    {1999, {8, 8, 5}, {15, 15, 36}, false, true},
-    {2000, {8, 8, 5}, {15, 15, 44}, false, true},
-    {2001, {8, 8, 6}, {15, 15, 44}, true, true, 2, 2},
-    {2002, {8, 8, 6}, {15, 15, 44}, false, true},
-    {2003, {8, 8, 6}, {15, 15, 44}, false, true},
-    {2004, {8, 8, 6}, {15, 15, 44}, false, true},
-    {2015, {9, 9, 11}, {17, 17, 42}, false, true},
-    {2016, {9, 9, 11}, {17, 17, 42}, false, true},
+    {1999, {8, 8, 5}, {15, 15, 36}, false},
+    {2000, {8, 8, 5}, {15, 15, 44}, false},
+    {2001, {8, 8, 6}, {15, 15, 44}, true, 2, 2},
+    {2002, {8, 8, 6}, {15, 15, 44}, false},
+    {2003, {8, 8, 6}, {15, 15, 44}, false},
+    {2004, {8, 8, 6}, {15, 15, 44}, false},
+    {2015, {9, 9, 11}, {17, 17, 42}, false},
+    {2016, {9, 9, 11}, {17, 17, 42}, false},
 };
+// clang-format on
 
 }  // namespace
 

@@ -15,7 +15,6 @@ struct SeasonShape {
   std::array<int, kCompetitionCount> matchesPerRound{};
   std::array<int, kCompetitionCount> rounds{};
   bool hasToto = false;
-  bool hasCups = false;  // a cup file (championship and cups) to read
   // The places that went down from J1 and up from J2, where the program states them.
   int relegationPlaces = 0;
   int promotionPlaces = 0;
