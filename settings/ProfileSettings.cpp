@@ -124,7 +124,8 @@ bool CProfileSettings::WriteProfileInt(const std::string& section, const std::st
 
 bool CProfileSettings::WriteProfileStrings(const std::vector<ProfileValue>& values) {
   // A file that exists but cannot be read is never overwritten with a partial copy.
-  if (m_profilePath.empty() || !Refresh()) return false;
+  // Later writes of a batch leave the check to Flush, which makes it again anyway.
+  if (m_profilePath.empty() || (m_pending.empty() && !Refresh())) return false;
   for (const ProfileValue& entry : values) {
     m_pending.push_back(entry);
     m_dirty |= m_ini.Set(entry.section, entry.key, entry.value);

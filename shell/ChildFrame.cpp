@@ -22,12 +22,13 @@ void CChildFrame::SetWindowNumber(int number) {
   UpdateCaption();
 }
 
-void CChildFrame::CallViewSlot(const char* slot) const {
-  QWidget* view = GetView();
+bool HasSlot(const QObject* object, const char* slot) {
   const QByteArray signature = QByteArray(slot) + "()";
-  if (view && view->metaObject()->indexOfMethod(signature.constData()) >= 0) {
-    QMetaObject::invokeMethod(view, slot, Qt::DirectConnection);
-  }
+  return object && object->metaObject()->indexOfMethod(signature.constData()) >= 0;
+}
+
+void CChildFrame::CallViewSlot(const char* slot) const {
+  if (HasSlot(GetView(), slot)) QMetaObject::invokeMethod(GetView(), slot, Qt::DirectConnection);
 }
 
 void CChildFrame::UpdateCaption() {

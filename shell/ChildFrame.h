@@ -8,6 +8,10 @@
 
 class CKelvoraDoc;
 
+// Whether `object` has the slot `slot`(): a view takes part in a command or an update
+// by having the slot.
+bool HasSlot(const QObject* object, const char* slot);
+
 class CChildFrame : public QMdiSubWindow {
   Q_OBJECT
 
@@ -18,8 +22,7 @@ class CChildFrame : public QMdiSubWindow {
 
   CKelvoraDoc* GetDocument() const { return m_doc; }
   QWidget* GetView() const { return widget(); }
-  // Calls the view's slot `slot`() when it has one: a view takes part in a command or
-  // an update by having the slot.
+  // Calls the view's slot `slot`() when it has one.
   void CallViewSlot(const char* slot) const;
   // 0: caption without a number.
   void SetWindowNumber(int number);

@@ -4,11 +4,10 @@
 #include <QFileInfo>
 
 #include "charts/ChartTitles.h"
-#include "season/Seasons.h"
 #include "shell/ChildFrame.h"
-#include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
 #include "textdoc/TextDocument.h"
+#include "views/ViewTitles.h"
 
 namespace {
 CKelvoraDoc::RecentFileSink& RecentSink() {
@@ -75,11 +74,8 @@ QWidget* CKelvoraDoc::FirstView() const {
 // The titles of 2001, and those of every other season: the same with its year.
 bool CKelvoraDoc::IsDataViewTitle(const QString& path) {
   const std::string utf8Path = path.toStdString();
-  const int year = LeadingSeason(utf8Path);
-  for (const char* title : DataTitle::kAll) {
-    if (utf8Path == title || (year != 0 && utf8Path == SeasonText(title, year))) return true;
-  }
-  return ResolveChartTitle(utf8Path).metric != ChartMetric::kNone;
+  return ResolveViewTitle(utf8Path).kind != SeasonViewKind::kNone ||
+         ResolveChartTitle(utf8Path).metric != ChartMetric::kNone;
 }
 
 void CKelvoraDoc::SetRecentFileSink(RecentFileSink sink) { RecentSink() = std::move(sink); }

@@ -399,9 +399,8 @@ void CMainFrame::RunHelp(const char* keyword) {
 // made of several widgets passes its commands to its list); nullptr for none.
 QWidget* CMainFrame::CommandTarget(const char* slot) const {
   CChildFrame* child = ActiveChild();
-  const QByteArray signature = QByteArray(slot) + "()";
   for (QWidget* view = child ? child->GetView() : nullptr; view; view = view->focusProxy()) {
-    if (view->metaObject()->indexOfMethod(signature.constData()) >= 0) return view;
+    if (HasSlot(view, slot)) return view;
   }
   return nullptr;
 }
