@@ -8,8 +8,8 @@
 #include <QSvgGenerator>
 
 #include "charts/ChartWidget.h"
+#include "platform/FileIo.h"
 #include "platform/UiSeam.h"
-#include "textdoc/TextFileIo.h"
 
 namespace {
 

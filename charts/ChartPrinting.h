@@ -3,7 +3,7 @@
 // the page of the program's printer.
 #pragma once
 
-#include "textdoc/TextPrinting.h"
+#include "platform/Printing.h"
 
 class CChartWidget;
 

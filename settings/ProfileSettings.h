@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "settings/IniFile.h"
 
 class CProfileSettings {

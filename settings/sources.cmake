@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # settings/: the INI file, profile settings, window placement, child-window entries and recent files.
 list(APPEND KELVORA_CORE_SOURCES
-  settings/AtomicFile.cpp
   settings/ChildPos.cpp
   settings/FieldScan.cpp
   settings/IniFile.cpp

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "platform/Printing.h"
 #include "platform/UiSeam.h"
 #include "settings/ProfileSettings.h"
 #include "shell/ChildFrame.h"
@@ -20,7 +21,6 @@
 #include "shell/MainFrame.h"
 #include "textdoc/KelvoraView.h"
 #include "textdoc/TextDocument.h"
-#include "textdoc/TextPrinting.h"
 
 namespace {
 

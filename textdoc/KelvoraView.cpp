@@ -6,9 +6,9 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/Printing.h"
 #include "platform/UiFonts.h"
 #include "textdoc/TextBuffer.h"
-#include "textdoc/TextPrinting.h"
 
 namespace {
 

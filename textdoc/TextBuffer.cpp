@@ -6,8 +6,8 @@
 #include <QTextDocument>
 #include <vector>
 
+#include "platform/RawTextCodec.h"
 #include "textdoc/LineMatch.h"
-#include "textdoc/RawTextCodec.h"
 
 namespace {
 

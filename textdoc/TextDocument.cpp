@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include "platform/FileIo.h"
 #include "platform/Platform.h"
 #include "platform/UiSeam.h"
 #include "shell/KelvoraDoc.h"
 #include "textdoc/TextBuffer.h"
-#include "textdoc/TextFileIo.h"
 
 namespace {
 

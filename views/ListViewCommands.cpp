@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "platform/Printing.h"
 #include "shell/KelvoraDoc.h"
-#include "textdoc/TextPrinting.h"
 #include "views/ListFindBar.h"
 #include "views/ListViewEx.h"
 #include "views/TableExport.h"

@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "platform/FileIo.h"
 #include "platform/Platform.h"
+#include "platform/RawTextCodec.h"
 #include "platform/UiSeam.h"
-#include "textdoc/RawTextCodec.h"
-#include "textdoc/TextFileIo.h"
 #include "views/ListTable.h"
 
 namespace {

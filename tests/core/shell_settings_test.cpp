@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "settings/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "settings/FieldScan.h"
 #include "settings/IniFile.h"
 #include "settings/ProfileSettings.h"

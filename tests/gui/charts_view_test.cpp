@@ -13,6 +13,7 @@
 #include "charts/ChartFiles.h"
 #include "charts/ChartTitles.h"
 #include "charts/ChartView.h"
+#include "platform/Printing.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
 #include "shell/ChildFrame.h"
@@ -22,7 +23,6 @@
 #include "shell_fixture.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedUi.h"
-#include "textdoc/TextPrinting.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <random>
 
-#include "textdoc/RawTextCodec.h"
+#include "platform/RawTextCodec.h"
 #include "textdoc/TextBuffer.h"
 
 using namespace std::string_literals;

@@ -8,9 +8,9 @@
 #include <QUrl>
 #include <csignal>
 
+#include "platform/FileIo.h"
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
-#include "textdoc/TextFileIo.h"
 #include "textdoc_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "textdoc/RawTextCodec.h"
+#include "platform/RawTextCodec.h"
 
 #include "text/ShiftJis.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "textdoc/TextFileIo.h"
+#include "platform/FileIo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "textdoc/TextPrinting.h"
+#include "platform/Printing.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

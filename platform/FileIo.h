@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole-file reads and atomic writes for the text windows, with the reason of a
+// Whole-file reads and atomic writes (text windows, table and chart files), with the reason of a
 // failure in words for the user.
 #pragma once
 

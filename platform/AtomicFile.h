@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file on disk: read whole with a stamp that tells a later change, and
+// A file on disk (the settings file): read whole with a stamp that tells a later change, and
 // replaced atomically through a temporary file the program knows as its own.
 #pragma once
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing: one printer set-up for the whole program, shared by the print dialog,
 // direct printing, the preview and the printer set-up command of every window that
-// prints (the text windows here, the list views through a job of their own).
+// prints (the text windows, the list views and the charts through jobs of their own).
 #pragma once
 
 #include <functional>
