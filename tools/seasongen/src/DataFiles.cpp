@@ -5,10 +5,6 @@
 
 namespace {
 
-const char kCredit[] =
-    "// 出典: mokekuma-git/JLeague_Matches-Bar_Graph の試合記録 (CC BY 4.0)。\n"
-    "// tools/seasongen がその写し (tools/seasongen/facts) から生成する。直接編集しないこと。\n";
-
 std::string Line(const char* format, auto... values) {
   char buffer[512];
   std::snprintf(buffer, sizeof buffer, format, values...);
@@ -74,12 +70,18 @@ std::string CupRecordNotes(const CupSeasonFacts& season) {
 
 }  // namespace
 
+std::string RecordCredit() {
+  return "// 出典: mokekuma-git/JLeague_Matches-Bar_Graph の試合記録 (CC BY 4.0)。\n"
+         "// tools/seasongen がその写し (tools/seasongen/facts) "
+         "から生成する。直接編集しないこと。\n";
+}
+
 std::string TeamFileText(int year, const CompetitionFacts& comp) {
   std::string text =
       Line("// %d %s のクラブ (%zu)\n", year, comp.title.c_str(), comp.clubs.size()) +
       "// 書式: 番号;クラブ名;ホームスタジアム;\n" +
       Line("// クラブ名は対戦表の表記のまま。ホームスタジアムは%d年にそのクラブが\n", year) +
-      "// 最も多くホームゲームを行った競技場 (対戦表と同じ略称)。\n" + kCredit;
+      "// 最も多くホームゲームを行った競技場 (対戦表と同じ略称)。\n" + RecordCredit();
   int id = 0;
   for (const ClubFacts& club : comp.clubs) {
     text += Line("%d;%s;%s;\n", ++id, club.name.c_str(), club.homeGround.c_str());
@@ -96,7 +98,7 @@ std::string MatchFileText(int year, const CompetitionFacts& comp, const std::str
       "// [*] が節の始まり。次の行が節の見出し: リーグ;ステージ;節;totoの回;節の終了;\n"
       "// 続く行が試合: 月;日;曜日;時;分;ホーム;アウェイ;競技場;天候;入場者数;\n"
       "//   主審;副審1;副審2;ホーム得点;アウェイ得点;試合時間;totoの番号;\n" +
-      ScoreNote(year, comp) + sampleNote + kCredit;
+      ScoreNote(year, comp) + sampleNote + RecordCredit();
   for (const RoundFacts& round : comp.rounds) {
     text +=
         Line("\n[*]\n%d;%d;%d;%d;1;\n", comp.league, comp.stage, round.roundNo, round.totoRound);
@@ -124,7 +126,7 @@ std::string CupFileText(const CupSeasonFacts& season) {
                   : "// 得点は延長戦を含む最終スコア。チーム名は記録の表記のまま。\n";
   // The 2001 file keeps the header it was first shipped with.
   if (season.year != 2001) text += CupRecordNotes(season);
-  text += kCredit;
+  text += RecordCredit();
   for (const CupFacts& cup : season.cups) {
     text += Line("\n[*]\n%s;%zu;\n", cup.name.c_str(), cup.matches.size());
     for (const CupMatchFact& match : cup.matches) text += CupMatchLine(match);

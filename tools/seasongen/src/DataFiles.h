@@ -7,6 +7,9 @@
 #include "CupFacts.h"
 #include "SeasonFacts.h"
 
+// The comment lines that credit the match record and say the file is generated.
+std::string RecordCredit();
+
 // id;name;homeGround; per club.
 std::string TeamFileText(int year, const CompetitionFacts& comp);
 

@@ -12,9 +12,11 @@
 
 #include "CupFacts.h"
 #include "DataFiles.h"
+#include "Description.h"
 #include "HelpFiles.h"
 #include "OutputFile.h"
 #include "SeasonFacts.h"
+#include "SeasonFile.h"
 #include "SeasonHelp.h"
 #include "TotoSample.h"
 #include "season/Seasons.h"
@@ -62,11 +64,18 @@ void WriteLeagueFiles(const fs::path& dataDir, const SeasonFacts& season,
   }
 }
 
+void WriteDescription(const fs::path& dataDir, const SeasonFacts& season,
+                      const CupSeasonFacts& cups) {
+  WriteCp932File(dataDir / (std::to_string(season.year) + "Season.txt"),
+                 SeasonFileText(DescribeSeason(season, cups)));
+}
+
 void WriteSeason(const fs::path& dataDir, const SeasonFacts& season, const std::string& matchNote,
-                 const std::string& totoText, const std::string& cupText) {
+                 const std::string& totoText, const CupSeasonFacts& cups) {
   WriteLeagueFiles(dataDir, season, matchNote);
   WriteCp932File(dataDir / "2001Toto.txt", totoText);
-  WriteCp932File(dataDir / "2001Cup.txt", cupText);
+  WriteCp932File(dataDir / "2001Cup.txt", CupFileText(cups));
+  WriteDescription(dataDir, season, cups);
 }
 
 }  // namespace
@@ -80,7 +89,7 @@ int main(int argc, char** argv) {
     const fs::path input = argv[1];
     const fs::path output = argv[2];
     SeasonFacts season = LoadSeasonFacts(input, 2001);
-    const std::string cups = CupFileText(LoadCupFacts(YearRecord(input, 2001), 2001));
+    const CupSeasonFacts cups = LoadCupFacts(YearRecord(input, 2001), 2001);
     WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
     std::vector<SeasonFacts> others;
@@ -88,9 +97,10 @@ int main(int argc, char** argv) {
       if (other.year == 2001) continue;
       others.push_back(LoadSeasonFacts(input, other.year));
       WriteLeagueFiles(output / "Data", others.back(), "");
-      const std::string cupFile = std::to_string(other.year) + "Cup.txt";
-      WriteCp932File(output / "Data" / cupFile,
-                     CupFileText(LoadCupFacts(YearRecord(input, other.year), other.year)));
+      const CupSeasonFacts otherCups = LoadCupFacts(YearRecord(input, other.year), other.year);
+      WriteCp932File(output / "Data" / (std::to_string(other.year) + "Cup.txt"),
+                     CupFileText(otherCups));
+      WriteDescription(output / "Data", others.back(), otherCups);
     }
     const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season);
     WriteHelpFiles(input, output / "TxtData", seasonHelp);

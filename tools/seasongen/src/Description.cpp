@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Description.h"
+
+#include <algorithm>
+
+namespace {
+
+// The zones the program states: only 2001's relegation and promotion for now.
+std::vector<PlaceZone> ZonesOf(int year) {
+  if (year != 2001) return {};
+  return {{"J1", "relegated", 15, 16}, {"J2", "promoted", 1, 2}};
+}
+
+CompetitionRules RulesOf(const CompetitionFacts& comp) {
+  CompetitionRules rules;
+  rules.code = comp.fileKey;
+  rules.display = comp.stage == 1 ? "J11st" : comp.stage == 2 ? "J12nd" : comp.fileKey;
+  rules.league = "J" + std::to_string(comp.league);
+  rules.clubs = static_cast<int>(comp.clubs.size());
+  rules.rounds = static_cast<int>(comp.rounds.size());
+  rules.matchesPerRound = comp.matchesPerRound;
+  rules.rests = rules.clubs > 2 * comp.matchesPerRound;
+  rules.extraTime = comp.extraTime;
+  // A win in a V-goal extra time earned 2 where there was one.
+  if (comp.extraTime) rules.points[1] = 2;
+  if (comp.stage != 0) rules.yearTable = "J1";
+  return rules;
+}
+
+}  // namespace
+
+SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts& cups) {
+  SeasonDescription description;
+  description.label = description.stem = std::to_string(season.year);
+  description.toto = season.year == 2001;
+  int first = 99999999;
+  int last = 0;
+  auto take = [&](int month, int day) {
+    const int date = season.year * 10000 + month * 100 + day;
+    first = std::min(first, date);
+    last = std::max(last, date);
+  };
+  for (const CompetitionFacts& comp : season.competitions) {
+    description.competitions.push_back(RulesOf(comp));
+    for (const RoundFacts& round : comp.rounds) {
+      for (const MatchFact& match : round.matches) take(match.month, match.day);
+    }
+  }
+  for (const CupFacts& cup : cups.cups) {
+    for (const CupMatchFact& match : cup.matches) take(match.month, match.day);
+  }
+  description.firstDay = first;
+  description.lastDay = last;
+  description.zones = ZonesOf(season.year);
+  return description;
+}
