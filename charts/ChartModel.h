@@ -59,14 +59,42 @@ struct ChartBarGroup {
   std::vector<ChartBar> bars;  // top to bottom
 };
 
+enum class BoxPattern { kSolid, kHatched, kDotted, kOpen };
+
+// One box of a stacked column, from `from` to `to` on the value axis.
+struct ChartBox {
+  double from = 0, to = 0;
+  ChartColour fill;
+  BoxPattern pattern = BoxPattern::kSolid;
+  std::string hover;  // lines separated by "\n"
+  int key = -1;       // the entry of the chart's keys it belongs to
+};
+
+// A column of boxes at x = its place (1 up), bottom to top.
+struct ChartColumn {
+  std::string label;  // the club
+  std::vector<ChartBox> boxes;
+};
+
+// A key entry of a column chart: a box's look and what it stands for.
+struct ChartKey {
+  ChartColour fill;
+  BoxPattern pattern = BoxPattern::kSolid;
+  std::string label;
+};
+
 struct ChartModel {
   std::string title;
   ChartAxis xAxis, yAxis;
   std::vector<ChartMarker> markers;
   std::vector<ChartBand> bands;
-  std::vector<ChartSeries> series;    // line charts, in legend order
-  std::vector<ChartBarGroup> groups;  // bar charts, side by side
-  std::string emptyText;              // shown when nothing is drawn
+  std::vector<ChartSeries> series;     // line charts, in legend order
+  std::vector<ChartBarGroup> groups;   // bar charts, side by side
+  std::vector<ChartColumn> columns;    // column charts, left to right
+  std::vector<ChartBand> columnBands;  // column charts: the columns from .. to shaded
+  std::vector<ChartKey> keys;          // column charts: what each kind of box means
+  std::string emptyText;               // shown when nothing is drawn
 
   bool IsBarChart() const { return !groups.empty(); }
+  bool IsColumnChart() const { return !columns.empty(); }
 };

@@ -9,6 +9,7 @@ list(APPEND KELVORA_CORE_SOURCES
   charts/CrowdChart.cpp
   charts/LineCharts.cpp
   charts/SeasonCharts.cpp
+  charts/StackChart.cpp
 )
 list(APPEND KELVORA_UI_SOURCES
   charts/ChartFiles.cpp

@@ -4,11 +4,10 @@
 #include <algorithm>
 
 #include "season/Championship.h"
+#include "season/PlaceCertainty.h"
 #include "season/Standings.h"
 
 namespace {
-
-constexpr int kMostPointsPerMatch = 3;
 
 bool IsClub(int32_t id, int clubs) { return id >= 1 && id <= clubs; }
 
@@ -35,10 +34,15 @@ void AddStage(const CSeasonData& store, int comp, int lastRoundNo, std::vector<A
   }
 }
 
-// Ranks the rows and returns their row numbers best-first.
-std::vector<int> Rank(std::vector<AnnualRow>& rows) {
+std::vector<StandingRow> Totals(const std::vector<AnnualRow>& rows) {
   std::vector<StandingRow> totals;
   for (const AnnualRow& row : rows) totals.push_back(row.total);
+  return totals;
+}
+
+// Ranks the rows and returns their row numbers best-first.
+std::vector<int> Rank(std::vector<AnnualRow>& rows) {
+  std::vector<StandingRow> totals = Totals(rows);
   std::vector<int> order;
   RankRows(totals, order);
   for (std::size_t k = 0; k < rows.size(); ++k) rows[k].total.rank = totals[k].rank;
@@ -74,37 +78,12 @@ std::vector<int> RemainingMatches(const CSeasonData& store, int comp, int clubs)
   return remaining;
 }
 
-int64_t MostPoints(const StandingRow& row, int remaining) {
-  return int64_t{row.points} + int64_t{kMostPointsPerMatch} * remaining;
-}
-
-// The stage's leader, once no other club can reach its points or the stage is over
-// with it alone on top; -1 while undecided.
+// The stage's leader, once it is certain of first place; -1 while undecided.
 int DecidedStageWinner(const StageTable& stage, const std::vector<int>& remaining) {
   if (!stage.started) return -1;
+  const std::vector<StandingRow> totals = Totals(stage.rows);
   const int leader = stage.bestFirst.front();
-  const bool over = std::all_of(remaining.begin(), remaining.end(), [](int n) { return n == 0; });
-  for (std::size_t pos = 1; pos < stage.bestFirst.size(); ++pos) {
-    const AnnualRow& other = stage.rows[stage.bestFirst[pos]];
-    if (over ? other.total.rank == 1
-             : MostPoints(other.total, remaining[stage.bestFirst[pos]]) >=
-                   stage.rows[leader].total.points) {
-      return -1;
-    }
-  }
-  return leader;
-}
-
-// Whether club `k` is down: at the season's end by its place, before it when as many
-// clubs as stay up have more points than it can still reach.
-bool IsRelegated(const std::vector<AnnualRow>& rows, int k, const std::vector<int>& remaining,
-                 bool over, int places) {
-  const int clubs = static_cast<int>(rows.size());
-  if (over) return rows[k].total.rank > clubs - places;
-  const int64_t reach = MostPoints(rows[k].total, remaining[k]);
-  const auto above = std::count_if(rows.begin(), rows.end(),
-                                   [&](const AnnualRow& row) { return row.total.points > reach; });
-  return above >= clubs - places;
+  return PlaceRace{totals, remaining}.CertainWithin(leader, 1, 1) ? leader : -1;
 }
 
 // The year table through `yearRound` in team-file order, with its order best-first.
@@ -155,17 +134,18 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   const std::vector<int> secondLeft = RemainingMatches(store, kJ1Second, clubs);
   std::vector<int> left(clubs);
   for (int k = 0; k < clubs; ++k) left[k] = firstLeft[k] + secondLeft[k];
-  const bool over = std::all_of(left.begin(), left.end(), [](int n) { return n == 0; });
   const int firstWinner = DecidedStageWinner(RankedStage(store, kJ1First, rounds), firstLeft);
   const int secondWinner = DecidedStageWinner(RankedStage(store, kJ1Second, rounds), secondLeft);
   const int places = RelegationPlaces(store.GetYear());
   const std::optional<std::string> champion = ChampionshipWinner(store);
+  const std::vector<StandingRow> totals = Totals(year.rows);
+  const PlaceRace race{totals, left};
   for (int k = 0; k < clubs; ++k) {
     unsigned& marks = year.rows[k].marks;
     if (k == firstWinner) marks |= kFirstStageWinner;
     if (k == secondWinner) marks |= kSecondStageWinner;
     if (champion == year.rows[k].total.name) marks |= kChampion;
-    if (places > 0 && IsRelegated(year.rows, k, left, over, places)) marks |= kRelegated;
+    if (places > 0 && race.CertainWithin(k, clubs - places + 1, clubs)) marks |= kRelegated;
   }
   return BestFirst(year);
 }

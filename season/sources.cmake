@@ -2,6 +2,11 @@
 # season/: the season store, its loaders, standings, toto figures and season records (core only).
 list(APPEND KELVORA_CORE_SOURCES
   season/AnnualTable.cpp
+  season/FormTable.cpp
+  season/HomeAwayTables.cpp
+  season/PlaceCertainty.cpp
+  season/PlaceZones.cpp
+  season/PointsRace.cpp
   season/AsOfDate.cpp
   season/ByteSource.cpp
   season/Championship.cpp
@@ -19,6 +24,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/SeasonLibrary.cpp
   season/Seasons.cpp
   season/Standings.cpp
+  season/TableScope.cpp
   season/TeamFile.cpp
   season/TotoFile.cpp
 )

@@ -286,4 +286,41 @@ TEST_F(ExportTest, TheRecordCommandsPrintTheRecordViews) {
   EXPECT_NE(RunExport("--base " + base.Path() + " cups").out.find("0-0(PK1-3)"), std::string::npos);
 }
 
+TEST_F(ExportTest, FanCommandsPrintTheirTablesAsOfTheDate) {
+  fixture::WriteTwoStageSeason(base);
+  const std::string run = "--base " + base.Path() + " ";
+  const ExportRun race = RunExport(run + "race j1-1st");
+  EXPECT_EQ(race.status, 0) << race.err;
+  EXPECT_EQ(race.out,
+            "rank\tname\tpoints\tmaxPoints\tclinched\tclinchedRound\n"
+            "1\t鹿島\t7\t7\tchampion\t2\n2\t磐田\t5\t5\t\t\n3\t横浜\t2\t2\t\t\n"
+            "4\t浦和\t1\t1\t\t\n");
+  const ExportRun early = RunExport(run + "--today 2001-03-10 race j1-1st");
+  EXPECT_NE(early.out.find("1\t鹿島\t3\t9\t\t\n"), std::string::npos) << early.out;
+  const ExportRun form = RunExport(run + "form j1-year");
+  EXPECT_EQ(form.out.substr(0, form.out.find('\n') + 1),
+            std::string(kHeader).insert(sizeof kHeader - 2, "\tresults"));
+  EXPECT_NE(form.out.find("\t鹿島\t5\t2\t2\t1\t8\t7\t5\t2\t○△●△○\n"), std::string::npos)
+      << form.out;
+  EXPECT_NE(RunExport(run + "form j1-2nd 3").out.find("1\t浦和\t3\t2\t0\t1\t6\t"),
+            std::string::npos);
+  const ExportRun home = RunExport(run + "home j1-year");
+  EXPECT_EQ(home.out.substr(0, home.out.find('\n') + 1), kHeader);
+  EXPECT_NE(home.out.find("1\t鹿島\t4\t3\t1\t0\t10\t8\t2\t6\n"), std::string::npos) << home.out;
+  EXPECT_NE(RunExport(run + "away j1-year").out.find("\t鹿島\t2\t0\t1\t1\t1\t1\t4\t-3\n"),
+            std::string::npos);
+  const ExportRun stack = RunExport(run + "chart stack j1-1st");
+  EXPECT_EQ(stack.status, 0) << stack.err;
+  EXPECT_NE(stack.out.find("place\tname\twins\tdraws\tlosses\tpoints\tmaxPoints\n"
+                           "1\t鹿島\t2\t1\t0\t7\t7\n2\t磐田\t2\t0\t1\t5\t5\n"),
+            std::string::npos)
+      << stack.out;
+  for (const char* wrong :
+       {"form j2 2", "form j2 11", "form j2 x", "race j3", "home", "chart stack"}) {
+    const ExportRun bad = RunExport(run + wrong);
+    EXPECT_EQ(bad.status, 2) << wrong;
+    EXPECT_NE(bad.err.find("usage:"), std::string::npos) << wrong;
+  }
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// chart positions|points COMP and chart attendance: the series the chart windows draw.
+// chart positions|points|stack COMP and chart attendance: the series the chart windows draw.
 #include <string>
 
 #include "charts/ChartTitles.h"
@@ -7,6 +7,7 @@
 #include "charts/SeasonCharts.h"
 #include "season/Seasons.h"
 #include "tools/export/ExportCommand.h"
+#include "tools/export/StackCommand.h"
 #include "tools/export/Tsv.h"
 
 namespace {
@@ -67,13 +68,15 @@ const CSeasonData* StoreFor(CommandContext& ctx, const ChartRequest& request) {
 
 int RunChart(CommandContext& ctx) {
   const std::string& what = ctx.args[0];
+  if (what == "stack" && ctx.args.size() == 2) return RunStackChart(ctx);
   const ChartMetric metric = what == "positions"    ? ChartMetric::kPositions
                              : what == "points"     ? ChartMetric::kPoints
                              : what == "attendance" ? ChartMetric::kAttendance
                                                     : ChartMetric::kNone;
   const bool needsComp = metric == ChartMetric::kPositions || metric == ChartMetric::kPoints;
   if (metric == ChartMetric::kNone || needsComp != (ctx.args.size() == 2)) {
-    ctx.err << "expected chart positions COMP, chart points COMP or chart attendance\n";
+    ctx.err << "expected chart positions COMP, chart points COMP, chart stack COMP or chart "
+               "attendance\n";
     return kExitUsage;
   }
   const ChartTitleEntry* entry = FindChart(metric, needsComp ? ctx.args[1] : "j1-1st");
@@ -93,6 +96,6 @@ int RunChart(CommandContext& ctx) {
 }
 
 const bool kRegistered =
-    RegisterExportCommand({"chart", "positions|points COMP | attendance", 1, 2, RunChart});
+    RegisterExportCommand({"chart", "positions|points|stack COMP | attendance", 1, 2, RunChart});
 
 }  // namespace

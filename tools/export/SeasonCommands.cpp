@@ -6,6 +6,7 @@
 #include "season/AnnualTable.h"
 #include "season/SeasonData.h"
 #include "tools/export/ExportCommand.h"
+#include "tools/export/StandingColumns.h"
 #include "tools/export/Tsv.h"
 #include "views/RecordText.h"
 
@@ -81,26 +82,6 @@ std::optional<int> ParseRound(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), round);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return round;
-}
-
-const std::vector<std::string_view> kStandingColumns = {
-    "rank",   "name",   "played",   "wins",         "draws",
-    "losses", "points", "goalsFor", "goalsAgainst", "goalDifference"};
-
-// The columns every table prints: rank, name, played ... goal difference.
-TsvRow StandingCells(const StandingRow& r) {
-  TsvRow row;
-  row.Number(r.rank)
-      .Text(r.name)
-      .Number(r.played)
-      .Number(int64_t{r.homeWins} + r.awayWins)
-      .Number(int64_t{r.homeDraws} + r.awayDraws)
-      .Number(int64_t{r.homeLosses} + r.awayLosses)
-      .Number(r.points)
-      .Number(r.goalsFor)
-      .Number(r.goalsAgainst)
-      .Number(int64_t{r.goalsFor} - r.goalsAgainst);
-  return row;
 }
 
 // The round asked for after COMP (1 up), nullopt when none was given; false after

@@ -61,8 +61,8 @@ void PrintUsage(std::ostream& out) {
     out << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
         << "\n";
   }
-  out << "COMP is j1-1st, j1-2nd or j2 (standings and chart also take j1-year: both J1 "
-         "stages)\n"
+  out << "COMP is j1-1st, j1-2nd or j2 (standings, chart, home, away, form and race also take "
+         "j1-year: both J1 stages)\n"
       << "YEAR is one of" << SeasonList() << " (default " << kDefaultSeason << ")\n";
 }
 
