@@ -111,6 +111,8 @@ TEST_F(ExportTest, WrongArgumentsPrintTheUsageAndExitWith2) {
                          "nothing",
                          "--today 2001-13-01 teams j2",
                          "--today yesterday teams j2",
+                         "--today 2001-02-30 teams j2",
+                         "--today 2001-04-31 teams j2",
                          "--base",
                          "--colour teams j2"};
   for (const char* args : cases) {
@@ -148,6 +150,34 @@ TEST_F(ExportTest, AnUnreadableFileIsReportedAndFailsOnlyTheCommandsThatNeedIt) 
     EXPECT_EQ(run.out.empty(), c.status != 0) << c.args;
     EXPECT_EQ(run.err, reported) << c.args;
   }
+}
+
+// Competition codes in any case; clubs as the find bar folds them; only calendar dates.
+TEST_F(ExportTest, NamesAreMatchedAsTheProgramMatchesThem) {
+  const std::string shipped = std::string("--base ") + KELVORA_SOURCE_DIR + " ";
+  const struct {
+    const char* typed;
+    const char* exact;
+  } cases[] = {
+      {"standings J1-1ST", "standings j1-1st"},
+      {"standings J1-Year", "standings j1-year"},
+      {"chart points J2", "chart points j2"},
+      {"grid J1-2nd", "grid j1-2nd"},
+      {"club F東京", "club Ｆ東京"},
+      {"club f東京", "club Ｆ東京"},
+      {"club ｃ大阪", "club Ｃ大阪"},
+  };
+  for (const auto& c : cases) {
+    const ExportRun typed = RunExport(shipped + c.typed);
+    EXPECT_EQ(typed.status, 0) << c.typed << typed.err;
+    EXPECT_GT(std::count(typed.out.begin(), typed.out.end(), '\n'), 10) << c.typed;
+    EXPECT_EQ(typed.out, RunExport(shipped + c.exact).out) << c.typed;
+  }
+  const ExportRun leap = RunExport("--base " + base.Path() + " --today 2000-02-29 teams j2");
+  EXPECT_EQ(leap.status, 0) << leap.err;
+  const ExportRun impossible = RunExport("--base " + base.Path() + " --today 2001-02-29 teams j2");
+  EXPECT_EQ(impossible.status, 2);
+  EXPECT_NE(impossible.err.find("\"2001-02-29\" is no date"), std::string::npos) << impossible.err;
 }
 
 TEST_F(ExportTest, HelpPrintsTheUsageAndSucceeds) {

@@ -6,6 +6,7 @@
 #include "charts/CrowdChart.h"
 #include "charts/SeasonCharts.h"
 #include "season/Seasons.h"
+#include "text/ShiftJis.h"
 #include "tools/export/ExportCommand.h"
 #include "tools/export/StackCommand.h"
 #include "tools/export/Tsv.h"
@@ -16,7 +17,9 @@ namespace {
 const ChartTitleEntry* FindChart(ChartMetric metric, const std::string& comp) {
   const std::string_view names[] = {"j1-1st", "j1-2nd", "j2", "j1-year"};
   for (const ChartTitleEntry& entry : kChartTitles) {
-    if (entry.request.metric == metric && names[entry.request.scope] == comp) return &entry;
+    if (entry.request.metric == metric &&
+        sjis::CompareNoCase(names[entry.request.scope], comp) == 0)
+      return &entry;
   }
   return nullptr;
 }

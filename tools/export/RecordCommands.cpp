@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // cups, grid, club and attendance: the season-record views' tables, as the windows
 // show them.
+#include <optional>
+
+#include "text/ShiftJis.h"
 #include "tools/export/ExportCommand.h"
 #include "tools/export/Tsv.h"
 #include "views/RecordText.h"
@@ -27,17 +30,30 @@ int RunGrid(CommandContext& ctx) {
   return kExitOk;
 }
 
+// The club of the store named `name` (Shift-JIS), or else the one its find-bar folding
+// names ("F東京" for Ｆ東京).
+std::optional<std::string> FindClub(const CSeasonData& store, const std::string& name) {
+  const std::vector<ClubChoice> clubs = ClubChoices(store);
+  for (const ClubChoice& club : clubs) {
+    if (club.name == name) return club.name;
+  }
+  const std::string folded = sjis::FoldForFind(name);
+  for (const ClubChoice& club : clubs) {
+    if (sjis::FoldForFind(club.name) == folded) return club.name;
+  }
+  return std::nullopt;
+}
+
 int RunClub(CommandContext& ctx) {
   const CSeasonData* store = ctx.LeagueStore();
   if (!store) return kExitUnreadable;
-  const std::string name = Sjis(ctx.args[0]);
-  for (const ClubChoice& club : ClubChoices(*store)) {
-    if (club.name != name) continue;
-    WriteTableTsv(ctx.out, *MakeClubSeasonTable(store, name));
-    return kExitOk;
+  const std::optional<std::string> club = FindClub(*store, Sjis(ctx.args[0]));
+  if (!club) {
+    ctx.err << "no club is named \"" << ctx.args[0] << "\"\n";
+    return kExitUsage;
   }
-  ctx.err << "no club is named \"" << ctx.args[0] << "\"\n";
-  return kExitUsage;
+  WriteTableTsv(ctx.out, *MakeClubSeasonTable(store, *club));
+  return kExitOk;
 }
 
 int RunAttendance(CommandContext& ctx) {

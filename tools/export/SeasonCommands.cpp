@@ -5,6 +5,7 @@
 
 #include "season/AnnualTable.h"
 #include "season/SeasonData.h"
+#include "text/ShiftJis.h"
 #include "tools/export/ExportCommand.h"
 #include "tools/export/StandingColumns.h"
 #include "tools/export/Tsv.h"
@@ -125,7 +126,7 @@ int RunYearStandings(CommandContext& ctx) {
 }
 
 int RunStandings(CommandContext& ctx) {
-  if (ctx.args[0] == "j1-year") return RunYearStandings(ctx);
+  if (sjis::CompareNoCase(ctx.args[0], "j1-year") == 0) return RunYearStandings(ctx);
   const std::optional<int> comp = CompetitionArg(ctx);
   if (!comp) return kExitUsage;
   std::optional<int> asked;

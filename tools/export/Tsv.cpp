@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/export/Tsv.h"
 
+#include "text/ShiftJis.h"
 #include "text/Utf8.h"
 #include "views/ListTable.h"
 
@@ -42,7 +43,7 @@ void WriteTableTsv(std::ostream& out, const CListTable& table) {
 std::optional<int> ParseCompetition(std::string_view name) {
   const std::string_view names[] = {"j1-1st", "j1-2nd", "j2"};
   for (int comp = 0; comp < 3; ++comp) {
-    if (name == names[comp]) return comp;
+    if (sjis::CompareNoCase(name, names[comp]) == 0) return comp;
   }
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Platform.h"
+#include "season/AsOfDate.h"
 #include "season/SeasonLibrary.h"
 #include "settings/ProfileSettings.h"
 #include "tools/export/ExportCommand.h"
@@ -35,7 +36,7 @@ std::optional<LocalDate> ParseDate(const std::string& text) {
   char tail = 0;
   if (text.size() != 10 ||
       std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &tail) != 3 ||
-      date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
+      date.day < 1 || date.day > DaysInMonth(date.year, date.month)) {
     return std::nullopt;
   }
   return date;
@@ -112,7 +113,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (option == "--base") options.base = argv[i + 1];
     if (option == "--today" && !(options.today = ParseDate(argv[i + 1]))) {
-      error = "--today takes a date YYYY-MM-DD";
+      error = "--today \"" + std::string(argv[i + 1]) + "\" is no date YYYY-MM-DD";
       return std::nullopt;
     }
     if (option == "--season") {
