@@ -2,6 +2,7 @@
 #include "shell/ChildFrame.h"
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMetaObject>
 
 #include "shell/KelvoraDoc.h"
@@ -10,6 +11,7 @@ CChildFrame::CChildFrame(CKelvoraDoc* doc, const QIcon& icon) : m_doc(doc) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName("childFrame");
   setWindowIcon(icon);
+  AddDesktopCloseKey();
   connect(doc, &CKelvoraDoc::titleChanged, this, &CChildFrame::UpdateCaption);
   doc->AddFrame(this);
   UpdateCaption();
@@ -20,6 +22,18 @@ CChildFrame::~CChildFrame() { m_doc->RemoveFrame(this); }
 void CChildFrame::SetWindowNumber(int number) {
   m_windowNumber = number;
   UpdateCaption();
+}
+
+// The window menu's Close takes the platform's keys (Ctrl+W on most desktops); Ctrl+F4,
+// the habit of the desktops with MDI windows, closes the window too.
+void CChildFrame::AddDesktopCloseKey() {
+  const QList<QKeySequence> platformKeys = QKeySequence::keyBindings(QKeySequence::Close);
+  const QKeySequence desktopKey(Qt::CTRL | Qt::Key_F4);
+  for (QAction* item : systemMenu() ? systemMenu()->actions() : QList<QAction*>()) {
+    if (platformKeys.isEmpty() || item->shortcuts() != platformKeys) continue;
+    if (!platformKeys.contains(desktopKey)) item->setShortcuts(platformKeys + QList{desktopKey});
+    return;
+  }
 }
 
 bool HasSlot(const QObject* object, const char* slot) {

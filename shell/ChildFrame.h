@@ -31,6 +31,7 @@ class CChildFrame : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void AddDesktopCloseKey();
   void UpdateCaption();
 
   CKelvoraDoc* m_doc;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menus, the toolbar and the keys that are not data views.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTest>
 #include <QToolBar>
 #include <memory>
 
@@ -302,6 +304,24 @@ TEST_F(ShellCommands, CloseIsGreyedWithoutAChildWindow) {
   Idle();
   EXPECT_TRUE(Children().isEmpty());
   EXPECT_FALSE(close->isEnabled());
+}
+
+// Ctrl+F4 as on the desktop, besides the platform's key of the window menu's Close
+// (Ctrl+W): each closes the active child window only, not the other windows of its
+// document.
+TEST_F(ShellCommands, CtrlF4AndCtrlWCloseTheActiveChildWindow) {
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Frame()));
+  Trigger(Cmd::kJ2Standings);
+  for (const QKeySequence& keys : {QKeySequence("Ctrl+F4"), QKeySequence("Ctrl+W")}) {
+    Trigger(Cmd::kWindowNew);
+    ASSERT_EQ(Children().size(), 2);
+    QMdiSubWindow* active = Frame()->MdiArea()->activeSubWindow();
+    ASSERT_TRUE(active->systemMenu());
+    QTest::keySequence(QApplication::focusWidget(), keys);
+    Idle();
+    EXPECT_EQ(Children().size(), 1) << keys.toString().toStdString();
+    EXPECT_FALSE(Children().contains(active)) << keys.toString().toStdString();
+  }
 }
 
 }  // namespace
