@@ -137,7 +137,11 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   const int firstWinner = DecidedStageWinner(RankedStage(store, kJ1First, rounds), firstLeft);
   const int secondWinner = DecidedStageWinner(RankedStage(store, kJ1Second, rounds), secondLeft);
   const int places = RelegationPlaces(store.GetYear());
-  const std::optional<std::string> champion = ChampionshipWinner(store);
+  std::optional<std::string> champion = ChampionshipWinner(store);
+  // The winner of both stages was the champion without a championship (2002, 2003).
+  if (!HasChampionship(store) && firstWinner >= 0 && firstWinner == secondWinner) {
+    champion = year.rows[firstWinner].total.name;
+  }
   const std::vector<StandingRow> totals = Totals(year.rows);
   const PlaceRace race{totals, left};
   for (int k = 0; k < clubs; ++k) {

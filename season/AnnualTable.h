@@ -15,7 +15,7 @@
 enum AnnualMark : unsigned {
   kFirstStageWinner = 1u << 0,   // 1st優勝
   kSecondStageWinner = 1u << 1,  // 2nd優勝
-  kChampion = 1u << 2,           // 年間王者: the championship's winner
+  kChampion = 1u << 2,           // 年間王者: the championship's winner, or both stages
   kRelegated = 1u << 3,          // J2降格
 };
 
@@ -42,6 +42,7 @@ std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store);
 
 // The year table as of the counting date, with the marks decided by then: a stage
 // winner once no other club can reach its points (or the stage is over with one
-// club on top), the champion once the championship's last leg is played, and the
+// club on top), the champion once the championship's last leg is played (without a
+// championship, once one club is the decided winner of both stages), and the
 // relegation places once as many clubs as stay up are out of a club's reach.
 std::vector<AnnualRow> AnnualStandings(const CSeasonData& store);

@@ -52,3 +52,10 @@ std::optional<std::string> ChampionshipWinner(const CSeasonData& store) {
   }
   return TieWinner(legs);
 }
+
+bool HasChampionship(const CSeasonData& store) {
+  for (int k = 0; k < store.GetCupMatchCount(); ++k) {
+    if (store.GetCupMatch(k).competition == kChampionshipName) return true;
+  }
+  return false;
+}

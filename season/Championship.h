@@ -16,3 +16,7 @@ inline constexpr const char kChampionshipName[] =
 // its legs, else the last leg's shoot-out, else away goals over two legs. Nothing while
 // undecided, without matches, or when the record decides none of these.
 std::optional<std::string> ChampionshipWinner(const CSeasonData& store);
+
+// Whether the cup file holds a championship block with a match: none was played when
+// one club won both stages.
+bool HasChampionship(const CSeasonData& store);

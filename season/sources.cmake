@@ -13,6 +13,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/ClubResult.cpp
   season/Crowds.cpp
   season/CupFile.cpp
+  season/ExtraTime.cpp
   season/Fields.cpp
   season/LineReader.cpp
   season/MatchFile.cpp

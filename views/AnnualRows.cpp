@@ -24,20 +24,69 @@ enum Column {
   kMarks
 };
 
-const std::vector<ListColumn>& AnnualColumns() {
-  static const std::vector<ListColumn> columns = {
-      {"順位", 5},     {"チーム名", 8}, {"試合数", 6},  {"勝数", 5},   {"うちV勝", 7},
-      {"引分数", 6},   {"負数", 5},     {"勝点", 5},    {"総得点", 6}, {"総失点", 6},
-      {"得失点差", 8}, {"1st順位", 7},  {"2nd順位", 7}, {"記録", 22}};
+const ListColumn kColumns[] = {{"順位", 5},    {"チーム名", 8}, {"試合数", 6},   {"勝数", 5},
+                               {"うちV勝", 7}, {"引分数", 6},   {"負数", 5},     {"勝点", 5},
+                               {"総得点", 6},  {"総失点", 6},   {"得失点差", 8}, {"1st順位", 7},
+                               {"2nd順位", 7}, {"記録", 22}};
+
+// The columns shown, as Column values: うちV勝 only in a season with extra time.
+std::vector<int> ShownColumns(bool extraTime) {
+  std::vector<int> shown;
+  for (int c = kRank; c <= kMarks; ++c) {
+    if (c != kVWins || extraTime) shown.push_back(c);
+  }
+  return shown;
+}
+
+std::vector<ListColumn> ColumnsOf(const std::vector<int>& shown) {
+  std::vector<ListColumn> columns;
+  for (int c : shown) columns.push_back(kColumns[c]);
   return columns;
 }
 
 std::string Number(long long value) { return PaddedNumber(value, 3); }
 
+std::string CellOf(const AnnualRow& a, Column column) {
+  const StandingRow& t = a.total;
+  switch (column) {
+    case kRank:
+      return Number(t.rank);
+    case kName:
+      return t.name;
+    case kPlayed:
+      return Number(t.played);
+    case kWins:
+      return Number(t.homeWins + t.awayWins);
+    case kVWins:
+      return Number(a.vWins);
+    case kDraws:
+      return Number(t.homeDraws + t.awayDraws);
+    case kLosses:
+      return Number(t.homeLosses + t.awayLosses);
+    case kPoints:
+      return Number(t.points);
+    case kFor:
+      return Number(t.goalsFor);
+    case kAgainst:
+      return Number(t.goalsAgainst);
+    case kDifference:
+      return Number(int64_t{t.goalsFor} - t.goalsAgainst);
+    case kFirstRank:
+      return a.firstRank ? Number(a.firstRank) : " ";
+    case kSecondRank:
+      return a.secondRank ? Number(a.secondRank) : " ";
+    case kMarks:
+      break;
+  }
+  return AnnualMarkText(a.marks);
+}
+
 }  // namespace
 
-CAnnualTable::CAnnualTable(std::vector<AnnualRow> rows)
-    : CListTable(AnnualColumns()), m_rows(std::move(rows)) {
+CAnnualTable::CAnnualTable(std::vector<AnnualRow> rows, bool extraTime)
+    : CListTable(ColumnsOf(ShownColumns(extraTime))),
+      m_rows(std::move(rows)),
+      m_shown(ShownColumns(extraTime)) {
   m_order = IdentityOrder(static_cast<int>(m_rows.size()));
   ResetRows(static_cast<int>(m_rows.size()));
   FillRows();
@@ -45,29 +94,18 @@ CAnnualTable::CAnnualTable(std::vector<AnnualRow> rows)
 
 void CAnnualTable::FillRows() {
   for (int i = 0; i < RowCount(); ++i) {
-    const AnnualRow& a = m_rows[m_order[i]];
-    const StandingRow& t = a.total;
-    SetCell(i, kRank, Number(t.rank));
-    SetCell(i, kName, t.name);
-    SetCell(i, kPlayed, Number(t.played));
-    SetCell(i, kWins, Number(t.homeWins + t.awayWins));
-    SetCell(i, kVWins, Number(a.vWins));
-    SetCell(i, kDraws, Number(t.homeDraws + t.awayDraws));
-    SetCell(i, kLosses, Number(t.homeLosses + t.awayLosses));
-    SetCell(i, kPoints, Number(t.points));
-    SetCell(i, kFor, Number(t.goalsFor));
-    SetCell(i, kAgainst, Number(t.goalsAgainst));
-    SetCell(i, kDifference, Number(int64_t{t.goalsFor} - t.goalsAgainst));
-    SetCell(i, kFirstRank, a.firstRank ? Number(a.firstRank) : " ");
-    SetCell(i, kSecondRank, a.secondRank ? Number(a.secondRank) : " ");
-    SetCell(i, kMarks, AnnualMarkText(a.marks));
+    for (std::size_t c = 0; c < m_shown.size(); ++c) {
+      SetCell(i, static_cast<int>(c), CellOf(m_rows[m_order[i]], static_cast<Column>(m_shown[c])));
+    }
   }
 }
 
 // Name, goals scored, conceded and difference sort as in the standings; any other
 // column brings back the table's order.
-void CAnnualTable::SortByColumn(int column) {
+void CAnnualTable::SortByColumn(int shownColumn) {
   m_order = IdentityOrder(static_cast<int>(m_rows.size()));
+  const bool known = shownColumn >= 0 && shownColumn < static_cast<int>(m_shown.size());
+  const int column = known ? m_shown[shownColumn] : kRank;
   if (column == kName || column == kFor || column == kAgainst || column == kDifference) {
     std::vector<std::string> keys(m_order.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {

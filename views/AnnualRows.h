@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The J1 year table (年間順位表): both stages added up, best first, with the marks
-// decided by the as-of date; sorted by name or goals as the standings are.
+// decided by the as-of date; sorted by name or goals as the standings are. The うちV勝
+// column is there only for a season whose J1 had extra time.
 #pragma once
 
 #include <vector>
@@ -10,7 +11,7 @@
 
 class CAnnualTable final : public CListTable {
  public:
-  explicit CAnnualTable(std::vector<AnnualRow> rows);
+  CAnnualTable(std::vector<AnnualRow> rows, bool extraTime);
 
   void SortByColumn(int column) override;
   CellLinks LinksAt(int row, int column) const override;
@@ -19,5 +20,6 @@ class CAnnualTable final : public CListTable {
   void FillRows();
 
   std::vector<AnnualRow> m_rows;
+  std::vector<int> m_shown;  // the table's columns, by their place in the full set
   std::vector<int> m_order;
 };

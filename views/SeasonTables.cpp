@@ -5,6 +5,7 @@
 
 #include "season/AnnualTable.h"
 #include "season/Crowds.h"
+#include "season/ExtraTime.h"
 #include "season/SeasonData.h"
 #include "season/SeasonLibrary.h"
 #include "views/ViewTitles.h"
@@ -82,8 +83,8 @@ std::unique_ptr<CTotoShareTable> MakeTotoShareTable(const CSeasonData* season) {
 }
 
 std::unique_ptr<CAnnualTable> MakeAnnualTable(const CSeasonData* season) {
-  return std::make_unique<CAnnualTable>(season ? AnnualStandings(*season)
-                                               : std::vector<AnnualRow>{});
+  if (!season) return std::make_unique<CAnnualTable>(std::vector<AnnualRow>{}, true);
+  return std::make_unique<CAnnualTable>(AnnualStandings(*season), J1HasExtraTime(*season));
 }
 
 std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {
@@ -93,10 +94,12 @@ std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {
     for (int k = 0; k < season->GetTeamCount(comp); ++k) {
       input.clubs.push_back(season->GetTeam(comp, k).name);
     }
+    std::vector<MatchRecord> all;
     for (int s = 0; s < season->GetMatchSlotCount(comp); ++s) {
-      MatchRecord m = season->GetMatchAt(comp, s);
-      if (season->PassesCountingTest(m)) input.played.push_back(std::move(m));
+      all.push_back(season->GetMatchAt(comp, s));
+      if (season->PassesCountingTest(all.back())) input.played.push_back(all.back());
     }
+    input.meetings = MostMeetings(all);
     // Before the stage's first counted match there are no points or places to show.
     const int n = season->GetTeamCount(comp);
     const int rounds = input.played.empty() ? 0 : season->GetRoundCount(comp);

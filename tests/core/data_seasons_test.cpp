@@ -3,12 +3,14 @@
 // shape of each season, every club name resolved, and the tables the record gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "season/AnnualTable.h"
 #include "season/Championship.h"
+#include "season/ExtraTime.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonLibrary.h"
 #include "support/Cp932Text.h"
@@ -113,11 +115,44 @@ TEST_F(ShippedSeasons, ExtraTimeWinsAreWorthTwoPointsWhereTheSeasonPlayedIt) {
   }
 }
 
+TEST_F(ShippedSeasons, ExtraTimeIsTheLeaguesOwnInEachSeason) {
+  // J1 played a V-goal extra time up to 2002, J2 up to 2001.
+  for (const int year : {1999, 2000, 2001, 2002, 2003, 2004, 2015, 2016}) {
+    SCOPED_TRACE(year);
+    const CSeasonData* store = library.Get(year);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(HasExtraTime(*store, kJ1First), year <= 2002);
+    EXPECT_EQ(HasExtraTime(*store, kJ1Second), year <= 2002);
+    EXPECT_EQ(HasExtraTime(*store, kJ2), year <= 2001);
+    // The year table has its うちV勝 column only where J1 had extra time.
+    const auto table = MakeAnnualTable(store);
+    std::vector<std::string> titles;
+    for (const ListColumn& column : table->Columns()) titles.push_back(column.title);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "うちV勝"), year <= 2002 ? 1 : 0);
+    EXPECT_EQ(titles.size(), year <= 2002 ? 14u : 13u);
+    EXPECT_EQ(titles.back(), "記録");  // the marks stay last
+  }
+}
+
+TEST_F(ShippedSeasons, GridRowsHaveALineForEachMeetingOfAPairing) {
+  struct Grid {
+    int year, comp, lines;
+  };
+  for (const Grid& g :
+       {Grid{2001, kJ1First, 1}, Grid{2001, kJ2, 4}, Grid{1999, kJ2, 4}, Grid{2000, kJ2, 4},
+        Grid{2004, kJ2, 4}, Grid{2015, kJ2, 2}, Grid{2016, kJ2, 2}, Grid{2016, kJ1Second, 1}}) {
+    SCOPED_TRACE(testing::Message() << g.year << " " << g.comp);
+    const auto grid = MakeGridTable(library.Get(g.year), g.comp);
+    EXPECT_EQ(grid->LinesPerRow(), g.lines);
+    EXPECT_EQ(grid->Columns()[1].widthChars, 6);  // one result a line, whatever the meetings
+  }
+}
+
 TEST_F(ShippedSeasons, EverySeasonsCupFileAndItsChampion) {
   struct Cups {
     int year;
     std::map<std::string, int> matches;
-    const char* champion;
+    const char* champion;  // 年間王者: the championship's winner, or that of both stages
   };
   const Cups seasons[] = {
       {1999,
@@ -134,9 +169,9 @@ TEST_F(ShippedSeasons, EverySeasonsCupFileAndItsChampion) {
         {"オールスター", 1},
         {"ドリームマッチ", 1}},
        "鹿島"},
-      // One club won both stages: no championship was played.
-      {2002, {{"ＹＮＣ", 55}, {"ゼロックススーパーカップ", 1}, {"オールスター", 1}}, nullptr},
-      {2003, {{"ＹＮＣ", 49}, {"ゼロックススーパーカップ", 1}, {"オールスター", 1}}, nullptr},
+      // One club won both stages: no championship was played, and it was the champion.
+      {2002, {{"ＹＮＣ", 55}, {"ゼロックススーパーカップ", 1}, {"オールスター", 1}}, "磐田"},
+      {2003, {{"ＹＮＣ", 49}, {"ゼロックススーパーカップ", 1}, {"オールスター", 1}}, "横浜FM"},
       {2004,
        {{"チャンピオンシップ", 2},
         {"ＹＮＣ", 55},
@@ -159,9 +194,16 @@ TEST_F(ShippedSeasons, EverySeasonsCupFileAndItsChampion) {
     EXPECT_EQ(MakeCupTable(store)->RowCount(), store->GetCupMatchCount());
     const std::optional<std::string> champion =
         c.champion ? std::optional(Sjis(c.champion)) : std::nullopt;
-    EXPECT_EQ(ChampionshipWinner(*store), champion);
+    const bool played = c.matches.count("チャンピオンシップ") > 0;
+    EXPECT_EQ(HasChampionship(*store), played);
+    EXPECT_EQ(ChampionshipWinner(*store), played ? champion : std::nullopt);
     for (const AnnualRow& row : AnnualStandings(*store)) {
       EXPECT_EQ((row.marks & kChampion) != 0, row.total.name == champion) << Utf8(row.total.name);
+      // Without a championship the champion is the winner of both stages.
+      if (!played && row.total.name == champion) {
+        EXPECT_EQ(row.marks & (kFirstStageWinner | kSecondStageWinner),
+                  kFirstStageWinner | kSecondStageWinner);
+      }
     }
   }
   EXPECT_TRUE(platform.messages.empty());
