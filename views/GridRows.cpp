@@ -2,6 +2,8 @@
 #include "views/GridRows.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "text/RoundText.h"
 #include "text/Utf8.h"
@@ -11,14 +13,26 @@
 
 namespace {
 
-// J1 clubs meet once a stage, J2 clubs four times: room for that many results.
-int CellChars(int comp) { return comp == kJ2 ? 17 : 6; }
+// Room for one result a line, "○2V-1" or "●10-0", and for the opponent's name above.
+constexpr int kCellChars = 6;
 
 }  // namespace
+
+int MostMeetings(const std::vector<MatchRecord>& matches) {
+  std::map<std::pair<std::string, std::string>, int> meetings;
+  int most = 1;
+  for (const MatchRecord& m : matches) {
+    if (m.homeTeam.empty() || m.awayTeam.empty() || m.homeTeam == m.awayTeam) continue;
+    const auto pairing = std::minmax(m.homeTeam, m.awayTeam);
+    most = std::max(most, ++meetings[{pairing.first, pairing.second}]);
+  }
+  return most;
+}
 
 CGridTable::CGridTable(GridInput input)
     : GridTitles(), CListTable(MakeColumns(*this, input)), m_input(std::move(input)) {
   if (m_input.clubs.size() > static_cast<std::size_t>(kMaxClubs)) m_input.clubs.resize(kMaxClubs);
+  m_input.meetings = std::clamp(m_input.meetings, 1, kMaxMeetings);
   m_order = IdentityOrder(ClubCount());
   ResetRows(ClubCount());
   FillRows();
@@ -29,7 +43,7 @@ std::vector<ListColumn> CGridTable::MakeColumns(GridTitles& titles, const GridIn
   for (std::size_t k = 0; k < clubs; ++k) titles.utf8.push_back(Cp932ToUtf8(input.clubs[k]));
   std::vector<ListColumn> columns = {{"チーム名", 8}};
   for (const std::string& title : titles.utf8) {
-    columns.push_back({title.c_str(), CellChars(input.comp), CellAlign::kCenter});
+    columns.push_back({title.c_str(), kCellChars, CellAlign::kCenter});
   }
   columns.push_back({"勝点", 5, CellAlign::kRight});
   columns.push_back({"順位", 5, CellAlign::kRight});
@@ -108,4 +122,17 @@ CellLinks CGridTable::LinksAt(int row, int column) const {
     links.matches.push_back({m_input.comp, m.roundNo, m.homeTeam, m.awayTeam, label});
   }
   return links;
+}
+
+std::vector<std::string> CGridTable::CellLines(int row, int column) const {
+  if (column < 1 || column > ClubCount()) return CListTable::CellLines(row, column);
+  // Results hold no blank: the cell's blanks separate them.
+  std::vector<std::string> lines;
+  const std::string& text = Cell(row, column);
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t blank = std::min(text.find(' ', from), text.size());
+    if (blank > from) lines.push_back(text.substr(from, blank - from));
+    from = blank + 1;
+  }
+  return lines;
 }

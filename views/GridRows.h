@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results grid (星取表) of a competition: one row per club, one column per
 // opponent in team-file order; a cell holds that pairing's counted results from the
-// row club's side ("○2-1", "○2V-1"), home matches first. Points and place at the
-// end of the stage (as of the as-of date) close each row.
+// row club's side ("○2-1", "○2V-1"), home matches first, one a line: a row has as
+// many lines as the most meetings of a pairing in the competition. Points and place
+// at the end of the stage (as of the as-of date) close each row. The club names stay
+// in place when the grid scrolls sideways.
 #pragma once
 
 #include <string>
@@ -16,7 +18,12 @@ struct GridInput {
   std::vector<std::string> clubs;   // team-file order
   std::vector<MatchRecord> played;  // the counted matches, in round order
   std::vector<StandingRow> table;   // the stage table as of the date
+  int meetings = 1;                 // the most matches of one pairing, played or not
 };
+
+// The most matches between two clubs of `matches` (each pairing in either order); at
+// least 1.
+int MostMeetings(const std::vector<MatchRecord>& matches);
 
 // The column titles of the grid, kept apart so that they live as long as the table.
 struct GridTitles {
@@ -26,11 +33,16 @@ struct GridTitles {
 class CGridTable final : private GridTitles, public CListTable {
  public:
   static constexpr int kMaxClubs = 40;
+  static constexpr int kMaxMeetings = 8;
 
   explicit CGridTable(GridInput input);
 
   void SortByColumn(int column) override;
   CellLinks LinksAt(int row, int column) const override;
+  int LinesPerRow() const override { return m_input.meetings; }
+  // A result cell's results, one a line.
+  std::vector<std::string> CellLines(int row, int column) const override;
+  bool FrozenFirstColumn() const override { return true; }
 
   // The matches of row club `club` against `opponent`, home ones first.
   std::vector<MatchRecord> Pairing(int club, int opponent) const;

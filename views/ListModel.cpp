@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ListModel.h"
 
+#include <QSize>
+
 #include "platform/Cp932.h"
 #include "views/ListTable.h"
 
@@ -27,7 +29,9 @@ int CListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant CListModel::data(const QModelIndex& index, int role) const {
-  if (!m_table || !index.isValid() || role != Qt::DisplayRole) return {};
+  if (!m_table || !index.isValid()) return {};
+  if (role == Qt::SizeHintRole && m_rowHeight > 0) return QSize(0, m_rowHeight);
+  if (role != Qt::DisplayRole) return {};
   return FromCp932(m_table->Cell(index.row(), index.column()));
 }
 

@@ -17,6 +17,8 @@ class CListModel final : public QAbstractTableModel {
   void SetTable(const CListTable* table);
   // The table's rows changed order (or texts), not their number or columns.
   void CellsChanged();
+  // Every row this many pixels high; 0 for the height of a line of text.
+  void SetRowHeight(int pixels) { m_rowHeight = pixels; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,4 +27,5 @@ class CListModel final : public QAbstractTableModel {
 
  private:
   const CListTable* m_table = nullptr;
+  int m_rowHeight = 0;
 };

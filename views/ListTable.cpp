@@ -21,6 +21,10 @@ void CListTable::SetCell(int row, int column, std::string text) {
 
 CellLinks CListTable::LinksAt(int, int) const { return {}; }
 
+std::vector<std::string> CListTable::CellLines(int row, int column) const {
+  return {Cell(row, column)};
+}
+
 std::vector<int> IdentityOrder(int count) {
   std::vector<int> order(count > 0 ? count : 0);
   std::iota(order.begin(), order.end(), 0);

@@ -46,6 +46,14 @@ class CListTable {
   // What the cell at the row and column shown leads to; nothing in the base.
   virtual CellLinks LinksAt(int row, int column) const;
 
+  // Lines a row is drawn in; one in the base.
+  virtual int LinesPerRow() const { return 1; }
+  // The lines of a cell as drawn (its text, as copied, stays one line): one is centred
+  // in the row, several fill its lines from the top. The base: the cell's text alone.
+  virtual std::vector<std::string> CellLines(int row, int column) const;
+  // The first column stays in place while the others scroll sideways; not in the base.
+  virtual bool FrozenFirstColumn() const { return false; }
+
  protected:
   explicit CListTable(std::vector<ListColumn> columns) : m_columns(std::move(columns)) {}
   // Makes `rowCount` rows of empty cells.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
@@ -15,6 +16,7 @@
 #include "shell/KelvoraDoc.h"
 #include "text/ShiftJis.h"
 #include "views/FitText.h"
+#include "views/ListHeader.h"
 #include "views/ListModel.h"
 #include "views/TotoNotes.h"
 #include "views/ViewTitles.h"
@@ -48,6 +50,7 @@ void SetCellLinkHandler(CellLinkHandler handler) { LinkHandler() = std::move(han
 
 CListViewEx::CListViewEx(CKelvoraDoc* doc, QWidget* parent)
     : QTreeView(parent), m_doc(doc), m_model(new CListModel(this)) {
+  setHeader(new CListHeader(this));
   // The list's texts need no shaping (no ligatures, no kerning in a fixed-pitch font),
   // and shaping dominates the painting of a full list.
   QFont listFont = DisplayFont();
@@ -92,9 +95,11 @@ void CListViewEx::Recompute() {
 }
 
 void CListViewEx::mouseDoubleClickEvent(QMouseEvent* event) {
-  const QModelIndex index = indexAt(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  const QModelIndex index = indexAt(at);
   if (m_table && index.isValid() && LinkHandler()) {
-    const CellLinks links = m_table->LinksAt(index.row(), index.column());
+    const int column = Header()->OnFloatingFirst(at.x()) ? 0 : index.column();
+    const CellLinks links = m_table->LinksAt(index.row(), column);
     if (!links.club.empty() || !links.matches.empty()) {
       LinkHandler()(this, links);
       return;
@@ -165,11 +170,28 @@ int CListViewEx::CharsToPixels(int chars) const {
 }
 
 void CListViewEx::SetTable(std::unique_ptr<CListTable> table) {
+  const int lines = table ? std::max(1, table->LinesPerRow()) : 1;
+  m_model->SetRowHeight(lines > 1 ? lines * QFontMetrics(font()).height() + 2 : 0);
   m_model->SetTable(table.get());
   m_table = std::move(table);
+  const bool frozen = m_table && m_table->FrozenFirstColumn();
+  Header()->SetFrozenFirst(frozen);
+  // Per pixel, every column can be scrolled out from under the frozen one.
+  if (frozen) setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   if (!m_table) return;
   for (int column = 0; column < m_table->ColumnCount(); ++column)
     header()->resizeSection(column, CharsToPixels(m_table->Columns()[column].widthChars));
+}
+
+CListHeader* CListViewEx::Header() const { return static_cast<CListHeader*>(header()); }
+
+void CListViewEx::scrollContentsBy(int dx, int dy) {
+  QTreeView::scrollContentsBy(dx, dy);
+  // Scrolling moves the pixels, the frozen column's too: draw it again in place.
+  if (dx != 0 && m_table && m_table->FrozenFirstColumn()) {
+    viewport()->update();
+    header()->viewport()->update();
+  }
 }
 
 void CListViewEx::CellsChanged() {
@@ -198,8 +220,23 @@ int CListViewEx::RowHeight() const {
 
 void CListViewEx::DrawCellText(QPainter* painter, const QRect& cell, int row, int column) const {
   if (!m_table || column < 0 || column >= m_table->ColumnCount()) return;
-  DrawCell(painter, cell, m_table->Cell(row, column), column == 0 ? kFirstMargin : kCellMargin,
-           m_table->Columns()[column].align);
+  const int margin = column == 0 ? kFirstMargin : kCellMargin;
+  const CellAlign align = m_table->Columns()[column].align;
+  const int lines = std::max(1, m_table->LinesPerRow());
+  if (lines == 1) {
+    DrawCell(painter, cell, m_table->Cell(row, column), margin, align);
+    return;
+  }
+  const std::vector<std::string> parts = m_table->CellLines(row, column);
+  if (parts.size() == 1) {
+    DrawCell(painter, cell, parts.front(), margin, align);
+    return;
+  }
+  const int lineHeight = cell.height() / lines;
+  for (int k = 0; k < static_cast<int>(parts.size()) && k < lines; ++k) {
+    const QRect line(cell.left(), cell.top() + k * lineHeight, cell.width(), lineHeight);
+    DrawCell(painter, line, parts[k], margin, align);
+  }
 }
 
 int CListViewEx::TextWidth(const QString& text) const {
@@ -255,6 +292,17 @@ void CListViewEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     const QRect cell(header()->sectionViewportPosition(column), highlight.top(),
                      header()->sectionSize(column), highlight.height());
     DrawCellText(painter, cell, row, column);
+  }
+  if (Header()->FirstSectionFloats()) {
+    // The frozen first column, over the columns scrolled under it.
+    const QRect first(0, highlight.top(), header()->sectionSize(0), highlight.height());
+    painter->fillRect(
+        first, colors.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+    DrawCellText(painter, first, row, 0);
+    painter->save();
+    painter->setPen(colors.color(QPalette::Active, QPalette::Mid));
+    painter->drawLine(first.topRight(), first.bottomRight());
+    painter->restore();
   }
   if (hasFocus() && currentIndex().row() == row) {
     QPen dotted(painter->pen().color(), 1, Qt::DotLine);

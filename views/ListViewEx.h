@@ -19,6 +19,7 @@
 #include "views/ListTable.h"
 
 class CKelvoraDoc;
+class CListHeader;
 class CListModel;
 class QMenu;
 class QLabel;
@@ -104,11 +105,13 @@ class CListViewEx : public QTreeView {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   // From the left of column 0 to the end of the columns or the viewport's right edge,
   // whichever lies further right.
   QRect HighlightRect(int top, int height) const;
+  CListHeader* Header() const;
   void UpdateRow(int row);
   // Width in pixels of a text in the list font.
   int TextWidth(const QString& text) const;

@@ -25,6 +25,7 @@ list(APPEND KELVORA_CORE_SOURCES
 list(APPEND KELVORA_UI_SOURCES
   views/ClubSeasonView.cpp
   views/ListFindBar.cpp
+  views/ListHeader.cpp
   views/ListModel.cpp
   views/ListViewCommands.cpp
   views/ListViewEx.cpp

@@ -72,13 +72,37 @@ TEST_F(RecordViewsTest, AJ2GridCellListsHomeMatchesBeforeAwayOnes) {
                  CrLf({"[*]", "2;0;1;0;1;", MatchLine(3, 11, kSendai, kSapporo, 0, 3, 90), "[*]",
                        "2;0;2;0;1;", MatchLine(3, 18, kSapporo, kSendai, 1, 1, 120), "[*]",
                        "2;0;3;0;1;", MatchLine(3, 25, kSapporo, kSendai, 2, 1, 100)}));
-  const CSeasonData store = Load();
+  CSeasonData store = Load();
   const auto grid = MakeGridTable(&store, kJ2);
   EXPECT_EQ(Utf8(grid->Cell(0, 2)), "△1-1 ○2V-1 ○3-0");
   const CellLinks links = grid->LinksAt(0, 2);
   ASSERT_EQ(links.matches.size(), 3u);
   EXPECT_EQ(Utf8(links.matches[0].label), "第2節 H △1-1");
   EXPECT_EQ(Utf8(links.matches[2].label), "第1節 A ○3-0");
+  // Three meetings of a pairing: each row has room for three results, one a line.
+  EXPECT_EQ(grid->LinesPerRow(), 3);
+  EXPECT_TRUE(grid->FrozenFirstColumn());
+  std::vector<std::string> lines;
+  for (const std::string& line : grid->CellLines(0, 2)) lines.push_back(Utf8(line));
+  EXPECT_EQ(lines, (std::vector<std::string>{"△1-1", "○2V-1", "○3-0"}));
+  EXPECT_EQ(grid->CellLines(0, 0), std::vector<std::string>{grid->Cell(0, 0)});  // the name
+  EXPECT_TRUE(grid->CellLines(0, 1).empty());  // no club meets itself
+  store.SetAsOf(MonthDay{3, 11});  // later meetings not played yet still take their line
+  EXPECT_EQ(MakeGridTable(&store, kJ2)->LinesPerRow(), 3);
+}
+
+TEST_F(RecordViewsTest, MostMeetingsCountsEachPairingEitherWayRound) {
+  auto match = [](const char* home, const char* away) {
+    MatchRecord m;
+    m.homeTeam = home;
+    m.awayTeam = away;
+    return m;
+  };
+  EXPECT_EQ(MostMeetings({}), 1);
+  EXPECT_EQ(MostMeetings({match("a", "b"), match("b", "c")}), 1);
+  EXPECT_EQ(MostMeetings({match("a", "b"), match("b", "a"), match("a", "c")}), 2);
+  // A slot without both clubs (a club resting) is no meeting.
+  EXPECT_EQ(MostMeetings({match("", ""), match("", ""), match("a", "")}), 1);
 }
 
 TEST_F(RecordViewsTest, TheClubSeasonListsEveryMatchWithASummary) {
