@@ -10,6 +10,7 @@
 #include "platform/UiFonts.h"
 #include "shell/KelvoraDoc.h"
 #include "views/SeasonTables.h"
+#include "views/ViewTitles.h"
 
 CClubSeasonList::CClubSeasonList(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
     : CListViewEx(doc, parent), m_season(season) {
@@ -49,8 +50,9 @@ CClubSeasonView::CClubSeasonView(const CSeasonData* season, CKelvoraDoc* doc, QW
 }
 
 void CClubSeasonView::OnInitialUpdate() {
-  // The season of the window's title.
-  if (m_doc) m_season = StoreForTitle(m_doc->GetTitle().toStdString(), m_season);
+  // The season of the window's title; a further window on the document shows its club.
+  const std::string title = m_doc ? m_doc->GetTitle().toStdString() : std::string();
+  if (m_doc) m_season = StoreForTitle(DataViewTitleOf(title), m_season);
   m_list->SetSeason(m_season);
   m_clubs.clear();
   const QSignalBlocker blocker(m_chooser);
@@ -61,8 +63,22 @@ void CClubSeasonView::OnInitialUpdate() {
       m_chooser->addItem(FromCp932(club.name));
     }
   }
+  SelectShownClub(title);
   ShowChosen();
+  // Every window of the document shows the club its title names.
+  if (m_doc) {
+    connect(m_doc, &CKelvoraDoc::titleChanged, this, &CClubSeasonView::FollowTitle,
+            Qt::UniqueConnection);
+  }
 }
+
+void CClubSeasonView::SelectShownClub(const std::string& utf8Title) {
+  const QString club = QString::fromStdString(std::string(ClubOfTitle(utf8Title)));
+  const int index = club.isEmpty() ? -1 : m_chooser->findText(club);
+  if (index >= 0) m_chooser->setCurrentIndex(index);
+}
+
+void CClubSeasonView::FollowTitle() { SelectShownClub(m_doc->GetTitle().toStdString()); }
 
 void CClubSeasonView::Recompute() { ShowChosen(); }
 
@@ -80,4 +96,10 @@ void CClubSeasonView::ShowChosen() {
   QStringList lines;
   for (const std::string& line : m_list->ShowClub(club)) lines << FromCp932(line);
   m_summary->setText(club.empty() ? QString() : lines.join('\n'));
+  if (m_doc) {
+    const std::string title = m_doc->GetTitle().toStdString();
+    const std::string named =
+        ClubSeasonTitle(DataViewTitleOf(title), FromCp932(club).toStdString());
+    if (named != title) m_doc->SetPathName(QString::fromStdString(named), false);
+  }
 }

@@ -28,6 +28,8 @@ class CClubSeasonList final : public CListViewEx {
   std::string m_club;
 };
 
+// Its window's title names the club shown ("2001クラブ別成績 - 磐田"); every window of
+// one document shows the same club.
 class CClubSeasonView final : public QWidget {
   Q_OBJECT
 
@@ -43,6 +45,10 @@ class CClubSeasonView final : public QWidget {
 
  private:
   void ShowChosen();
+  // Chooses the club the window title `utf8Title` names, if it names one of the season.
+  void SelectShownClub(const std::string& utf8Title);
+  // The document's title named a club (another window chose it): show that one too.
+  void FollowTitle();
 
   const CSeasonData* m_season;
   CKelvoraDoc* m_doc;

@@ -14,6 +14,8 @@ struct TitleEntry {
 };
 
 constexpr std::string_view kPredictionTitle = "TOTOの予想リスト";
+// Between a club season window's data-view title and its club.
+constexpr std::string_view kClubSeparator = " - ";
 
 constexpr std::array<TitleEntry, 15> kTitles = {{
     {"2001J11st対戦表", {SeasonViewKind::kMatches, kJ1First}},
@@ -45,12 +47,31 @@ SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
 }
 
 std::string_view DataViewTitleOf(std::string_view utf8Title) {
+  const std::size_t club = utf8Title.find(kClubSeparator);
+  if (club != std::string_view::npos &&
+      ResolveViewTitle(utf8Title.substr(0, club)).kind == SeasonViewKind::kClubSeason) {
+    return utf8Title.substr(0, club);
+  }
   const std::size_t note = utf8Title.find(" (第");
   if (note == std::string_view::npos) return utf8Title;
   const std::string_view base = utf8Title.substr(0, note);
   const SeasonViewKind kind = ResolveViewTitle(base).kind;
   const bool extensible = kind == SeasonViewKind::kMatches || kind == SeasonViewKind::kStandings;
   return extensible ? base : utf8Title;
+}
+
+std::string ClubSeasonTitle(std::string_view dataTitle, std::string_view utf8Club) {
+  std::string title(dataTitle);
+  return utf8Club.empty() ? title : title.append(kClubSeparator).append(utf8Club);
+}
+
+std::string_view ClubOfTitle(std::string_view utf8Title) {
+  const std::string_view base = DataViewTitleOf(utf8Title);
+  if (base.size() == utf8Title.size() ||
+      ResolveViewTitle(base).kind != SeasonViewKind::kClubSeason) {
+    return {};
+  }
+  return utf8Title.substr(base.size() + kClubSeparator.size());
 }
 
 int CompetitionOfTitle(std::string_view utf8Title) { return ResolveViewTitle(utf8Title).comp; }

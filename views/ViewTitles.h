@@ -33,9 +33,16 @@ struct SeasonViewTitle {
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title);
 
 // The data-view title a window title stands for: the title itself, or, for a title
-// that a match or standings window has extended with its note, the title before it.
+// that a match or standings window has extended with its note or a club season window
+// with its club, the title before it.
 // (A further window on such a document reads the extended title.)
 std::string_view DataViewTitleOf(std::string_view utf8Title);
+
+// "2001クラブ別成績 - 磐田": the title of a club season window that shows `utf8Club`,
+// so that two such windows are told apart; the data-view title alone without a club.
+std::string ClubSeasonTitle(std::string_view dataTitle, std::string_view utf8Club);
+// The club a club season window's title names ("磐田"); empty for any other title.
+std::string_view ClubOfTitle(std::string_view utf8Title);
 
 // The competition of a match or standings table title; 0 for any other title.
 int CompetitionOfTitle(std::string_view utf8Title);

@@ -42,6 +42,26 @@ TEST(ViewTitlesTest, ExtendedTitleStandsForItsDataViewTitle) {
   EXPECT_EQ(DataViewTitleOf("2001J2対戦表.txt"), "2001J2対戦表.txt");
 }
 
+TEST(ViewTitlesTest, AClubSeasonTitleNamesItsClub) {
+  EXPECT_EQ(ClubSeasonTitle("2001クラブ別成績", "磐田"), "2001クラブ別成績 - 磐田");
+  EXPECT_EQ(ClubSeasonTitle("1999クラブ別成績", ""), "1999クラブ別成績");
+  struct Case {
+    const char* title;
+    const char* dataTitle;
+    const char* club;
+  };
+  for (const Case& c :
+       {Case{"2001クラブ別成績 - 磐田", "2001クラブ別成績", "磐田"},
+        Case{"2015クラブ別成績 - 横浜FC", "2015クラブ別成績", "横浜FC"},
+        Case{"2001クラブ別成績", "2001クラブ別成績", ""},
+        // Only a club season title carries a club.
+        Case{"2001J2対戦表 - 磐田", "2001J2対戦表 - 磐田", ""}, Case{"x - 磐田", "x - 磐田", ""}}) {
+    EXPECT_EQ(DataViewTitleOf(c.title), c.dataTitle) << c.title;
+    EXPECT_EQ(ClubOfTitle(c.title), c.club) << c.title;
+  }
+  EXPECT_EQ(ResolveViewTitle(DataViewTitleOf("2016クラブ別成績 - 磐田")).year, 2016);
+}
+
 TEST(ViewTitlesTest, PlayedTitleNamesRoundAndDate) {
   MatchRecord latest;
   latest.roundNo = 5;

@@ -146,7 +146,7 @@ TEST_F(ShellSeasons, TheRecordWindowsShowTheChosenSeason) {
   Start("Season=1999\n");
   Trigger(Cmd::kJ1YearStandings);
   Trigger(Cmd::kClubSeason);
-  ASSERT_EQ(ChildTitles(), QStringList({U("1999J1年間順位表"), U("1999クラブ別成績")}));
+  ASSERT_EQ(ChildTitles(), QStringList({U("1999J1年間順位表"), U("1999クラブ別成績 - 鹿島")}));
   auto* year =
       qobject_cast<QAbstractItemView*>(static_cast<CChildFrame*>(Children()[0])->GetView());
   ASSERT_NE(year, nullptr);

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 
@@ -55,11 +57,13 @@ class RecordWindowsTest : public ShellTest {
 
 TEST_F(RecordWindowsTest, EveryRecordCommandOpensItsWindow) {
   ASSERT_TRUE(StartOnTheSeason());
-  const std::pair<int, const char*> commands[] = {
-      {Cmd::kJ1YearStandings, "2001J1年間順位表"}, {Cmd::kJ1FirstGrid, "2001J11st星取表"},
-      {Cmd::kJ1SecondGrid, "2001J12nd星取表"},     {Cmd::kJ2Grid, "2001J2星取表"},
-      {Cmd::kClubSeason, "2001クラブ別成績"},      {Cmd::kCups, "2001カップ戦・チャンピオンシップ"},
-      {Cmd::kAttendance, "2001観客動員"}};
+  const std::pair<int, const char*> commands[] = {{Cmd::kJ1YearStandings, "2001J1年間順位表"},
+                                                  {Cmd::kJ1FirstGrid, "2001J11st星取表"},
+                                                  {Cmd::kJ1SecondGrid, "2001J12nd星取表"},
+                                                  {Cmd::kJ2Grid, "2001J2星取表"},
+                                                  {Cmd::kClubSeason, "2001クラブ別成績 - 鹿島"},
+                                                  {Cmd::kCups, "2001カップ戦・チャンピオンシップ"},
+                                                  {Cmd::kAttendance, "2001観客動員"}};
   for (const auto& [id, title] : commands) {
     Trigger(id);
     EXPECT_EQ(Frame()->ActiveChild()->GetDocument()->GetTitle(), U(title));
@@ -72,6 +76,41 @@ TEST_F(RecordWindowsTest, EveryRecordCommandOpensItsWindow) {
   ASSERT_NE(club, nullptr);
   EXPECT_EQ(club->findChild<QComboBox*>("clubChooser")->count(), 6);
   EXPECT_TRUE(club->findChild<QLabel*>("clubSummary")->text().startsWith(U("通算 6試合")));
+}
+
+TEST_F(RecordWindowsTest, ClubSeasonWindowsNameTheirClub) {
+  ASSERT_TRUE(StartOnTheSeason());
+  Trigger(Cmd::kClubSeason);
+  auto* first = qobject_cast<CClubSeasonView*>(ActiveView());
+  ASSERT_NE(first, nullptr);
+  CKelvoraDoc* firstDoc = Frame()->ActiveChild()->GetDocument();
+  Trigger(Cmd::kClubSeason);
+  auto* chooser = ActiveView()->findChild<QComboBox*>("clubChooser");
+  chooser->setCurrentIndex(chooser->findText(U("磐田")));
+  EXPECT_EQ(Frame()->ActiveChild()->windowTitle(), U("2001クラブ別成績 - 磐田"));
+  // The window menu tells the two apart.
+  QMenu* menu = Frame()->findChild<QMenu*>("windowMenu");
+  emit menu->aboutToShow();
+  QStringList entries;
+  for (QAction* action : menu->actions()) {
+    if (action->property("windowEntry").toBool() && !action->isSeparator())
+      entries << action->text();
+  }
+  EXPECT_EQ(entries,
+            QStringList({U("&1 2001クラブ別成績 - 鹿島"), U("&2 2001クラブ別成績 - 磐田")}));
+  // A further window of the first document shows its club, and follows it.
+  Frame()->MdiArea()->setActiveSubWindow(firstDoc->Frames().front());
+  Trigger(Cmd::kWindowNew);
+  auto* further = qobject_cast<CClubSeasonView*>(ActiveView());
+  ASSERT_NE(further, first);
+  auto* furtherChooser = further->findChild<QComboBox*>("clubChooser");
+  EXPECT_EQ(furtherChooser->currentText(), U("鹿島"));
+  first->SelectClub(fixture::kUrawa);
+  EXPECT_EQ(furtherChooser->currentText(), U("浦和"));
+  EXPECT_EQ(firstDoc->GetTitle(), U("2001クラブ別成績 - 浦和"));
+  // The title is the window's, not a data-view title of its own: it reads no file.
+  EXPECT_FALSE(CKelvoraDoc::IsDataViewTitle(firstDoc->GetTitle()));
+  EXPECT_TRUE(CKelvoraDoc::IsDataViewTitle(U("2001クラブ別成績")));
 }
 
 TEST_F(RecordWindowsTest, TheAsOfDateComputesEveryOpenViewAgain) {
