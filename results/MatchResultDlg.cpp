@@ -121,8 +121,22 @@ void CMatchResultDlg::AddLabel(const QString& text, const QRect& rect) {
 
 int CMatchResultDlg::Year() const { return MatchResultSeason(m_store); }
 
+// The closed competition list shows its names whole ("2001J11stステージ"): wider than
+// its template where they need it, with the round list moved along beside it.
+void CMatchResultDlg::FitCompetitionList() {
+  // Measured from the entries now held, not from the empty list of its creation.
+  m_competitions->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int needed = m_competitions->sizeHint().width();
+  const int gap = m_rounds->x() - m_competitions->geometry().right();
+  const int extra = needed - m_competitions->width();
+  if (extra <= 0) return;
+  m_competitions->resize(needed, m_competitions->height());
+  m_rounds->move(m_competitions->geometry().right() + gap, m_rounds->y());
+}
+
 void CMatchResultDlg::FillCompetitions() {
   ReplaceItems(m_competitions, FromUtf8(MatchResultCompetitionLabels(Year())));
+  FitCompetitionList();
 }
 
 void CMatchResultDlg::FillRounds() {

@@ -32,6 +32,7 @@ class CMatchResultDlg : public QDialog {
   void AddLabel(const QString& text, const QRect& rect);
 
   void FillCompetitions();
+  void FitCompetitionList();
   void FillRounds();
   void FillTeams();
   void ShowMatch();

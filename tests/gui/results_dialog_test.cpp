@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "core/results_season_fixture.h"
@@ -96,13 +98,29 @@ TEST_F(ResultsDialog, LongRoundListScrolls) {
   rounds->hidePopup();
 }
 
-// The box keeps its template width; its open list shows every entry whole.
+// Every open list shows every entry whole.
 TEST_F(ResultsDialog, OpenListsAreAsWideAsTheirWidestEntry) {
   for (const char* name : {"competitionList", "roundList", "homeTeamList", "awayTeamList"}) {
     SCOPED_TRACE(name);
     ExpectOpenListShowsEveryEntryWhole(*List(name));
   }
-  EXPECT_LT(List("competitionList")->width(), List("competitionList")->view()->window()->width());
+}
+
+// The closed competition list shows each name whole ("2001J11stステージ"), with the
+// round list beside it.
+TEST_F(ResultsDialog, TheClosedCompetitionListShowsWholeNames) {
+  QComboBox* box = List("competitionList");
+  QStyleOptionComboBox option;
+  option.initFrom(box);
+  option.rect = box->rect();
+  const QRect field =
+      box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+  for (int i = 0; i < box->count(); ++i) {
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), field.width())
+        << box->itemText(i).toStdString();
+  }
+  EXPECT_LT(box->geometry().right(), List("roundList")->geometry().left());
+  EXPECT_LE(List("roundList")->geometry().right(), m_dialog->width());
 }
 
 TEST_F(ResultsDialog, EitherTeamListPicksTheMatchInBoth) {
