@@ -245,8 +245,10 @@ double ChartTexts::Width(const std::string& cp932) const {
   return *m_widths.insert(key, QFontMetricsF(bold).horizontalAdvance(Text(cp932)) + 1);
 }
 
+// The tables' font, so that a chart spells a club as the tables do: in a proportional
+// face the full-width Ｆ of Ｆ東京 would pass for a half-width F.
 QFont ChartFont() {
-  QFont font = DialogFont();
+  QFont font = DisplayFont();
   font.setPixelSize(12);
   return font;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPrinter>
 #include <QSvgRenderer>
@@ -11,9 +13,12 @@
 #include <QTest>
 
 #include "charts/ChartFiles.h"
+#include "charts/ChartPainter.h"
 #include "charts/ChartTitles.h"
 #include "charts/ChartView.h"
+#include "platform/Cp932.h"
 #include "platform/Printing.h"
+#include "platform/UiFonts.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
 #include "shell/ChildFrame.h"
@@ -68,6 +73,20 @@ TEST_F(ChartViewTest, EveryChartTitleOpensAChartWindowOfThatTitle) {
     EXPECT_EQ(view->Title(), title);
   }
   g_pSeasonData = nullptr;
+}
+
+// A chart names the clubs in the tables' font: Ｆ東京's full-width Ｆ as wide as 東.
+TEST_F(ChartViewTest, ClubNamesAreDrawnInTheTablesFont) {
+  const auto view = Open("2001J11st順位推移");
+  const ChartSeries* tokyo = nullptr;
+  for (const ChartSeries& series : view->Model().series) {
+    if (FromCp932(series.name) == U("Ｆ東京")) tokyo = &series;
+  }
+  ASSERT_NE(tokyo, nullptr);
+  EXPECT_EQ(QFontInfo(ChartFont()).family(), QFontInfo(DisplayFont()).family());
+  const QFontMetrics metrics(ChartFont());
+  EXPECT_EQ(metrics.horizontalAdvance(U("Ｆ")), metrics.horizontalAdvance(U("東")));
+  EXPECT_EQ(metrics.horizontalAdvance(U("Ｆ東京")), 3 * metrics.horizontalAdvance(U("東")));
 }
 
 TEST_F(ChartViewTest, HoverShowsThePointsClubRoundPlaceAndResult) {
