@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include "charts/ChartTitles.h"
+#include "platform/UiFonts.h"
 #include "platform/UiSeam.h"
 #include "season/SeasonData.h"
 #include "season/Seasons.h"
@@ -269,6 +270,12 @@ void CMainFrame::CreateMenus() {
   menuBar()->insertMenu(m_windowMenu->menuAction(), m_seasonChoice->Menu());
   connect(m_seasonChoice, &CSeasonChoice::seasonChosen, this,
           [this](int year) { SetSeason(year); });
+  // One Japanese face for every item: in the default one the digits before kana or
+  // kanji came from a fallback font, unlike those before Latin letters.
+  menuBar()->setFont(DialogFont());
+  for (QAction* popup : menuBar()->actions()) {
+    if (popup->menu()) popup->menu()->setFont(DialogFont());
+  }
   m_fileMenu->setObjectName("fileMenu");
   for (int id :
        {0, Cmd::kFileExportCsv, 0, Cmd::kFilePrint, Cmd::kFilePrintPreview, Cmd::kFilePrintSetup}) {

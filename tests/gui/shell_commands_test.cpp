@@ -2,6 +2,8 @@
 // The commands of the menus, the toolbar and the keys that are not data views.
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -79,6 +81,19 @@ TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
   EXPECT_EQ(Frame()->Action(Cmd::kJ1YearStandings)->statusTip(),
             U("2001J1リーグ年間順位表を表示します。"));
   EXPECT_EQ(Frame()->Action(Cmd::kCups)->toolTip(), U("2001カップ戦・チャンピオンシップ"));
+}
+
+// Every menu draws in one face that holds Japanese, so an item's digits come from the
+// same font whether kana, kanji or Latin letters follow them ("2001クラブ別成績",
+// "2001J1年間順位表"): with a Latin first face, the font of the script after them did.
+TEST_F(ShellCommands, EveryMenuDrawsItsItemsInOneJapaneseFace) {
+  const QString family = QFontInfo(Frame()->menuBar()->font()).family();
+  EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+      << family.toStdString();
+  for (QAction* popup : Frame()->menuBar()->actions()) {
+    ASSERT_NE(popup->menu(), nullptr);
+    EXPECT_EQ(QFontInfo(popup->menu()->font()).family(), family) << popup->text().toStdString();
+  }
 }
 
 // The table file commands are in the File menu only while a list view is active; the
