@@ -7,6 +7,7 @@
 
 #include "Csv.h"
 #include "RecordDay.h"
+#include "SeasonFacts.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ enum Block : unsigned {
   kLeagueCup = 2,
   kSuperCup = 4,
   kAllStar = 8,
-  kDream = 16
+  kDream = 16,
+  kEmperorsCup = 32,
+  kPlayOff = 64
 };
 
 // A cup file block and every name the records give that competition over the years.
@@ -35,18 +38,31 @@ const Competition kCompetitions[] = {
     {"ゼロックススーパーカップ",
      "スーパーカップ",
      kSuperCup,
-     {"ゼロックススーパーカップ", "ＦＵＪＩ　ＸＥＲＯＸ　ＳＵＰＥＲ　ＣＵＰ"}},
+     {"ゼロックススーパーカップ", "ＦＵＪＩ　ＸＥＲＯＸ　ＳＵＰＥＲ　ＣＵＰ",
+      "ＦＵＪＩＦＩＬＭ　ＳＵＰＥＲ　ＣＵＰ"}},
     {"オールスター", "オールスター", kAllStar, {"オールスター"}},
-    {"ドリームマッチ", "ドリームマッチ", kDream, {"ドリームマッチ"}}};
+    {"ドリームマッチ", "ドリームマッチ", kDream, {"ドリームマッチ"}},
+    // Not in the year's record: read from its own file.
+    {"天皇杯", "天皇杯", kEmperorsCup, {}},
+    {"Ｊ１・Ｊ２入替", "Ｊ１・Ｊ２入替戦", kPlayOff, {"Ｊ１・Ｊ２入替"}},
+    {"Ｊ１昇格ＰＯ", "Ｊ１昇格プレーオフ", kPlayOff, {"Ｊ１昇格ＰＯ"}},
+    {"Ｊ１参入ＰＯ", "Ｊ１参入プレーオフ", kPlayOff, {"Ｊ１参入ＰＯ"}},
+    {"Ｊ２昇格ＰＯ", "Ｊ２昇格プレーオフ", kPlayOff, {"Ｊ２昇格ＰＯ"}},
+    {"Ｊ２・ＪＦＬ入替", "Ｊ２・ＪＦＬ入替戦", kPlayOff, {"Ｊ２・ＪＦＬ入替"}},
+    {"Ｊ２・Ｊ３入替", "Ｊ２・Ｊ３入替戦", kPlayOff, {"Ｊ２・Ｊ３入替"}},
+    {"Ｊ３・ＪＦＬ入替", "Ｊ３・ＪＦＬ入替戦", kPlayOff, {"Ｊ３・ＪＦＬ入替"}}};
 
 // Competitions of the records that are not this program's: the league itself (its own
-// files), the reserve league, J3 and the promotion and relegation play-offs.
-const char* const kLeague[] = {"Ｊ１", "Ｊ２"};
-const char* const kNotOurs[] = {"サテライトリーグ", "Ｊ３", "Ｊ１昇格ＰＯ", "Ｊ１・Ｊ２入替",
-                                "Ｊ２・Ｊ３入替"};
+// files), the reserve, youth and elite leagues and the friendlies. The seasons first
+// shipped also leave out J3 and the play-offs.
+const char* const kLeague[] = {"Ｊ１", "Ｊ２", "Ｊ３"};
+const char* const kNotOurs[] = {
+    "サテライトリーグ", "ＪＯＭＯ　ＣＵＰ", "スペシャルマッチ", "明治安田ワールドチャレンジ",
+    "Ｊ育成マッチデー", "Ｊエリートリーグ", "Ｊユースリーグ",   "Ｊユースカップ",
+    "ＪＩＹＣ",         "その他国際試合"};
 
-// The blocks each season's record holds: no championship where one club won both
-// stages (2002, 2003), no all-star or dream match in the later seasons.
+// The blocks each first-shipped season's record holds: no championship where one club
+// won both stages (2002, 2003), no all-star or dream match in the later seasons.
 struct SeasonCups {
   int year;
   unsigned blocks;
@@ -61,16 +77,16 @@ constexpr SeasonCups kSeasonCups[] = {{1999, kAll},
                                       {2015, kChampionship | kLeagueCup | kSuperCup},
                                       {2016, kChampionship | kLeagueCup | kSuperCup}};
 
+const SeasonCups* ShippedSeason(int year) {
+  for (const SeasonCups& season : kSeasonCups) {
+    if (season.year == year) return &season;
+  }
+  return nullptr;
+}
+
 [[noreturn]] void Fail(const CsvTable& table, int row, const std::string& what) {
   throw std::runtime_error(table.Path().filename().string() + " row " + std::to_string(row + 1) +
                            ": " + what);
-}
-
-unsigned SeasonBlocks(int year) {
-  for (const SeasonCups& season : kSeasonCups) {
-    if (season.year == year) return season.blocks;
-  }
-  throw std::runtime_error("no cup table for " + std::to_string(year));
 }
 
 bool Contains(const auto& names, const std::string& name) {
@@ -106,13 +122,14 @@ void ReadScore(const CsvTable& table, int row, CupMatchFact& match) {
   }
 }
 
-CupMatchFact ReadMatch(const CsvTable& table, int row, const std::string& part) {
+CupMatchFact ReadMatch(const CsvTable& table, int row, const std::string& part, int seasonYear) {
   CupMatchFact match;
   const std::string& round = table.Field(row, "節");
   // A group or knockout stage named with the competition ("ＹＮＣ 予選Ａグループ") leads
   // the round: "予選Ａグループ 第１節".
   match.stage = part.empty() || round.empty() ? part + round : part + " " + round;
   RecordDay day = ReadRecordDay(table, row);
+  match.year = CalendarYear(day, seasonYear);
   match.month = day.month;
   match.day = day.day;
   match.weekday = std::move(day.weekday);
@@ -128,48 +145,99 @@ CupMatchFact ReadMatch(const CsvTable& table, int row, const std::string& part) 
 }
 
 // The block of a record's 大会 text ("ＹＮＣ 決勝トーナメント": the league cup, part
-// "決勝トーナメント"); nullptr for a competition that is not this program's.
-const Competition* BlockOf(const CsvTable& table, int row, std::string& head, std::string& part) {
+// "決勝トーナメント"); nullptr for a competition that is not this program's, which is
+// added to `leftOut` unless it is the league itself.
+const Competition* BlockOf(const CsvTable& table, int row, bool shipped, std::string& part,
+                           std::vector<std::string>& leftOut) {
   const std::string& text = table.Field(row, "大会");
   const std::size_t space = text.find(' ');
-  head = text.substr(0, space);
+  const std::string head = text.substr(0, space);
   part = space == std::string::npos ? "" : text.substr(space + 1);
   for (const Competition& competition : kCompetitions) {
-    if (Contains(competition.recordNames, head)) return &competition;
+    if (!Contains(competition.recordNames, head)) continue;
+    if (!shipped || competition.block != kPlayOff) return &competition;
+    if (!Contains(leftOut, head)) leftOut.push_back(head);
+    return nullptr;
   }
-  if (!Contains(kLeague, head) && !Contains(kNotOurs, head)) {
-    Fail(table, row, "unknown competition '" + text + "'");
-  }
+  const bool oldJ3 = shipped && head == "Ｊ３";
+  if (Contains(kLeague, head) && !oldJ3) return nullptr;
+  if (!Contains(kNotOurs, head) && !oldJ3) Fail(table, row, "unknown competition '" + text + "'");
+  if (!Contains(leftOut, head)) leftOut.push_back(head);
   return nullptr;
+}
+
+// The Emperor's Cup from its own record: full dates, no attendance.
+std::vector<CupMatchFact> ReadEmperorsCup(const CsvTable& table) {
+  std::vector<CupMatchFact> matches;
+  for (int row = 0; row < table.RowCount(); ++row) {
+    CupMatchFact match;
+    match.stage = table.Field(row, "round");
+    const std::string& date = table.Field(row, "match_date");
+    if (std::sscanf(date.c_str(), "%4d/%2d/%2d", &match.year, &match.month, &match.day) != 3) {
+      Fail(table, row, "not a date: '" + date + "'");
+    }
+    match.weekday = WeekdayOf(match.year, match.month, match.day);
+    if (std::sscanf(table.Field(row, "start_time").c_str(), "%d:%d", &match.hour, &match.minute) !=
+        2) {
+      Fail(table, row, "no kick-off time");
+    }
+    match.home = table.Field(row, "home_team");
+    match.away = table.Field(row, "away_team");
+    match.stadium = table.Field(row, "stadium");
+    match.homeGoals = table.IntField(row, "home_goal");
+    match.awayGoals = table.IntField(row, "away_goal");
+    match.extraTime = !table.Field(row, "home_score_ex").empty();
+    if (match.extraTime) {
+      match.homeExtraGoals = table.IntField(row, "home_score_ex");
+      match.awayExtraGoals = table.IntField(row, "away_score_ex");
+    }
+    if (!table.Field(row, "home_pk_score").empty()) {
+      match.homePenalties = table.IntField(row, "home_pk_score");
+      match.awayPenalties = table.IntField(row, "away_pk_score");
+    }
+    matches.push_back(std::move(match));
+  }
+  return matches;
 }
 
 }  // namespace
 
-CupSeasonFacts LoadCupFacts(const std::filesystem::path& yearRecord, int year) {
-  const CsvTable table(yearRecord);
-  const unsigned blocks = SeasonBlocks(year);
+CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, int year) {
+  const std::filesystem::path record = YearRecord(inputDir, year);
+  const CsvTable table(record);
+  const SeasonCups* shipped = ShippedSeason(year);
   CupSeasonFacts season{year, {}, table.HasColumn("home_score_ex"), false, {}};
+  season.yearOnLines = !shipped;
   for (const Competition& competition : kCompetitions) {
     season.cups.push_back({competition.name, competition.title, {}, {}});
   }
   for (int row = 0; row < table.RowCount(); ++row) {
-    std::string head, part;
-    const Competition* competition = BlockOf(table, row, head, part);
-    if (!competition) {
-      if (Contains(kNotOurs, head) && !Contains(season.leftOut, head)) {
-        season.leftOut.push_back(head);
-      }
+    std::string part;
+    const Competition* competition = BlockOf(table, row, shipped, part, season.leftOut);
+    if (!competition) continue;
+    // A match called off has no result to show.
+    if (table.Field(row, "スコア") == "中止") {
+      ++season.cancelled;
       continue;
     }
     CupFacts& cup = season.cups[competition - kCompetitions];
+    const std::string head = table.Field(row, "大会").substr(0, table.Field(row, "大会").find(' '));
     if (!Contains(cup.recordNames, head)) cup.recordNames.push_back(head);
     season.stagesNamed = season.stagesNamed || !part.empty();
-    cup.matches.push_back(ReadMatch(table, row, part));
+    cup.matches.push_back(ReadMatch(table, row, part, year));
   }
-  for (std::size_t k = 0; k < season.cups.size(); ++k) {
-    const bool listed = (blocks & kCompetitions[k].block) != 0;
+  const std::filesystem::path emperors =
+      record.parent_path() / (std::to_string(year) + "_allmatch_result-EmperorsCup.csv");
+  if (!shipped && std::filesystem::exists(emperors)) {
+    CupFacts& cup = *std::find_if(season.cups.begin(), season.cups.end(),
+                                  [](const CupFacts& c) { return c.name == "天皇杯"; });
+    cup.matches = ReadEmperorsCup(CsvTable(emperors));
+    cup.recordNames = {cup.name};
+  }
+  for (std::size_t k = 0; shipped && k < season.cups.size(); ++k) {
+    const bool listed = (shipped->blocks & kCompetitions[k].block) != 0;
     if (season.cups[k].matches.empty() == listed) {
-      throw std::runtime_error(yearRecord.string() + (listed ? " has no " : " has an unlisted ") +
+      throw std::runtime_error(record.string() + (listed ? " has no " : " has an unlisted ") +
                                season.cups[k].name);
     }
   }

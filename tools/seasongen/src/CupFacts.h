@@ -9,6 +9,7 @@
 
 struct CupMatchFact {
   std::string stage;  // the record's 回戦 text, empty where it gives none
+  int year = 0;       // the calendar year: a final of the next January closes the season
   int month = 0;
   int day = 0;
   std::string weekday;
@@ -40,10 +41,15 @@ struct CupSeasonFacts {
   bool extraTimeRecorded = true;     // the record has extra-time columns
   bool stagesNamed = false;          // a stage of the competition's name leads some 回戦
   std::vector<std::string> leftOut;  // competitions of the record the file leaves out
+  bool yearOnLines = false;          // every match line ends with its calendar year
+  int cancelled = 0;                 // matches of the record called off and left out
 };
 
 // The season's competitions in the order the cup file lists them, championship first,
-// each with its matches in the record's order. Throws std::runtime_error naming the row
-// of a score, kick-off or date that cannot be read, of a competition the converter does
-// not know, or when the record's competitions are not those the season's table lists.
-CupSeasonFacts LoadCupFacts(const std::filesystem::path& yearRecord, int year);
+// each with its matches in the record's order: from the year's record, and the
+// Emperor's Cup from its own file. The seasons first shipped list their competitions in
+// a table and leave the play-offs out; the others take every competition of the record
+// that is this program's. Throws std::runtime_error naming the row of a score, kick-off
+// or date that cannot be read, of a competition the converter does not know, or when the
+// record's competitions are not those the season's table lists.
+CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, int year);

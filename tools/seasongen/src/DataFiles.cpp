@@ -33,11 +33,12 @@ std::string ScoreNote(int year, const CompetitionFacts& comp) {
          "// 天候、主審、副審は記録がなく空欄。\n";
 }
 
-std::string CupMatchLine(const CupMatchFact& m) {
-  return Line("%s;%d;%d;%s;%d;%d;%s;%s;%s;%d;%d;%d;%d;%d;%d;%d;%d;\n", m.stage.c_str(), m.month,
+std::string CupMatchLine(const CupMatchFact& m, bool withYear) {
+  return Line("%s;%d;%d;%s;%d;%d;%s;%s;%s;%d;%d;%d;%d;%d;%d;%d;%d;", m.stage.c_str(), m.month,
               m.day, m.weekday.c_str(), m.hour, m.minute, m.home.c_str(), m.away.c_str(),
               m.stadium.c_str(), m.attendance, m.homeGoals, m.awayGoals, m.extraTime ? 1 : 0,
-              m.homeExtraGoals, m.awayExtraGoals, m.homePenalties, m.awayPenalties);
+              m.homeExtraGoals, m.awayExtraGoals, m.homePenalties, m.awayPenalties) +
+         (withYear ? std::to_string(m.year) + ";\n" : "\n");
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -49,6 +50,12 @@ std::string Joined(const std::vector<std::string>& names) {
 // What the year's record calls the competitions, and what of it the file leaves out.
 std::string CupRecordNotes(const CupSeasonFacts& season) {
   std::string text;
+  if (season.yearOnLines) {
+    text += "// 試合の行の最後の欄は試合の年 (翌年1月の試合もこの年度に含むため)。\n";
+  }
+  if (season.cancelled > 0) {
+    text += Line("// 記録で中止となった%d試合は含めない。\n", season.cancelled);
+  }
   if (!season.extraTimeRecorded) {
     text += "// この年の記録は延長戦の有無を伝えないため、延長戦の欄はすべて 0。\n";
   }
@@ -129,7 +136,7 @@ std::string CupFileText(const CupSeasonFacts& season) {
   text += RecordCredit();
   for (const CupFacts& cup : season.cups) {
     text += Line("\n[*]\n%s;%zu;\n", cup.name.c_str(), cup.matches.size());
-    for (const CupMatchFact& match : cup.matches) text += CupMatchLine(match);
+    for (const CupMatchFact& match : cup.matches) text += CupMatchLine(match, season.yearOnLines);
   }
   return text;
 }

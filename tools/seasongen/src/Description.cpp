@@ -14,7 +14,7 @@ std::vector<PlaceZone> ZonesOf(int year) {
 CompetitionRules RulesOf(const CompetitionFacts& comp) {
   CompetitionRules rules;
   rules.code = comp.fileKey;
-  rules.display = comp.stage == 1 ? "J11st" : comp.stage == 2 ? "J12nd" : comp.fileKey;
+  rules.display = comp.display;
   rules.league = "J" + std::to_string(comp.league);
   rules.clubs = static_cast<int>(comp.clubs.size());
   rules.rounds = static_cast<int>(comp.rounds.size());
@@ -35,19 +35,19 @@ SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts
   description.toto = season.year == 2001;
   int first = 99999999;
   int last = 0;
-  auto take = [&](int month, int day) {
-    const int date = season.year * 10000 + month * 100 + day;
+  auto take = [&](int year, int month, int day) {
+    const int date = year * 10000 + month * 100 + day;
     first = std::min(first, date);
     last = std::max(last, date);
   };
   for (const CompetitionFacts& comp : season.competitions) {
     description.competitions.push_back(RulesOf(comp));
     for (const RoundFacts& round : comp.rounds) {
-      for (const MatchFact& match : round.matches) take(match.month, match.day);
+      for (const MatchFact& match : round.matches) take(season.year, match.month, match.day);
     }
   }
   for (const CupFacts& cup : cups.cups) {
-    for (const CupMatchFact& match : cup.matches) take(match.month, match.day);
+    for (const CupMatchFact& match : cup.matches) take(match.year, match.month, match.day);
   }
   description.firstDay = first;
   description.lastDay = last;

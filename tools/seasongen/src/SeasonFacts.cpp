@@ -2,14 +2,12 @@
 #include "SeasonFacts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
 
 #include "Csv.h"
 #include "RecordDay.h"
-#include "season/Seasons.h"
 
 namespace {
 
@@ -37,17 +35,17 @@ Date ParseDate(const std::string& text) {
   return date;
 }
 
-std::string WeekdayOf(const Date& date) {
-  static const char* const kNames[] = {"日", "月", "火", "水", "木", "金", "土"};
-  const std::chrono::year_month_day ymd{std::chrono::year{date.year},
-                                        std::chrono::month{static_cast<unsigned>(date.month)},
-                                        std::chrono::day{static_cast<unsigned>(date.day)}};
-  return kNames[std::chrono::weekday{std::chrono::sys_days{ymd}}.c_encoding()];
-}
+fs::path RecordFolder(const fs::path& facts) { return facts / "all-seasons"; }
 
-// Where a season's records are kept: 2001 in source-csv/, the others in seasons/.
-fs::path RecordFolder(const fs::path& facts, int year) {
-  return facts / (year == 2001 ? "source-csv" : "seasons");
+// J1 played two stages in these seasons, one table in the others.
+constexpr int kTwoStageSeasons[] = {1999, 2000, 2001, 2002, 2003, 2004, 2015, 2016};
+constexpr int kFirstSeason = 1999;
+constexpr int kLastSeason = 2025;
+// J3 from 2014; the two-stage seasons 2015 and 2016 are still shipped without it.
+constexpr int kFirstJ3Season = 2014;
+
+bool TwoStage(int year) {
+  return std::ranges::find(kTwoStageSeasons, year) != std::end(kTwoStageSeasons);
 }
 
 // Seasons in which a level match went to a V-goal extra time (J1, J2); in every other
@@ -67,27 +65,46 @@ bool HadExtraTime(int year, bool j1) {
   return false;
 }
 
-// The three competitions in store order: their files and their round headers.
-CompetitionFacts Describe(int comp, const SeasonShape& shape) {
-  const std::string year = std::to_string(shape.year);
+CompetitionFacts Competition(int year, const std::string& key, int league, int stage) {
+  static const char* const kStageTitles[] = {"", " 1stステージ", " 2ndステージ"};
+  static const char* const kStageLabels[] = {"", " １ｓｔ", " ２ｎｄ"};
+  static const char* const kStageDisplays[] = {"", "1st", "2nd"};
+  static const char* const kLeagueLabels[] = {"", "Ｊ１", "Ｊ２", "Ｊ３"};
+  static const char* const kStageFiles[] = {"", "A", "B"};
+  const std::string name = "J" + std::to_string(league);
   CompetitionFacts facts;
-  facts.fileKey = comp == 0 ? "J11" : comp == 1 ? "J12" : "J2";
-  facts.title = comp == 0 ? "J1 1stステージ" : comp == 1 ? "J1 2ndステージ" : "J2";
-  facts.recordLabel = comp == 0 ? "Ｊ１ １ｓｔ" : comp == 1 ? "Ｊ１ ２ｎｄ" : "Ｊ２";
-  facts.sourceFile = year + (comp == 0   ? "A_allmatch_result-J1.csv"
-                             : comp == 1 ? "B_allmatch_result-J1.csv"
-                                         : "_allmatch_result-J2.csv");
-  facts.league = comp < 2 ? 1 : 2;
-  facts.stage = comp < 2 ? comp + 1 : 0;
-  facts.matchesPerRound = shape.matchesPerRound[comp];
-  facts.extraTime = HadExtraTime(shape.year, comp < 2);
+  facts.fileKey = key;
+  facts.display = name + kStageDisplays[stage];
+  facts.title = name + kStageTitles[stage];
+  facts.recordLabel = std::string(kLeagueLabels[league]) + kStageLabels[stage];
+  facts.sourceFile =
+      std::to_string(year) + kStageFiles[stage] + "_allmatch_result-" + name + ".csv";
+  facts.league = league;
+  facts.stage = stage;
+  facts.extraTime = HadExtraTime(year, league == 1);
   return facts;
+}
+
+// The season's competitions in menu order, before their rounds are read.
+std::vector<CompetitionFacts> Describe(int year) {
+  std::vector<CompetitionFacts> comps;
+  if (TwoStage(year)) {
+    comps.push_back(Competition(year, "J11", 1, 1));
+    comps.push_back(Competition(year, "J12", 1, 2));
+  } else {
+    comps.push_back(Competition(year, "J1", 1, 0));
+  }
+  comps.push_back(Competition(year, "J2", 2, 0));
+  if (year >= kFirstJ3Season && !TwoStage(year)) comps.push_back(Competition(year, "J3", 3, 0));
+  return comps;
 }
 
 // Rounds of a competition from its match record, in the record's order.
 std::vector<RoundFacts> ReadRounds(const CsvTable& table, const CompetitionFacts& comp) {
   // Records of seasons without extra time have no extra-time columns.
   const bool exColumns = table.HasColumn("home_score_ex") && table.HasColumn("away_score_ex");
+  // The latest records leave the attendance to the year's record.
+  const bool attendance = table.HasColumn("attendance");
   std::vector<RoundFacts> rounds;
   for (int row = 0; row < table.RowCount(); ++row) {
     const int roundNo = table.IntField(row, "section_no");
@@ -108,7 +125,7 @@ std::vector<RoundFacts> ReadRounds(const CsvTable& table, const CompetitionFacts
     match.away = table.Field(row, "away_team");
     match.homeGoals = table.IntField(row, "home_goal");
     match.awayGoals = table.IntField(row, "away_goal");
-    match.attendance = table.IntField(row, "attendance");
+    if (attendance) match.attendance = table.IntField(row, "attendance");
     const bool extraTime = exColumns && !table.Field(row, "home_score_ex").empty();
     if (exColumns && extraTime != !table.Field(row, "away_score_ex").empty()) {
       Fail(Where(table, row) + "half an extra-time score");
@@ -120,13 +137,25 @@ std::vector<RoundFacts> ReadRounds(const CsvTable& table, const CompetitionFacts
     }
     rounds.back().matches.push_back(match);
   }
+  if (rounds.empty()) Fail(table.Path().string() + ": no matches");
+  // Every round as long as the first; CheckClubs then holds that length to the clubs.
   for (const RoundFacts& round : rounds) {
-    if (static_cast<int>(round.matches.size()) != comp.matchesPerRound) {
+    if (round.matches.size() != rounds.front().matches.size()) {
       Fail(table.Path().string() + ": round " + std::to_string(round.roundNo) + " has " +
            std::to_string(round.matches.size()) + " matches");
     }
   }
   return rounds;
+}
+
+// The 2025 competition files name three grounds by their new names where the year's
+// record keeps the old ones.
+bool SameStadium(const std::string& match, const std::string& year) {
+  static const std::pair<const char*, const char*> kRenamed[] = {
+      {"メルスタ", "カシマ"}, {"県立丸亀", "ピカスタ"}, {"沖縄県陸", "タピスタ"}};
+  return match == year || std::ranges::any_of(kRenamed, [&](const auto& names) {
+           return match == names.first && year == names.second;
+         });
 }
 
 std::string RecordKey(const std::string& label, int month, int day, const std::string& home,
@@ -157,13 +186,14 @@ void TakeWeekdays(const CsvTable& year, int seasonYear, CompetitionFacts& comp) 
       char score[32], kickOff[16];
       std::snprintf(score, sizeof score, "%d-%d", match.homeGoals, match.awayGoals);
       std::snprintf(kickOff, sizeof kickOff, "%02d:%02d", match.hour % 100, match.minute % 100);
+      const int crowd = year.WholeField(row, "入場者数");
+      if (match.attendance < 0) match.attendance = crowd;
       if (year.Field(row, "スコア") != score || year.Field(row, "K/O時刻") != kickOff ||
-          year.Field(row, "スタジアム") != match.stadium ||
-          year.WholeField(row, "入場者数") != match.attendance) {
+          !SameStadium(match.stadium, year.Field(row, "スタジアム")) || crowd != match.attendance) {
         Fail(Where(year, row) + "disagrees with " + comp.sourceFile + " on " + key);
       }
       match.weekday = found->second.second.weekday;
-      if (match.weekday != WeekdayOf({seasonYear, match.month, match.day})) {
+      if (match.weekday != WeekdayOf(seasonYear, match.month, match.day)) {
         Fail(Where(year, row) + "weekday does not fit the date");
       }
     }
@@ -233,6 +263,26 @@ void CheckClubs(const CompetitionFacts& comp) {
       Fail(comp.sourceFile + ": " + name + " plays " + std::to_string(count) + " matches");
     }
   }
+  // Each match once: every two clubs meet equally often (a round-robin played n times).
+  std::map<std::pair<std::string, std::string>, int> meetings;
+  for (const RoundFacts& round : comp.rounds) {
+    for (const MatchFact& match : round.matches) {
+      if (match.home == match.away) Fail(comp.sourceFile + ": " + match.home + " meets itself");
+      ++meetings[std::minmax(match.home, match.away)];
+    }
+  }
+  const std::size_t pairs = played.size() * (played.size() - 1) / 2;
+  for (const auto& [pair, count] : meetings) {
+    if (meetings.size() != pairs || count * pairs * 2 != static_cast<std::size_t>(appearances)) {
+      Fail(comp.sourceFile + ": " + pair.first + " and " + pair.second + " meet " +
+           std::to_string(count) + " times");
+    }
+  }
+  // Every club plays each round, or all but one where the number is odd.
+  if (comp.matchesPerRound != static_cast<int>(played.size()) / 2) {
+    Fail(comp.sourceFile + ": " + std::to_string(comp.matchesPerRound) + " matches a round for " +
+         std::to_string(played.size()) + " clubs");
+  }
 }
 
 // A club's home ground: the stadium of most of its home matches in the given lists; of
@@ -280,32 +330,45 @@ void TakeDetailFiles(const fs::path& facts, SeasonFacts& season) {
 
 }  // namespace
 
+std::vector<int> ConvertedSeasons() {
+  std::vector<int> years;
+  for (int year = kFirstSeason; year <= kLastSeason; ++year) years.push_back(year);
+  return years;
+}
+
 fs::path YearRecord(const fs::path& inputDir, int year) {
-  return RecordFolder(inputDir / "facts", year) / (std::to_string(year) + ".csv");
+  return RecordFolder(inputDir / "facts") / (std::to_string(year) + ".csv");
 }
 
 SeasonFacts LoadSeasonFacts(const fs::path& inputDir, int year) {
-  const SeasonShape* shape = FindSeason(year);
-  if (!shape) Fail("no such season: " + std::to_string(year));
+  if (year < kFirstSeason || year > kLastSeason) Fail("no such season: " + std::to_string(year));
   const fs::path facts = inputDir / "facts";
-  const fs::path records = RecordFolder(facts, year);
+  const fs::path records = RecordFolder(facts);
   const CsvTable teams(inputDir / "teams.csv");
   const CsvTable yearRecord(YearRecord(inputDir, year));
   SeasonFacts season;
   season.year = year;
-  for (int comp = 0; comp < 3; ++comp) {
-    CompetitionFacts& competition = season.competitions[comp];
-    competition = Describe(comp, *shape);
-    competition.clubs = ReadClubs(teams, year, comp < 2 ? "J1" : "J2");
+  season.shipped = TwoStage(year);
+  season.competitions = Describe(year);
+  for (CompetitionFacts& competition : season.competitions) {
+    competition.clubs = ReadClubs(teams, year, "J" + std::to_string(competition.league));
     competition.rounds = ReadRounds(CsvTable(records / competition.sourceFile), competition);
+    competition.matchesPerRound = static_cast<int>(competition.rounds.front().matches.size());
     CheckClubs(competition);
     TakeWeekdays(yearRecord, year, competition);
   }
   // Referees, weather and V-goal minutes are known for 2001 only.
   if (year == 2001) TakeDetailFiles(facts, season);
-  auto& [first, second, j2] = season.competitions;
-  SetHomeGrounds(first.clubs, {&first, &second});
-  second.clubs = first.clubs;
-  SetHomeGrounds(j2.clubs, {&j2});
+  for (std::size_t k = 0; k < season.competitions.size(); ++k) {
+    CompetitionFacts& comp = season.competitions[k];
+    // The two stages of a year share their clubs' home grounds.
+    if (comp.stage == 1) {
+      SetHomeGrounds(comp.clubs, {&comp, &season.competitions[k + 1]});
+    } else if (comp.stage == 2) {
+      comp.clubs = season.competitions[k - 1].clubs;
+    } else {
+      SetHomeGrounds(comp.clubs, {&comp});
+    }
+  }
   return season;
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The season as the converter reads it from the facts: clubs, rounds and matches of the
-// three competitions, with every field the data files carry.
+// The season as the converter reads it from the facts: clubs, rounds and matches of its
+// league competitions, with every field the data files carry.
 #pragma once
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@ struct MatchFact {
   std::string away;
   std::string stadium;
   std::string weather;
-  int attendance = 0;
+  int attendance = -1;  // -1 until read: some competition files leave it to the year's record
   std::string referee;
   int homeGoals = 0;
   int awayGoals = 0;
@@ -38,12 +37,13 @@ struct ClubFacts {
 };
 
 struct CompetitionFacts {
-  std::string fileKey;      // "J11", "J12", "J2": the part of the file names
+  std::string fileKey;      // "J11", "J12", "J1", "J2", "J3": the part of the file names
+  std::string display;      // in the program's titles: "J11st", "J1"
   std::string title;        // for the comment blocks
   std::string recordLabel;  // the competition column of the year's record
   std::string sourceFile;   // the match record of the competition
   int league = 0;
-  int stage = 0;  // header field 1: 1 or 2, 0 for J2
+  int stage = 0;  // header field 1: 1 or 2 for a J1 stage, 0 for a single table
   int matchesPerRound = 0;
   bool extraTime = false;  // a level score after 90 minutes went to a V-goal extra time
   std::vector<ClubFacts> clubs;
@@ -52,8 +52,13 @@ struct CompetitionFacts {
 
 struct SeasonFacts {
   int year = 0;
-  std::array<CompetitionFacts, 3> competitions;  // J1 1st stage, J1 2nd stage, J2
+  bool shipped = false;  // one of the seasons first shipped, whose files stay as they were
+  // In menu order: J1 1st stage, J1 2nd stage, J2 in a two-stage season; J1, J2 (, J3).
+  std::vector<CompetitionFacts> competitions;
 };
+
+// The seasons the converter writes, oldest first.
+std::vector<int> ConvertedSeasons();
 
 // Reads the season `year` from `inputDir` (teams.csv and facts/); throws
 // std::runtime_error naming the file and row when a fact is missing or contradicts

@@ -121,7 +121,8 @@ std::string LeaderText(const char* label, const CompetitionFacts& comp) {
 }
 
 std::string J1Topic(const fs::path& record, const SeasonFacts& season) {
-  const auto& [first, second, j2] = season.competitions;
+  const CompetitionFacts& first = season.competitions[0];
+  const CompetitionFacts& second = season.competitions[1];
   const int year = season.year;
   const int matches = static_cast<int>(first.rounds.size()) * first.matchesPerRound;
   return Format("[*]\nk1:%dJ1ルール\nk2:%dJ1リーグ\nd:■ %d年 J1リーグ (記録から)\n", year, year,
@@ -142,25 +143,57 @@ std::string J1Topic(const fs::path& record, const SeasonFacts& season) {
          "ここでは扱いません。\n";
 }
 
-std::string J2Topic(const SeasonFacts& season) {
-  const CompetitionFacts& j2 = season.competitions[2];
+// Clubs that played no home match (the J-22 selection).
+std::string AwayOnlyText(const CompetitionFacts& comp) {
+  std::string text;
+  for (const ClubFacts& club : comp.clubs) {
+    if (club.homeGround.empty()) {
+      text += "  " + club.name + " はホームの試合がなく、すべてアウェイで戦いました。\n";
+    }
+  }
+  return text;
+}
+
+// How a tie is broken: the first-shipped seasons' topics keep their first text.
+std::string TieBreakText(bool shipped) {
+  return "\n順位の決め方 (Kelvora の順位表)\n"
+         "  勝ち点、得失点差、総得点の順に比べます。\n" +
+         std::string(shipped ? ""
+                             : "  それでも並ぶときの決め方 (フェアプレーポイント、抽選など) は\n"
+                               "  記録からわからないため、クラブの一覧の順のままにします。\n");
+}
+
+// A one-table league of the season (J2 in a two-stage season, every league after).
+std::string LeagueTopic(const SeasonFacts& season, const CompetitionFacts& comp) {
   const int year = season.year;
-  const bool rest = j2.clubs.size() > static_cast<std::size_t>(2 * j2.matchesPerRound);
-  const std::size_t clubs = j2.clubs.size();
-  const std::size_t meetings = j2.rounds.size() * j2.matchesPerRound / (clubs * (clubs - 1) / 2);
-  return Format("[*]\nk1:%dJ2ルール\nk2:%dJ2リーグ\nd:■ %d年 J2リーグ (記録から)\n", year, year,
-                year) +
-         Format("参加クラブ\n  %zuクラブ。\n", j2.clubs.size()) + ClubList(j2) + "\n日程\n" +
+  const int league = comp.league;
+  const bool rest = comp.clubs.size() > static_cast<std::size_t>(2 * comp.matchesPerRound);
+  const std::size_t clubs = comp.clubs.size();
+  const std::size_t meetings =
+      comp.rounds.size() * comp.matchesPerRound / (clubs * (clubs - 1) / 2);
+  const std::string label = "J" + std::to_string(league);
+  return Format("[*]\nk1:%dJ%dルール\nk2:%dJ%dリーグ\nd:■ %d年 J%dリーグ (記録から)\n", year,
+                league, year, league, year, league) +
+         Format("参加クラブ\n  %zuクラブ。\n", comp.clubs.size()) + ClubList(comp) +
+         AwayOnlyText(comp) + "\n日程\n" +
          Format("  1ステージ制で、全クラブと%zu回ずつ対戦します。\n  全%zu節、1節%d試合。\n",
-                meetings, j2.rounds.size(), j2.matchesPerRound) +
+                meetings, comp.rounds.size(), comp.matchesPerRound) +
          (rest ? "  クラブ数が奇数のため、各節で1クラブが試合を休みます。\n" : "") + "\t" +
-         Span(j2) + "\n\n" + PointsText(j2.extraTime) +
-         "\n順位の決め方 (Kelvora の順位表)\n"
-         "  勝ち点、得失点差、総得点の順に比べます。\n\n"
-         "最終順位の1位 (記録から計算)\n" +
-         LeaderText("J2", j2) +
-         "\nこのほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
-         "ここでは扱いません。\n";
+         Span(comp) + "\n\n" + PointsText(comp.extraTime) + TieBreakText(season.shipped) +
+         "\n最終順位の1位 (記録から計算)\n" + LeaderText(label.c_str(), comp) +
+         (season.shipped ? "\nこのほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
+                           "ここでは扱いません。\n"
+                         : "\n昇格と降格の区分はここでは扱いません。入替戦とプレーオフの試合は\n"
+                           "この年度のカップ戦の表にあります。\n");
+}
+
+std::string SeasonTopics(const fs::path& record, const SeasonFacts& season) {
+  std::string text;
+  for (const CompetitionFacts& comp : season.competitions) {
+    if (comp.stage == 1) text += J1Topic(record, season);
+    if (comp.stage == 0) text += LeagueTopic(season, comp);
+  }
+  return text;
 }
 
 std::string ResultLine(const char* label, const StandingRow& row) {
@@ -171,14 +204,33 @@ std::string ResultLine(const char* label, const StandingRow& row) {
 
 // A club's part of one season: its places and records in the season's competitions.
 void AddClubParts(const SeasonFacts& season, std::map<std::string, std::string>& parts) {
-  const char* const labels[] = {"1stステージ", "2ndステージ", "J2         "};
-  for (int comp = 0; comp < 3; ++comp) {
-    for (const StandingRow& row : FinalTable(season.competitions[comp])) {
+  for (const CompetitionFacts& comp : season.competitions) {
+    const std::string label = comp.stage == 1   ? "1stステージ"
+                              : comp.stage == 2 ? "2ndステージ"
+                                                : "J" + std::to_string(comp.league) + "         ";
+    for (const StandingRow& row : FinalTable(comp)) {
       std::string& part = parts[row.name];
-      if (comp != 1) part += Format("%d年の成績 (%s)\n", season.year, comp == 0 ? "J1" : "J2");
-      part += ResultLine(labels[comp], row);
+      if (comp.stage != 2) part += Format("%d年の成績 (J%d)\n", season.year, comp.league);
+      part += ResultLine(label.c_str(), row);
     }
   }
+}
+
+// Every season with the rule topics of its leagues, which the browser makes links.
+std::string SeasonListTopic(const std::vector<const SeasonFacts*>& seasons) {
+  std::string text =
+      "[*]\nk1:年度の一覧\nd:■ 年度の一覧: Kelvora が記録を持つ年度\n"
+      "年度ごとのリーグのルールの項目です。J1が2ステージ制の年度は、ルールの\n"
+      "項目にステージ優勝とチャンピオンシップもあります。\n";
+  for (const SeasonFacts* season : seasons) {
+    text += Format("  %d年\t", season->year);
+    for (const CompetitionFacts& comp : season->competitions) {
+      if (comp.stage != 2) text += Format("%dJ%dルール ", season->year, comp.league);
+    }
+    text.pop_back();
+    text += season->competitions.front().stage == 1 ? " (2ステージ制)\n" : "\n";
+  }
+  return text;
 }
 
 }  // namespace
@@ -188,10 +240,14 @@ SeasonHelp ComposeSeasonHelp(const fs::path& inputDir, const std::vector<SeasonF
   SeasonHelp help;
   help.topics =
       "// 2001年のほかの年度のルールと、2001年に出てこない略称のクラブ。\n"
-      "// seasongen が tools/seasongen/facts/seasons の記録から作る (手で書かない)。\n";
+      "// seasongen が tools/seasongen/facts/all-seasons の記録から作る (手で書かない)。\n";
+  std::vector<const SeasonFacts*> all{&season2001};
+  for (const SeasonFacts& season : others) all.push_back(&season);
+  std::ranges::sort(all, {}, &SeasonFacts::year);
+  help.topics += SeasonListTopic(all);
   std::map<std::string, std::string> parts;
   for (const SeasonFacts& season : others) {
-    help.topics += J1Topic(YearRecord(inputDir, season.year), season) + J2Topic(season);
+    help.topics += SeasonTopics(YearRecord(inputDir, season.year), season);
     AddClubParts(season, parts);
   }
   std::set<std::string> names2001;

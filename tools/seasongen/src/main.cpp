@@ -19,7 +19,6 @@
 #include "SeasonFile.h"
 #include "SeasonHelp.h"
 #include "TotoSample.h"
-#include "season/Seasons.h"
 
 namespace {
 
@@ -89,17 +88,16 @@ int main(int argc, char** argv) {
     const fs::path input = argv[1];
     const fs::path output = argv[2];
     SeasonFacts season = LoadSeasonFacts(input, 2001);
-    const CupSeasonFacts cups = LoadCupFacts(YearRecord(input, 2001), 2001);
+    const CupSeasonFacts cups = LoadCupFacts(input, 2001);
     WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
     std::vector<SeasonFacts> others;
-    for (const SeasonShape& other : KnownSeasons()) {
-      if (other.year == 2001) continue;
-      others.push_back(LoadSeasonFacts(input, other.year));
+    for (const int year : ConvertedSeasons()) {
+      if (year == 2001) continue;
+      others.push_back(LoadSeasonFacts(input, year));
       WriteLeagueFiles(output / "Data", others.back(), "");
-      const CupSeasonFacts otherCups = LoadCupFacts(YearRecord(input, other.year), other.year);
-      WriteCp932File(output / "Data" / (std::to_string(other.year) + "Cup.txt"),
-                     CupFileText(otherCups));
+      const CupSeasonFacts otherCups = LoadCupFacts(input, year);
+      WriteCp932File(output / "Data" / (std::to_string(year) + "Cup.txt"), CupFileText(otherCups));
       WriteDescription(output / "Data", others.back(), otherCups);
     }
     const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season);
