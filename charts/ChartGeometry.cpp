@@ -53,8 +53,10 @@ void ChartGeometry::LayOutLines(const ITextMeasure& measure) {
   const double top = m_title.Bottom() + m_lineHeight * 1.5 + kGap;
   const double bottom = m_height - kMargin - 2 * m_lineHeight - kGap;
   LayOutLegend(measure, top, bottom);
+  LayOutKeys(measure, top);
   double legendLeft = m_width - kMargin;
   for (const LegendItem& item : m_legend) legendLeft = std::min(legendLeft, item.box.left);
+  for (const ChartRect& key : m_keys) legendLeft = std::min(legendLeft, key.left);
   const double yLabels =
       std::max(WidestLabel(m_model.yAxis.ticks, measure), measure.Width(m_model.yAxis.title));
   const double left = kMargin + yLabels + kGap;
@@ -86,6 +88,16 @@ void ChartGeometry::LayOutLegend(const ITextMeasure& measure, double top, double
     m_legend.push_back(
         {{left + column * columnWidth, top + row * entryHeight, columnWidth - kGap, entryHeight},
          k});
+  }
+}
+
+void ChartGeometry::LayOutKeys(const ITextMeasure& measure, double top) {
+  double widest = 0;
+  for (const ChartKey& key : m_model.keys) widest = std::max(widest, measure.Width(key.label));
+  const double entryHeight = m_lineHeight + 6;
+  const double width = kSwatch + kGap + widest + kGap;
+  for (std::size_t k = 0; k < m_model.keys.size(); ++k) {
+    m_keys.push_back({m_width - kMargin - width, top + k * entryHeight, width, entryHeight});
   }
 }
 
@@ -213,4 +225,20 @@ int ChartGeometry::BarAt(double x, double y) const {
   for (int k = 0; k < static_cast<int>(m_bars.size()); ++k)
     if (m_bars[k].row.Contains(x, y)) return k;
   return -1;
+}
+
+ChartRect ChartGeometry::BoxRect(int column, int box) const {
+  const ChartBox& b = m_model.columns[column].boxes[box];
+  const double room = std::abs(X(1) - X(0));
+  const double top = std::min(Y(b.from), Y(b.to));
+  return {X(column + 1) - room * 0.3, top, room * 0.6, std::abs(Y(b.to) - Y(b.from))};
+}
+
+BoxHit ChartGeometry::BoxAt(double x, double y) const {
+  for (int c = 0; c < static_cast<int>(m_model.columns.size()); ++c) {
+    for (int b = 0; b < static_cast<int>(m_model.columns[c].boxes.size()); ++b) {
+      if (BoxRect(c, b).Contains(x, y)) return {c, b};
+    }
+  }
+  return {};
 }

@@ -39,6 +39,12 @@ struct BarItem {
   double labelRight = 0;  // the label ends here, right-aligned
 };
 
+// A box of a column chart under the pointer.
+struct BoxHit {
+  int column = -1, box = -1;
+  bool operator==(const BoxHit&) const = default;
+};
+
 // A point of a series under the pointer.
 struct PointHit {
   int series = -1, point = -1;
@@ -64,6 +70,10 @@ class ChartGeometry {
   const std::vector<LegendItem>& Legend() const { return m_legend; }
   const std::vector<BarItem>& Bars() const { return m_bars; }
   const std::vector<ChartRect>& GroupTitles() const { return m_groupTitles; }
+  // The keys of a column chart, one entry under the other right of the plot.
+  const std::vector<ChartRect>& Keys() const { return m_keys; }
+  // Where box `box` of column `column` is drawn: 0.6 of a column's room wide.
+  ChartRect BoxRect(int column, int box) const;
 
   // Plot coordinates of axis values.
   double X(double value) const;
@@ -80,10 +90,13 @@ class ChartGeometry {
   int SeriesAt(double x, double y) const;
   // The index into Bars() of the bar row under (x, y); -1 when none.
   int BarAt(double x, double y) const;
+  // The box of a column chart under (x, y); none when there is no box there.
+  BoxHit BoxAt(double x, double y) const;
 
  private:
   void LayOutLines(const ITextMeasure& measure);
   void LayOutLegend(const ITextMeasure& measure, double top, double bottom);
+  void LayOutKeys(const ITextMeasure& measure, double top);
   void LayOutBars(const ITextMeasure& measure);
   static int LabelStep(const std::vector<ChartTick>& ticks, double spacing, double needed);
 
@@ -94,5 +107,6 @@ class ChartGeometry {
   std::vector<LegendItem> m_legend;
   std::vector<BarItem> m_bars;
   std::vector<ChartRect> m_groupTitles;
+  std::vector<ChartRect> m_keys;
   int m_xStep = 1, m_yStep = 1;
 };

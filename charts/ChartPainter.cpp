@@ -224,6 +224,69 @@ void PaintBars(QPainter& painter, const ChartModel& model, const ChartGeometry& 
   }
 }
 
+// A box's fill and pattern: solid, hatched over a pale fill, dotted, or open with a
+// dashed outline; a white edge keeps the matches of a pile apart.
+void PaintBox(QPainter& painter, const QRectF& rect, const ChartColour& fill, BoxPattern pattern) {
+  const QColor colour = ColourOf(fill);
+  QColor pale = colour;
+  pale.setAlphaF(0.3);
+  switch (pattern) {
+    case BoxPattern::kSolid:
+      painter.fillRect(rect, colour);
+      break;
+    case BoxPattern::kHatched:
+      painter.fillRect(rect, pale);
+      painter.fillRect(rect, QBrush(colour, Qt::BDiagPattern));
+      break;
+    case BoxPattern::kDotted:
+      painter.fillRect(rect, Qt::white);
+      painter.fillRect(rect, QBrush(colour, Qt::Dense5Pattern));
+      break;
+    case BoxPattern::kOpen:
+      painter.fillRect(rect, Qt::white);
+      painter.setPen(QPen(colour, 1.2, Qt::DashLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(rect);
+      return;
+  }
+  painter.setPen(QPen(Qt::white, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect);
+}
+
+void PaintColumns(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                  const ChartTexts& texts) {
+  const ChartRect plot = g.Plot();
+  for (const ChartBand& band : model.columnBands) {
+    const double left = g.X(band.from), right = g.X(band.to);
+    painter.fillRect(QRectF(left, plot.top, right - left, plot.height), ColourOf(band.shade));
+  }
+  PaintAxes(painter, model, g, texts);
+  painter.setPen(QPen(kAxisColour, 1.5));
+  painter.drawLine(QPointF(plot.left, g.Y(0)), QPointF(plot.Right(), g.Y(0)));
+  for (int c = 0; c < static_cast<int>(model.columns.size()); ++c) {
+    for (int b = 0; b < static_cast<int>(model.columns[c].boxes.size()); ++b) {
+      const ChartBox& box = model.columns[c].boxes[b];
+      PaintBox(painter, RectOf(g.BoxRect(c, b)), box.fill, box.pattern);
+    }
+  }
+  painter.setPen(kAxisColour);
+  for (const ChartBand& band : model.columnBands) {
+    const double left = g.X(band.from), right = g.X(band.to);
+    painter.drawText(QRectF(left, plot.top + 2, right - left, g.LineHeight()), Qt::AlignHCenter,
+                     texts.Text(band.label));
+  }
+  for (std::size_t k = 0; k < g.Keys().size() && k < model.keys.size(); ++k) {
+    const QRectF entry = RectOf(g.Keys()[k]);
+    const QRectF swatch(entry.left() + 2, entry.top() + 3, ChartGeometry::kSwatch - 8,
+                        entry.height() - 6);
+    PaintBox(painter, swatch, model.keys[k].fill, model.keys[k].pattern);
+    painter.setPen(Qt::black);
+    painter.drawText(entry.adjusted(ChartGeometry::kSwatch, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter, texts.Text(model.keys[k].label));
+  }
+}
+
 }  // namespace
 
 ChartTexts::ChartTexts(const QFont& font)
@@ -267,6 +330,8 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry&
   painter.setFont(texts.Font());
   if (model.IsBarChart()) {
     PaintBars(painter, model, g, texts);
+  } else if (model.IsColumnChart()) {
+    PaintColumns(painter, model, g, texts);
   } else {
     PaintLines(painter, model, g, texts, highlight.series);
   }
@@ -277,7 +342,7 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry&
 }
 
 void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
-                const std::vector<PointHit>& points, int bar) {
+                const std::vector<PointHit>& points, int bar, const BoxHit& box) {
   painter.setRenderHint(QPainter::Antialiasing);
   for (const PointHit& hit : points) {
     const ChartSeries& series = model.series[hit.series];
@@ -288,4 +353,9 @@ void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry&
   }
   if (bar >= 0 && bar < static_cast<int>(g.Bars().size()))
     painter.fillRect(RectOf(g.Bars()[bar].barRect), ColourOf(kBarColour).darker(140));
+  if (box.column >= 0) {
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(RectOf(g.BoxRect(box.column, box.box)));
+  }
 }

@@ -40,6 +40,7 @@ struct ChartHighlight {
 // The whole chart except the hover marks.
 void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
                 const ChartTexts& texts, const ChartHighlight& highlight);
-// Rings round the hovered points, or the hovered bar drawn darker.
+// Rings round the hovered points, the hovered bar drawn darker, or the hovered box
+// outlined.
 void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
-                const std::vector<PointHit>& points, int bar);
+                const std::vector<PointHit>& points, int bar, const BoxHit& box = {});

@@ -26,6 +26,7 @@ void CChartWidget::SetModel(ChartModel model) {
   m_highlight = {};
   m_hoverPoints.clear();
   m_hoverBar = -1;
+  m_hoverBox = {};
   m_hoverText.clear();
   Relayout();
   update();
@@ -51,7 +52,7 @@ void CChartWidget::paintEvent(QPaintEvent*) {
   }
   QPainter painter(this);
   painter.drawPixmap(0, 0, m_drawing);
-  PaintHover(painter, m_model, *m_geometry, m_hoverPoints, m_hoverBar);
+  PaintHover(painter, m_model, *m_geometry, m_hoverPoints, m_hoverBar, m_hoverBox);
 }
 
 void CChartWidget::resizeEvent(QResizeEvent* event) {
@@ -63,14 +64,18 @@ void CChartWidget::mouseMoveEvent(QMouseEvent* event) {
   Hover(event->position(), event->globalPosition().toPoint());
 }
 
-// The hover texts of every club on the spot (tied clubs share it), or of the bar.
+// The hover texts of every club on the spot (tied clubs share it), of the bar or of
+// the box.
 void CChartWidget::Hover(QPointF at, QPoint globalAt) {
   std::vector<PointHit> points = m_geometry->PointsAt(at.x(), at.y());
   const int bar = m_model.IsBarChart() ? m_geometry->BarAt(at.x(), at.y()) : -1;
-  if (points == m_hoverPoints && bar == m_hoverBar) return;
+  const BoxHit box = m_geometry->BoxAt(at.x(), at.y());
+  if (points == m_hoverPoints && bar == m_hoverBar && box == m_hoverBox) return;
   m_hoverPoints = std::move(points);
   m_hoverBar = bar;
+  m_hoverBox = box;
   QStringList texts;
+  if (box.column >= 0) texts << m_texts.Text(m_model.columns[box.column].boxes[box.box].hover);
   for (const PointHit& hit : m_hoverPoints)
     texts << m_texts.Text(m_model.series[hit.series].points[hit.point].hover);
   if (bar >= 0) {
@@ -90,6 +95,7 @@ void CChartWidget::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   m_hoverPoints.clear();
   m_hoverBar = -1;
+  m_hoverBox = {};
   m_hoverText.clear();
   update();
 }

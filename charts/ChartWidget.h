@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart on the screen: paints the composed chart, shows the hover text of the
-// point or bar under the pointer, highlights the club clicked in the legend or on
+// point, bar or box under the pointer, highlights the club clicked in the legend or on
 // its line (a second click clears it), and offers saving as PNG or SVG in its
 // context menu. The drawing is kept in a pixmap, so that hovering repaints only the
 // hover marks.
@@ -61,6 +61,7 @@ class CChartWidget : public QWidget {
   ChartHighlight m_highlight;
   std::vector<PointHit> m_hoverPoints;
   int m_hoverBar = -1;
+  BoxHit m_hoverBox;
   QString m_hoverText;
   QPixmap m_drawing;  // empty when it must be painted again
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class CellAlign { kLeft, kRight, kCenter };
@@ -36,23 +37,38 @@ class CListTable {
 
   const std::vector<ListColumn>& Columns() const { return m_columns; }
   int ColumnCount() const { return static_cast<int>(m_columns.size()); }
-  int RowCount() const { return m_rowCount; }
-  // Empty for a cell outside the table.
+  // The rows shown: all of them, or those of the club chosen.
+  int RowCount() const;
+  // Of the rows shown; empty for a cell outside them.
   const std::string& Cell(int row, int column) const;
 
   // A click on the header of `column`: sorts, restores the file order or refuses.
   virtual void SortByColumn(int column) = 0;
 
-  // What the cell at the row and column shown leads to; nothing in the base.
+  // What the cell at the row and column of the whole table leads to; nothing in the base.
   virtual CellLinks LinksAt(int row, int column) const;
 
-  // Lines a row is drawn in; one in the base.
+  // Lines a row is drawn in; one in the base. (CellLines takes a row of the whole table.)
   virtual int LinesPerRow() const { return 1; }
   // The lines of a cell as drawn (its text, as copied, stays one line): one is centred
   // in the row, several fill its lines from the top. The base: the cell's text alone.
   virtual std::vector<std::string> CellLines(int row, int column) const;
   // The first column stays in place while the others scroll sideways; not in the base.
   virtual bool FrozenFirstColumn() const { return false; }
+
+  // The club chooser: with a club chosen (Shift-JIS; empty for none) only the rows
+  // holding a cell equal to its name (without the column's padding) are shown, in
+  // their order; sorts keep the choice, and copy, CSV and print give what is shown.
+  void SetClubFilter(std::string club);
+  const std::string& ClubFilter() const { return m_club; }
+  // The names among `clubs` that some row of the whole table holds, in that order.
+  std::vector<std::string> ClubsAmong(const std::vector<std::string>& clubs) const;
+  // A header click on the rows shown.
+  void SortShown(int column);
+  // What the cell at the row shown and the column leads to, and the lines it is
+  // drawn in.
+  CellLinks LinksOf(int row, int column) const;
+  std::vector<std::string> LinesOf(int row, int column) const;
 
  protected:
   explicit CListTable(std::vector<ListColumn> columns) : m_columns(std::move(columns)) {}
@@ -62,10 +78,27 @@ class CListTable {
   void SetCell(int row, int column, std::string text);
 
  private:
+  // The tables fill, sort and link their rows as a whole: while they do, the
+  // choice of club is set aside.
+  class WholeTable;
+  bool Filtered() const { return !m_club.empty() && !m_whole; }
+  const std::vector<int>& Shown() const;
+  // The row of the whole table behind row `row` shown; -1 outside them.
+  int WholeRow(int row) const;
+  const std::string& RawCell(int row, int column) const;
+
   std::vector<ListColumn> m_columns;
   int m_rowCount = 0;
   std::vector<std::string> m_cells;  // row-major
+  std::string m_club;
+  mutable bool m_whole = false;
+  mutable bool m_shownStale = true;
+  mutable std::vector<int> m_shown;  // rows of the whole table holding the club
 };
+
+// A cell's text without the ASCII spaces that pad it to its column ("%3d"); a space
+// is never the trail byte of a Shift-JIS character, so trimming bytes is safe.
+std::string_view UnpaddedCell(std::string_view cell);
 
 // The identity order 0 .. count - 1.
 std::vector<int> IdentityOrder(int count);

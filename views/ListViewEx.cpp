@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ListViewEx.h"
 
+#include <QBoxLayout>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -13,11 +14,13 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
+#include "season/SeasonData.h"
 #include "shell/KelvoraDoc.h"
 #include "text/ShiftJis.h"
 #include "views/FitText.h"
 #include "views/ListHeader.h"
 #include "views/ListModel.h"
+#include "views/SeasonTables.h"
 #include "views/TotoNotes.h"
 #include "views/ViewTitles.h"
 
@@ -82,7 +85,41 @@ CListViewEx::~CListViewEx() {
   m_model->SetTable(nullptr);
 }
 
-void CListViewEx::OnInitialUpdate() { InitialUpdate(m_doc ? m_doc->GetTitle() : QString()); }
+void CListViewEx::OnInitialUpdate() {
+  const QString title = m_doc ? m_doc->GetTitle() : QString();
+  InitialUpdate(title);
+  UpdateClubChooser(title);
+}
+
+void CListViewEx::UpdateClubChooser(const QString& title) {
+  const std::string utf8Title = title.toStdString();
+  const CSeasonData* store = StoreForTitle(DataViewTitleOf(utf8Title), g_pSeasonData);
+  std::vector<std::string> names;
+  if (store) {
+    for (const ClubChoice& club : ClubChoices(*store)) names.push_back(club.name);
+  }
+  const std::vector<std::string> clubs = m_table ? m_table->ClubsAmong(names) : names;
+  if (clubs.size() < 2) return;
+  if (!m_clubChooser) {
+    QWidget* holder = parentWidget();
+    auto* layout = holder ? qobject_cast<QBoxLayout*>(holder->layout()) : nullptr;
+    const int place = layout ? layout->indexOf(this) : -1;
+    m_clubChooser = new CClubChooser(place >= 0 ? holder : this);
+    if (place >= 0) layout->insertWidget(place, m_clubChooser);
+    connect(m_clubChooser, &CClubChooser::clubChosen, this, &CListViewEx::ChooseClub);
+  }
+  m_clubChooser->SetClubs(clubs, m_club);
+  m_clubChooser->show();
+}
+
+void CListViewEx::ChooseClub(const std::string& club) {
+  m_club = club;
+  if (!m_table) return;
+  m_table->SetClubFilter(club);
+  m_model->SetTable(m_table.get());
+  if (m_clubChooser) m_clubChooser->ShowChoice(m_club);
+  viewport()->update();
+}
 
 void CListViewEx::InitialUpdate(const QString&) {}
 
@@ -99,7 +136,7 @@ void CListViewEx::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(at);
   if (m_table && index.isValid() && LinkHandler()) {
     const int column = Header()->OnFloatingFirst(at.x()) ? 0 : index.column();
-    const CellLinks links = m_table->LinksAt(index.row(), column);
+    const CellLinks links = m_table->LinksOf(index.row(), column);
     if (!links.club.empty() || !links.matches.empty()) {
       LinkHandler()(this, links);
       return;
@@ -157,7 +194,7 @@ void CListViewEx::updateGeometries() {
 int CListViewEx::SortByColumn(int column) {
   if (!m_table) return 0;
   WaitCursor wait;
-  m_table->SortByColumn(column);
+  m_table->SortShown(column);
   CellsChanged();
   return 0;
 }
@@ -172,6 +209,7 @@ int CListViewEx::CharsToPixels(int chars) const {
 void CListViewEx::SetTable(std::unique_ptr<CListTable> table) {
   const int lines = table ? std::max(1, table->LinesPerRow()) : 1;
   m_model->SetRowHeight(lines > 1 ? lines * QFontMetrics(font()).height() + 2 : 0);
+  if (table) table->SetClubFilter(m_club);
   m_model->SetTable(table.get());
   m_table = std::move(table);
   const bool frozen = m_table && m_table->FrozenFirstColumn();
@@ -227,7 +265,7 @@ void CListViewEx::DrawCellText(QPainter* painter, const QRect& cell, int row, in
     DrawCell(painter, cell, m_table->Cell(row, column), margin, align);
     return;
   }
-  const std::vector<std::string> parts = m_table->CellLines(row, column);
+  const std::vector<std::string> parts = m_table->LinesOf(row, column);
   if (parts.size() == 1) {
     DrawCell(painter, cell, parts.front(), margin, align);
     return;

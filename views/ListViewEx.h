@@ -12,9 +12,11 @@
 #include <QTreeView>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Cp932.h"
+#include "views/ClubChooser.h"
 #include "views/ListFindBar.h"
 #include "views/ListTable.h"
 
@@ -70,6 +72,11 @@ class CListViewEx : public QTreeView {
   QMenu* NewContextMenu(QWidget* parent);
   // The find bar once opened, else nullptr.
   CListFindBar* FindBar() const { return m_findBar; }
+  // Shows only the rows of `club` (Shift-JIS), or every row (empty); the choice stays
+  // when the rows are computed again.
+  void ChooseClub(const std::string& club);
+  // The club chooser above the list, while the table holds clubs to choose from.
+  CClubChooser* ClubChooser() const { return m_clubChooser; }
 
  public slots:
   void copy();                // 57634: the selected rows, or all, as tab-separated text
@@ -120,9 +127,13 @@ class CListViewEx : public QTreeView {
 
   // Makes `row` the current and only selected row, scrolled into view.
   void SelectRow(int row);
+  // Offers the clubs of the season that the table holds, above the list.
+  void UpdateClubChooser(const QString& title);
 
   CKelvoraDoc* m_doc;
   QPointer<CListFindBar> m_findBar;
+  QPointer<CClubChooser> m_clubChooser;
+  std::string m_club;  // the club chosen, Shift-JIS; empty for every club
   CListModel* m_model;
   std::unique_ptr<CListTable> m_table;
   mutable QHash<char16_t, int> m_advances;  // per character, in the list font

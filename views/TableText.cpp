@@ -10,14 +10,6 @@
 
 namespace {
 
-// Cells are padded to their column with ASCII spaces ("%3d"); a space is never the
-// trail byte of a Shift-JIS character, so trimming bytes is safe.
-std::string_view Unpadded(std::string_view cell) {
-  const std::size_t first = cell.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
-}
-
 std::string OneLine(std::string text) {
   std::replace_if(
       text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
@@ -28,7 +20,7 @@ std::vector<std::string> RowCells(const CListTable& table, int row, bool toUtf8)
   std::vector<std::string> cells;
   cells.reserve(table.ColumnCount());
   for (int column = 0; column < table.ColumnCount(); ++column) {
-    const std::string_view cell = Unpadded(table.Cell(row, column));
+    const std::string_view cell = UnpaddedCell(table.Cell(row, column));
     cells.push_back(toUtf8 ? Cp932ToUtf8(cell) : std::string(cell));
   }
   return cells;

@@ -6,6 +6,7 @@ list(APPEND KELVORA_CORE_SOURCES
   views/ClubSeasonRows.cpp
   views/CrowdRows.cpp
   views/CupRows.cpp
+  views/FanRows.cpp
   views/FitText.cpp
   views/GridRows.cpp
   views/ListTable.cpp
@@ -23,6 +24,7 @@ list(APPEND KELVORA_CORE_SOURCES
   views/ViewTitles.cpp
 )
 list(APPEND KELVORA_UI_SOURCES
+  views/ClubChooser.cpp
   views/ClubSeasonView.cpp
   views/ListFindBar.cpp
   views/ListHeader.cpp

@@ -150,4 +150,30 @@ TEST_F(ChartLayout, TiedClubsShareOneHover) {
   EXPECT_EQ(hits, (std::vector<PointHit>{{0, 1}, {1, 1}}));
 }
 
+TEST(ChartGeometry, ColumnBoxesStandOnTheirColumnAndAreFoundUnderThePointer) {
+  ChartModel model;
+  model.xAxis = {0.5, 2.5, false, {{1, "a"}, {2, "b"}}, "x"};
+  model.yAxis = {-2, 10, false, {{0, "0"}, {5, "5"}, {10, "10"}}, "y"};
+  model.columns = {
+      {"a",
+       {{0, 3, {}, BoxPattern::kSolid, "win", 0}, {-1, 0, {}, BoxPattern::kDotted, "loss", 2}}},
+      {"b", {{0, 1, {}, BoxPattern::kHatched, "draw", 1}}}};
+  model.keys = {{{}, BoxPattern::kSolid, "w"}, {{}, BoxPattern::kOpen, "reach"}};
+  const ChartGeometry g(model, 600, 400, FixedPitch());
+  const ChartRect win = g.BoxRect(0, 0);
+  EXPECT_DOUBLE_EQ(win.Bottom(), g.Y(0));
+  EXPECT_DOUBLE_EQ(win.top, g.Y(3));
+  EXPECT_DOUBLE_EQ(g.BoxRect(0, 1).top, g.Y(0));  // the loss hangs below the axis
+  EXPECT_LT(win.left, g.X(1));
+  EXPECT_GT(win.Right(), g.X(1));
+  EXPECT_LT(win.Right(), g.BoxRect(1, 0).left);
+  EXPECT_EQ(g.BoxAt(g.X(2), g.Y(0.5)), (BoxHit{1, 0}));
+  EXPECT_EQ(g.BoxAt(g.X(1), g.Y(-0.5)), (BoxHit{0, 1}));
+  EXPECT_EQ(g.BoxAt(g.X(2), g.Y(2)), BoxHit{});
+  // The keys lie right of the plot, apart from each other.
+  ASSERT_EQ(g.Keys().size(), 2u);
+  EXPECT_GE(g.Keys()[0].left, g.Plot().Right());
+  EXPECT_FALSE(Overlap(g.Keys()[0], g.Keys()[1]));
+}
+
 }  // namespace
