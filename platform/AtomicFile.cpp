@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/RegularFile.h"
+
 namespace {
 
 constexpr std::string_view kTemporaryMark = ".kelvora-tmp-";
@@ -63,35 +65,20 @@ bool IsRecent(const FileStamp& stamp) {
 }
 
 ReadOutcome ReadWholeFile(const std::string& path, std::string& bytes, FileStamp& stamp) {
-  bytes.clear();
-  stamp = {};
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? ReadOutcome::kMissing : ReadOutcome::kUnreadable;
-  struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    ssize_t got = 0;
-    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) break;
-      bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-    ok = got == 0;
-  }
-  ::close(fd);
-  if (!ok) return ReadOutcome::kUnreadable;
-  stamp = StampOf(st);
-  return ReadOutcome::kRead;
+  const RegularFileRead read = ReadRegularFile(path, bytes, kMaxSettingsFileBytes);
+  stamp = read.error == 0 ? StampOf(read.status) : FileStamp{};
+  if (read.error == 0) return ReadOutcome::kRead;
+  return read.error == ENOENT ? ReadOutcome::kMissing : ReadOutcome::kUnreadable;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::function<bool()>& beforeRename) {
   std::string temp = path + std::string(kTemporaryMark) + std::string(kRandomChars, 'X');
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
   const bool ok = WriteAll(fd, bytes) && ::fchmod(fd, TargetMode(path)) == 0 && ::fsync(fd) == 0;
-  if (::close(fd) != 0 || !ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (::close(fd) != 0 || !ok || (beforeRename && !beforeRename()) ||
+      std::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }

@@ -5,7 +5,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,12 +30,19 @@ bool IsRecent(const FileStamp& stamp);
 
 enum class ReadOutcome { kRead, kMissing, kUnreadable };
 
-// Reads the whole file; a missing file gives no bytes. `stamp` is the state read.
+// A settings file is a few kilobytes; a larger one than this is not read.
+constexpr std::uintmax_t kMaxSettingsFileBytes = 16 * 1024 * 1024;
+
+// Reads the whole file; a missing file gives no bytes. `stamp` is the state read. A
+// file that is no regular file, or is too large, is unreadable.
 ReadOutcome ReadWholeFile(const std::string& path, std::string& bytes, FileStamp& stamp);
 
 // Writes `bytes` to "<path>.kelvora-tmp-XXXXXX", then renames it over `path`, keeping
-// the old file's mode. On failure the old file stays and the temporary file goes.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// the old file's mode. On failure the old file stays and the temporary file goes. When
+// `beforeRename` is given it is asked once the bytes are on disk, just before the
+// rename; false stops the write like a failure.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::function<bool()>& beforeRename = {});
 
 // Whether `name` is a temporary file of WriteFileAtomically for the file `target`
 // (both names without folder).

@@ -5,6 +5,7 @@
 list(APPEND KELVORA_CORE_SOURCES
   platform/AtomicFile.cpp
   platform/Platform.cpp
+  platform/RegularFile.cpp
 )
 list(APPEND KELVORA_UI_SOURCES
   platform/Cp932.cpp

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/SeasonFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/TwoStageFixture.h"
 
 namespace {
@@ -178,6 +179,20 @@ TEST_F(ExportTest, NamesAreMatchedAsTheProgramMatchesThem) {
   const ExportRun impossible = RunExport("--base " + base.Path() + " --today 2001-02-29 teams j2");
   EXPECT_EQ(impossible.status, 2);
   EXPECT_NE(impossible.err.find("\"2001-02-29\" is no date"), std::string::npos) << impossible.err;
+}
+
+// A named pipe, a device or a socket in a data file's place is named and skipped: no
+// command waits on it.
+TEST_F(ExportTest, ASpecialFileInPlaceOfADataFileBlocksNoCommand) {
+  const std::string path = base.Path() + "/Data/2001J2Team.txt";
+  for (const SpecialKind kind : {SpecialKind::kFifo, SpecialKind::kDevice, SpecialKind::kSocket}) {
+    std::filesystem::remove(path);
+    const SpecialFile file(kind, path);
+    for (const char* args : {"teams j1-1st", "standings j2", "view 2001J11st順位表"}) {
+      const ExportRun run = RunExport("--base " + base.Path() + " " + args);
+      EXPECT_EQ(run.err, path + ": Not a regular file\n") << Name(kind) << " " << args;
+    }
+  }
 }
 
 TEST_F(ExportTest, HelpPrintsTheUsageAndSucceeds) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "season/Fields.h"
+#include "platform/RegularFile.h"
 #include "season/LineReader.h"
 #include "support/SeasonFixture.h"
 
@@ -126,12 +127,12 @@ TEST(SeasonLineReader, ReportsFilesThatCannotBeRead) {
   EXPECT_EQ(Texts(pieces), std::vector<std::string>{"1;\n"});
 }
 
-TEST(SeasonLineReader, StopsAnEndlessFileAtTheSizeLimit) {
+// An endless device is no regular file: refused before a byte is read.
+TEST(SeasonLineReader, RefusesAnEndlessDevice) {
   Pieces pieces;
   const ReadResult endless = ReadPieces("/dev/zero", pieces);
   EXPECT_FALSE(endless.ok);
-  EXPECT_EQ(endless.error, EFBIG);
-  EXPECT_GT(endless.size, kMaxDataFileBytes);
+  EXPECT_EQ(endless.error, kNotRegularFile);
   EXPECT_TRUE(pieces.empty());
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 #include "season/AsOfDate.h"
 #include "season/SeasonLibrary.h"
 #include "settings/ProfileSettings.h"
@@ -166,7 +167,11 @@ int main(int argc, char** argv) {
     const bool first = !library.IsLoaded(year);
     const CSeasonData* store = library.Get(year);
     for (const ReadFailure& failure : store->GetReadFailures()) {
-      if (first) std::cerr << failure.path << ": " << std::strerror(failure.error) << "\n";
+      if (first)
+        std::cerr << failure.path << ": "
+                  << (failure.error == kNotRegularFile ? "Not a regular file"
+                                                       : std::strerror(failure.error))
+                  << "\n";
     }
     return store;
   };
