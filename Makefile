@@ -8,8 +8,9 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 FUZZ_RUNS  ?= 10000000
-# Small inputs keep every target fast; a few rounds or topics show the faults.
-FUZZ_MAX_LEN ?= 1024
+# Above the largest seed (the shipped help file, 40 KB), so that no seed is cut; the
+# time limit keeps the run short.
+FUZZ_MAX_LEN ?= 65536
 JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell cat .ci/packages)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

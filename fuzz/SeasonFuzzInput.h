@@ -4,6 +4,7 @@
 // feeds. The rest of the season is parsed once.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@
 #include "season/TotoFile.h"
 #include "tests/support/MemoryFiles.h"
 #include "tests/support/SeasonFixture.h"
+#include "views/SeasonTables.h"
 
 namespace fuzzinput {
 
@@ -55,6 +57,18 @@ inline const MiniSeason& Mini() {
   return season;
 }
 
+// The mini season as a store's files under "mini/Data", for a store over them.
+inline MemoryFiles MiniSeasonFiles() {
+  struct Base {
+    MemoryFiles files;
+    void WriteData(const std::string& name, const std::string& bytes) {
+      files.Put("mini/Data/2001" + name, bytes);
+    }
+  } base;
+  fixture::WriteMiniSeason(base);
+  return base.files;
+}
+
 inline Pieces InputPieces(const uint8_t* data, size_t size) {
   return SplitPieces(std::string(reinterpret_cast<const char*>(data), size));
 }
@@ -85,6 +99,32 @@ inline void QueryStore(const CSeasonData& store) {
   }
   store.GetTotoMatch(store.GetTotoRoundCount() * CSeasonData::kTotoMatchesPerRound);
   for (int k = 0; k <= store.GetCupMatchCount(); ++k) store.IsCupMatchPlayed(store.GetCupMatch(k));
+}
+
+// Every view table of the store, sorted by each of its columns: the cells and sort keys
+// compute differences and sums of the file's scores.
+inline void ExerciseTables(CListTable& table) {
+  for (int column = -1; column <= table.ColumnCount(); ++column) {
+    table.SortByColumn(column);
+    table.LinksAt(0, column);
+  }
+}
+
+inline void BuildViewTables(const CSeasonData& store) {
+  for (int comp = 0; comp < kCompetitionCount; ++comp) {
+    ExerciseTables(*MakeMatchTable(&store, comp));
+    ExerciseTables(*MakeStandingsTable(&store, comp));
+    ExerciseTables(*MakeGridTable(&store, comp));
+  }
+  ExerciseTables(*MakeAnnualTable(&store));
+  ExerciseTables(*MakeCupTable(&store));
+  ExerciseTables(*MakeCrowdTable(&store));
+  ExerciseTables(*MakeTotoShareTable(&store));
+  ExerciseTables(*MakeTotoTable(&store, TotoListKind::kResults));
+  // A few clubs: each club table walks the season's matches.
+  for (int k = 0; k < std::min(store.GetTeamCount(kJ1First), 4); ++k) {
+    ExerciseTables(*MakeClubSeasonTable(&store, store.GetTeam(kJ1First, k).name));
+  }
 }
 
 }  // namespace fuzzinput

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random bytes as the J2 team file and, after the first NUL byte, the J2 match file of
 // a season of 22 J2 clubs and 11 matches a round (2015), in memory; its other files are
-// missing.
+// missing. Every view table is built on it.
 #include <algorithm>
 
 #include "fuzz/SeasonFuzzInput.h"
@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   files.Put("wide/Data/2015J2Match.txt",
             split == begin + size ? std::string() : std::string(split + 1, begin + size));
   CMessageWnd reporter;
-  fuzzinput::QueryStore(CSeasonData(&reporter, "wide", 2015, files));
+  const CSeasonData store(&reporter, "wide", 2015, files);
+  fuzzinput::QueryStore(store);
+  fuzzinput::BuildViewTables(store);
   platform.messages.clear();
   return 0;
 }

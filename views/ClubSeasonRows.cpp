@@ -2,6 +2,7 @@
 #include "views/ClubSeasonRows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "season/Crowds.h"
@@ -46,7 +47,7 @@ bool IsHome(const ClubMatch& m, const std::string& club) { return m.match.homeTe
 
 struct Record {
   int played = 0, wins = 0, vWins = 0, draws = 0, losses = 0, points = 0;
-  int goalsFor = 0, goalsAgainst = 0;
+  int64_t goalsFor = 0, goalsAgainst = 0;  // sums of int32 scores need 64 bits
 
   void Add(const MatchRecord& match, const ClubResult& r) {
     ++played;
@@ -165,9 +166,10 @@ std::vector<std::string> CClubSeasonTable::Summary() const {
   return {Sjis("通算 ") + CellPrintf("%d", all.played) + games + " " + all.Text() +
               Sjis("  勝点 ") + CellPrintf("%d", all.points),
           Sjis("ホーム ") + home.Text() + Sjis("  アウェイ ") + away.Text(),
-          Sjis("総得点 ") + CellPrintf("%d", all.goalsFor) + Sjis("  総失点 ") +
-              CellPrintf("%d", all.goalsAgainst) + Sjis("  得失点差 ") +
-              CellPrintf("%+d", all.goalsFor - all.goalsAgainst),
+          Sjis("総得点 ") + CellPrintf("%lld", static_cast<long long>(all.goalsFor)) +
+              Sjis("  総失点 ") + CellPrintf("%lld", static_cast<long long>(all.goalsAgainst)) +
+              Sjis("  得失点差 ") +
+              CellPrintf("%+lld", static_cast<long long>(all.goalsFor - all.goalsAgainst)),
           Sjis("ホーム平均観客数 ") +
               FormatThousands(static_cast<int>(AverageOf(crowd, home.played))) +
               Sjis("人  最近5試合 ") + lastResults + Sjis("  最長不敗 ") +

@@ -2,6 +2,7 @@
 #include "views/StandingRows.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "views/CellText.h"
 #include "views/RowSort.h"
@@ -17,6 +18,11 @@ const std::vector<ListColumn>& StandingColumns() {
 }
 
 std::string Number(long long value) { return PaddedNumber(value, 3); }
+
+// Two int32 counters differ by up to 2^32: the difference needs 64 bits.
+long long GoalDifference(const StandingRow& row) {
+  return int64_t{row.goalsFor} - row.goalsAgainst;
+}
 
 }  // namespace
 
@@ -54,7 +60,7 @@ void CStandingsTable::FillRow(int target, const StandingRow& row, bool showRound
   SetCell(target, 7, Number(row.points));
   SetCell(target, 8, Number(row.goalsFor));
   SetCell(target, 9, Number(row.goalsAgainst));
-  SetCell(target, 10, Number(row.goalsFor - row.goalsAgainst));
+  SetCell(target, 10, Number(GoalDifference(row)));
   SetCell(target, 11, Number(row.homeWins));
   SetCell(target, 12, Number(row.homeDraws));
   SetCell(target, 13, Number(row.homeLosses));
@@ -100,8 +106,7 @@ void CStandingsTable::SortByColumn(int column) {
         keys[i] = ZeroPadded(row.goalsAgainst, 3);
         break;
       default:
-        keys[i] =
-            ZeroPadded(row.goalsFor - row.goalsAgainst + 100, 3) + ZeroPadded(100 - row.rank, 3);
+        keys[i] = ZeroPadded(GoalDifference(row) + 100, 3) + ZeroPadded(100 - row.rank, 3);
         break;
     }
   }

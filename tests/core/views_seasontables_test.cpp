@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
 #include "support/Cp932Text.h"
@@ -98,3 +100,36 @@ TEST_F(SeasonTablesTest, PayoutRowAndPlayedTitles) {
 }
 
 }  // namespace
+
+// Scores at the ends of int32: differences and sums leave 32 bits in every table, its
+// cells and its sort keys (the sanitized build stops at an overflow).
+TEST(ExtremeScoresTest, EveryViewShowsTheTrueDifferences) {
+  using namespace fixture;
+  RecordingPlatform platform;
+  MiniSeasonDir base;
+  base.WriteData(
+      "J11Match.txt",
+      CrLf({"[*]", "1;0;1;1;1;", MatchLine(3, 10, kKashima, kIwata, -2147483647 - 1, 3, 90),
+            MatchLine(3, 10, kUrawa, kYokohama, 2147483647, -5, 90), "[*]", "1;0;2;1;1;",
+            MatchLine(3, 17, kIwata, kUrawa, 2147483647, 2147483647, 90),
+            MatchLine(3, 17, kYokohama, kKashima, 1, -2147483647 - 1, 90)}));
+  CMessageWnd reporter;
+  const CSeasonData season(&reporter, base.Path());
+  const auto standings = MakeStandingsTable(&season, kJ1First);
+  std::map<std::string, std::string> difference;  // club → 得失点差 of the latest round
+  for (int row = 0; row < standings->RowCount() / 2; ++row) {
+    difference[standings->Cell(row, 2)] = standings->Cell(row, 10);
+  }
+  // The store keeps its counters within int32: Kashima's goals stay at -2^31.
+  EXPECT_EQ(difference[kKashima], "-2147483652");
+  EXPECT_EQ(difference[kIwata], "2147483648");
+  const std::string summary = MakeClubSeasonTable(&season, kKashima)->Summary()[2];
+  EXPECT_NE(summary.find(Sjis("得失点差 -4294967300")), std::string::npos) << summary;
+  for (const char* title : {"2001J11st対戦表", "2001J11st順位表", "2001J1年間順位表",
+                                   "2001J1星取表", "2001クラブ別成績", "2001観客動員"}) {
+    const auto table = MakeTableForTitle(title, &season);
+    if (!table) continue;
+    for (int column = 0; column < table->ColumnCount(); ++column) table->SortByColumn(column);
+  }
+  for (int column = 0; column < standings->ColumnCount(); ++column) standings->SortByColumn(column);
+}
