@@ -102,3 +102,20 @@ std::vector<std::ptrdiff_t> MatchLines(std::size_t beforeCount, std::size_t afte
   }
   return matches;
 }
+
+std::vector<std::ptrdiff_t> ReplacedLines(const std::vector<Index>& matches,
+                                          std::size_t beforeCount) {
+  std::vector<Index> replaced(matches.size(), -1);
+  Index previous = -1;  // the before line of the last match
+  for (std::size_t a = 0; a < matches.size();) {
+    if (matches[a] >= 0) {
+      previous = matches[a++];
+      continue;
+    }
+    std::size_t gapEnd = a;
+    while (gapEnd < matches.size() && matches[gapEnd] < 0) ++gapEnd;
+    const Index next = gapEnd < matches.size() ? matches[gapEnd] : static_cast<Index>(beforeCount);
+    for (Index b = previous + 1; a < gapEnd; ++a, ++b) replaced[a] = b < next ? b : -1;
+  }
+  return replaced;
+}

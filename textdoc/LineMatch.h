@@ -16,3 +16,10 @@ std::vector<std::ptrdiff_t> MatchLines(std::size_t beforeCount, std::size_t afte
                                        const std::function<bool(std::size_t, std::size_t)>& equal,
                                        std::size_t maxEdits = 1000,
                                        std::size_t maxComparisons = 50'000'000);
+
+// For each line of `matches` (as MatchLines gives them) that was matched to none, the
+// line of the text before that it stands in place of: between two matched lines the
+// unmatched lines of either side are paired in order. -1 for a matched line and for an
+// added line beyond those pairs.
+std::vector<std::ptrdiff_t> ReplacedLines(const std::vector<std::ptrdiff_t>& matches,
+                                          std::size_t beforeCount);

@@ -52,21 +52,19 @@ std::string_view RawText::Line(std::size_t index) const {
 }
 
 std::string RawText::Compose(const std::vector<EditedLine>& lines) const {
+  const auto original = [this](std::ptrdiff_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < LineCount();
+  };
   std::string out;
   out.reserve(m_bytes.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const EditedLine& line = lines[i];
-    const bool kept = line.keptFrom >= 0 && static_cast<std::size_t>(line.keptFrom) < LineCount();
-    LineEnd end = m_dominant;
-    if (kept) {
-      out += Line(static_cast<std::size_t>(line.keptFrom));
-      if (End(static_cast<std::size_t>(line.keptFrom)) != LineEnd::None) {
-        end = End(static_cast<std::size_t>(line.keptFrom));
-      }
-    } else {
-      out += line.bytes;
-    }
-    if (i + 1 < lines.size()) out += LineEndBytes(end);
+    const bool kept = original(line.keptFrom);
+    out += kept ? Line(static_cast<std::size_t>(line.keptFrom)) : std::string_view(line.bytes);
+    // The line's own end, unless it had none (it was the last line).
+    const std::ptrdiff_t from = kept ? line.keptFrom : line.editedFrom;
+    const LineEnd own = original(from) ? End(static_cast<std::size_t>(from)) : LineEnd::None;
+    if (i + 1 < lines.size()) out += LineEndBytes(own != LineEnd::None ? own : m_dominant);
   }
   return out;
 }

@@ -14,10 +14,12 @@ enum class LineEnd { None, Lf, CrLf, Cr };
 std::string_view LineEndBytes(LineEnd end);
 
 // One line of the text to write: the original line `keptFrom` unchanged, or, when
-// `keptFrom` is negative, new `bytes`.
+// `keptFrom` is negative, new `bytes`: an edit of the original line `editedFrom`, whose
+// line end it keeps, or a new line when that is negative too.
 struct EditedLine {
   std::ptrdiff_t keptFrom = -1;
   std::string bytes;
+  std::ptrdiff_t editedFrom = -1;
 };
 
 class RawText {
@@ -36,8 +38,9 @@ class RawText {
   // The most frequent line end (CR LF wins a tie), or kDefaultLineEnd.
   LineEnd Dominant() const { return m_dominant; }
 
-  // The file text for `lines`: kept lines keep their bytes and their line end, new
-  // lines take the dominant end, and the last line ends without one.
+  // The file text for `lines`: kept lines keep their bytes and their line end, edited
+  // lines their line end, new lines take the dominant end, and the last line ends
+  // without one.
   std::string Compose(const std::vector<EditedLine>& lines) const;
 
  private:

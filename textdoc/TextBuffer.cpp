@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RawTextCodec.h"
+#include "text/ShiftJis.h"
 #include "textdoc/LineMatch.h"
 
 namespace {
@@ -27,6 +28,59 @@ std::vector<QString> CurrentLines(const QTextDocument& document) {
     for (const QString& line : block.text().split(QChar::LineSeparator)) lines.push_back(line);
   }
   return lines;
+}
+
+// The byte length of each character of `text`, the decoded `bytes`; nothing when the two
+// do not walk in step.
+std::optional<std::vector<std::size_t>> CharacterBytes(std::string_view bytes,
+                                                       const QString& text) {
+  std::vector<std::size_t> lengths;
+  lengths.reserve(static_cast<std::size_t>(text.size()));
+  std::size_t pos = 0;
+  for (const QChar c : text) {
+    if (pos >= bytes.size()) return std::nullopt;
+    lengths.push_back(RawTextCodec::IsRawByte(c) ? 1 : sjis::CharLength(bytes, pos));
+    pos += lengths.back();
+  }
+  if (pos != bytes.size()) return std::nullopt;
+  return lengths;
+}
+
+// Appends the bytes of `text`, an edit of the line `oldBytes` that decoded as `oldText`:
+// the characters the user left alone keep their bytes (a duplicate code of the NEC or
+// IBM rows stays the code it was), the others take their standard code.
+bool EncodeEditedLine(RawTextCodec& codec, std::string_view oldBytes, const QString& oldText,
+                      const QString& text, std::string& out, QString* bad) {
+  std::string plain;
+  const auto lengths = CharacterBytes(oldBytes, oldText);
+  if (!lengths || (codec.Encode(oldText, plain) && plain == oldBytes)) {
+    return codec.Encode(text, out, bad);  // every old character encodes back as it was
+  }
+  std::vector<std::size_t> offsets(lengths->size() + 1, 0);
+  for (std::size_t i = 0; i < lengths->size(); ++i) offsets[i + 1] = offsets[i] + (*lengths)[i];
+  const std::vector<std::ptrdiff_t> kept =
+      MatchLines(static_cast<std::size_t>(oldText.size()), static_cast<std::size_t>(text.size()),
+                 [&](std::size_t b, std::size_t a) {
+                   return oldText[static_cast<qsizetype>(b)] == text[static_cast<qsizetype>(a)];
+                 });
+  bool ok = true;
+  for (std::size_t i = 0; i < kept.size();) {
+    if (kept[i] >= 0) {
+      const auto from = static_cast<std::size_t>(kept[i++]);
+      out += oldBytes.substr(offsets[from], (*lengths)[from]);
+      continue;
+    }
+    std::size_t end = i;
+    while (end < kept.size() && kept[end] < 0) ++end;
+    QString runBad;
+    const QString run = text.mid(static_cast<qsizetype>(i), static_cast<qsizetype>(end - i));
+    if (!codec.Encode(run, out, &runBad) && ok) {
+      if (bad) *bad = runBad;
+      ok = false;
+    }
+    i = end;
+  }
+  return ok;
 }
 
 }  // namespace
@@ -58,12 +112,21 @@ std::optional<std::string> CTextBuffer::Compose(QString& reason) const {
       MatchLines(before.size(), after.size(),
                  [&](std::size_t b, std::size_t a) { return before[b] == after[a]; });
 
+  const std::vector<std::ptrdiff_t> replaced = ReplacedLines(kept, before.size());
+
   RawTextCodec codec;
   std::vector<EditedLine> lines(after.size());
   for (std::size_t i = 0; i < after.size(); ++i) {
     lines[i].keptFrom = kept[i];
+    lines[i].editedFrom = replaced[i];
+    if (kept[i] >= 0) continue;
     QString bad;
-    if (kept[i] < 0 && !codec.Encode(after[i], lines[i].bytes, &bad)) {
+    const bool encoded =
+        replaced[i] < 0 ? codec.Encode(after[i], lines[i].bytes, &bad)
+                        : EncodeEditedLine(codec, m_raw.Line(static_cast<std::size_t>(replaced[i])),
+                                           before[static_cast<std::size_t>(replaced[i])], after[i],
+                                           lines[i].bytes, &bad);
+    if (!encoded) {
       reason = NoShiftJisCodeText(QString::fromUtf8("%1 行目").arg(i + 1), bad);
       return std::nullopt;
     }

@@ -68,6 +68,46 @@ TEST(TextBufferTest, EditedTextKeepsUntouchedLinesAndTheFileLineEnds) {
   EXPECT_EQ(Compose(buffer), "\x82\xA0\r\nb\x80\nc\x87\x90\r\nd\r\nnew\r\nlast");
 }
 
+// Typed into line `line` at `column`.
+void TypeAt(CTextBuffer& buffer, int line, int column, const QString& text) {
+  QTextCursor cursor(buffer.Document()->findBlockByNumber(line));
+  cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+  cursor.insertText(text);
+}
+
+// An edited line keeps its own line end and the bytes of the characters not touched
+// (duplicate codes of the NEC and IBM rows included); only new lines and typed
+// characters take the file's common end and the standard codes.
+TEST(TextBufferTest, AnEditedLineKeepsItsLineEndAndItsUntouchedBytes) {
+  const struct {
+    std::string bytes;
+    int line, column;
+    const char* typed;  // UTF-8
+    std::string saved;
+  } cases[] = {
+      {"first line LF\nsecond\r\nthird\r\n", 0, 5, "!", "first! line LF\nsecond\r\nthird\r\n"},
+      {"a\rb\r\nc\r\n", 0, 1, "x", "ax\rb\r\nc\r\n"},
+      {"a\r\nb\nc\n", 0, 1, "x", "ax\r\nb\nc\n"},
+      {"last without end\nx\n", 1, 1, "y", "last without end\nxy\n"},
+      // A line split in two: its first part keeps the end, the new second part takes
+      // the common one.
+      {"ab\ncd\r\nef\r\n", 0, 1, "\n", "a\nb\r\ncd\r\nef\r\n"},
+      {"\x87\x90 NEC\r\n", 0, 0, "+", "+\x87\x90 NEC\r\n"},
+      {"\xED\x40 NEC-selected IBM\r\n", 0, 1, "+", "\xED\x40+ NEC-selected IBM\r\n"},
+      {"\xFA\x5C IBM\r\n", 0, 1, "+", "\xFA\x5C+ IBM\r\n"},
+      {"\x87\x90\xED\x40\xFA\x5C\x80\n", 0, 2, "あ", "\x87\x90\xED\x40\x82\xA0\xFA\x5C\x80\n"},
+      // A typed ≒ or 纊 takes the standard code beside the duplicate that was there.
+      {"\x87\x90\xED\x40\n", 0, 1, "≒纊", "\x87\x90\x81\xE0\xFA\x5C\xED\x40\n"},
+  };
+  for (const auto& c : cases) {
+    QObject owner;
+    CTextBuffer buffer(&owner);
+    buffer.Load(c.bytes);
+    TypeAt(buffer, c.line, c.column, QString::fromUtf8(c.typed));
+    EXPECT_EQ(Compose(buffer), c.saved) << c.bytes;
+  }
+}
+
 TEST(TextBufferTest, InvalidBytesOnAnEditedLineSurvive) {
   QObject owner;
   CTextBuffer buffer(&owner);
