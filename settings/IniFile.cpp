@@ -104,7 +104,7 @@ CIniText::LineIt CIniText::Insert(LineIt after, std::string text) {
   // The line before a new one needs an end, the last line of the file may have none.
   if (after != m_lines.end() && after->end.empty()) after->end = m_newLine;
   const LineIt before = after == m_lines.end() ? m_lines.begin() : std::next(after);
-  return m_lines.insert(before, {std::move(text), m_newLine});
+  return m_lines.insert(before, {std::move(text), m_newLine, true});
 }
 
 bool CIniText::Set(const std::string& section, const std::string& key, const std::string& value) {
@@ -129,6 +129,7 @@ bool CIniText::Set(const std::string& section, const std::string& key, const std
   const std::size_t equals = text.find('=');
   if (Trim(std::string_view(text).substr(equals + 1)) == value) return false;
   text.replace(equals + 1, std::string::npos, value);
+  entry->second->set = true;
   return true;
 }
 
@@ -139,6 +140,13 @@ std::string CIniText::Serialize() const {
   out.reserve(size);
   for (const Line& line : m_lines) (out += line.text) += line.end;
   return out;
+}
+
+bool CIniText::HasForeignLines() const {
+  for (const Line& line : m_lines) {
+    if (!line.set && !Trim(line.text).empty()) return true;
+  }
+  return false;
 }
 
 int ProfileTextToInt(std::string_view text) {

@@ -25,11 +25,14 @@ class CIniText {
   // whether the text changed.
   bool Set(const std::string& section, const std::string& key, const std::string& value);
   std::string Serialize() const;
+  // Whether the text holds a line that Set did not write (one read from the file).
+  bool HasForeignLines() const;
 
  private:
   struct Line {
     std::string text;  // without its line end
     std::string_view end;
+    bool set = false;  // written or changed by Set
   };
   using LineIt = std::list<Line>::iterator;
   struct Section {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "settings/IniFile.h"
@@ -77,13 +78,30 @@ int CProfileSettings::SetEasyHelpView(int value) {
   return WriteProfileInt("Settings", "EasyHelpView", value) ? 1 : 0;
 }
 
-bool CProfileSettings::Refresh() const {
-  if (m_loaded && !m_recent && StampOf(m_profilePath) == m_stamp) return m_readable;
+ReadOutcome CProfileSettings::ReadFile(std::string& bytes, FileStamp& stamp) const {
+  ReadOutcome outcome = ReadWholeFile(m_profilePath, bytes, stamp);
+  // Found empty or ending inside a line while the kept text has lines of others: the
+  // file may be in the middle of a rewrite by another program (truncated, then
+  // written). Read again after a pause, a few times: a file emptied on purpose costs
+  // those pauses once, and its times cannot tell one truncation from the next.
+  const auto cutShort = [&] {
+    return outcome != ReadOutcome::kUnreadable && (bytes.empty() || bytes.back() != '\n');
+  };
+  const bool foreign = m_loaded && m_ini.HasForeignLines();
+  for (int reads = 0; foreign && reads < kMaxRereads && cutShort(); ++reads) {
+    std::this_thread::sleep_for(kRereadPause);
+    outcome = ReadWholeFile(m_profilePath, bytes, stamp);
+  }
+  return outcome;
+}
+
+bool CProfileSettings::Refresh(bool force) const {
+  if (!force && m_loaded && !m_recent && StampOf(m_profilePath) == m_stamp) return m_readable;
   std::string bytes;
   FileStamp stamp;
-  const ReadOutcome outcome = ReadWholeFile(m_profilePath, bytes, stamp);
+  const ReadOutcome outcome = ReadFile(bytes, stamp);
   const std::size_t hash = std::hash<std::string>{}(bytes);
-  const bool same = m_loaded && stamp == m_stamp && hash == m_hash;
+  const bool same = !force && m_loaded && stamp == m_stamp && hash == m_hash;
   m_stamp = stamp;
   m_recent = IsRecent(stamp);
   if (same) return m_readable;
@@ -97,6 +115,13 @@ bool CProfileSettings::Refresh() const {
     m_dirty |= m_ini.Set(entry.section, entry.key, entry.value);
   }
   return m_readable;
+}
+
+bool CProfileSettings::ChangedSinceRead() const {
+  std::string bytes;
+  FileStamp stamp;
+  ReadWholeFile(m_profilePath, bytes, stamp);
+  return !(stamp == m_stamp) || std::hash<std::string>{}(bytes) != m_hash;
 }
 
 std::string CProfileSettings::GetProfileString(const std::string& section, const std::string& key,
@@ -135,20 +160,31 @@ bool CProfileSettings::WriteProfileStrings(const std::vector<ProfileValue>& valu
 
 bool CProfileSettings::Flush() {
   // A hand edit made since the file was read survives: Refresh parses it again and
-  // puts the pending values onto it.
-  const bool readable = Refresh();
-  const bool write = readable && m_dirty;
+  // puts the pending values onto it. The same is done when the file changed while
+  // the new text was being written, seen just before it replaces the file.
+  bool ok = Refresh();
+  for (int merges = 0; ok && m_dirty; ++merges) {
+    const std::string bytes = m_ini.Serialize();
+    bool changed = false;
+    if (WriteFileAtomically(m_profilePath, bytes, [&] {
+          changed = merges < kMaxMerges && ChangedSinceRead();
+          return !changed;
+        })) {
+      ++m_rewrites;
+      m_stamp = StampOf(m_profilePath);
+      m_recent = IsRecent(m_stamp);
+      m_hash = std::hash<std::string>{}(bytes);
+      m_dirty = false;
+      break;
+    }
+    if (!changed) {
+      m_loaded = false;  // what the file holds is what counts
+      ok = false;
+      break;
+    }
+    ok = Refresh(true);
+  }
   m_pending.clear();
   m_dirty = false;
-  if (!write) return readable;
-  const std::string bytes = m_ini.Serialize();
-  if (WriteFileAtomically(m_profilePath, bytes)) {
-    ++m_rewrites;
-    m_stamp = StampOf(m_profilePath);
-    m_recent = IsRecent(m_stamp);
-    m_hash = std::hash<std::string>{}(bytes);
-    return true;
-  }
-  m_loaded = false;  // what the file holds is what counts
-  return false;
+  return ok;
 }

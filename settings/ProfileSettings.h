@@ -10,6 +10,7 @@
 // changes nothing on disk; the program goes on with what it has.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@
 
 class CProfileSettings {
  public:
+  // A read that may have met another program's rewrite midway is made again after this
+  // pause, at most kMaxRereads times; a file that changes while it is being replaced is
+  // merged again at most kMaxMerges times.
+  static constexpr std::chrono::milliseconds kRereadPause{30};
+  static constexpr int kMaxRereads = 3;
+  static constexpr int kMaxMerges = 5;
+
   // Captures the working directory as the base folder and names the settings file
   // "<base folder>/<executableBaseName>.INI" (see SetBaseDir for `fallbackDir`);
   // removes the temporary files that cut-off rewrites of it left. Returns 0.
@@ -74,9 +82,12 @@ class CProfileSettings {
   int GetRewriteCount() const { return m_rewrites; }
 
  private:
-  // Parses the file again when it changed on disk since it was last read or written;
-  // false while it exists but cannot be read.
-  bool Refresh() const;
+  // Parses the file again when it changed on disk since it was last read or written
+  // (or always, when `force`d); false while it exists but cannot be read.
+  bool Refresh(bool force = false) const;
+  ReadOutcome ReadFile(std::string& bytes, FileStamp& stamp) const;
+  // Whether the file on disk is no longer the state last read or written.
+  bool ChangedSinceRead() const;
   // Writes the pending values, if they change the file.
   bool Flush();
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: profile semantics on the line-keeping INI text, atomic writes,
 // the placement value and the scanner behind it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/AtomicFile.h"
 #include "settings/FieldScan.h"
@@ -17,6 +20,7 @@
 #include "settings/ProfileSettings.h"
 #include "settings/WindowPlacement.h"
 #include "support/TempDir.h"
+#include "support/WithoutFileRights.h"
 
 namespace {
 
@@ -120,10 +124,21 @@ TEST_F(SettingsFile, ProfileIntegersReadLikeTheProfileFunctions) {
   }
 }
 
+// Whether a file can be made in `dir` by this thread.
+bool CanCreateIn(const fs::path& dir) {
+  const fs::path probe = dir / "probe";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  fs::remove(probe);
+  return true;
+}
+
 TEST_F(SettingsFile, UnwritableFolderLeavesDefaultsAndNoHalfFile) {
   Write("[Settings]\nEasyHelpView=0\n");
   fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(m_dir.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over every folder";
+  const WithoutFileRights bound;
+  if (CanCreateIn(m_dir)) GTEST_SKIP() << "running with rights over every folder";
   EXPECT_FALSE(m_settings.WriteProfileInt("Settings", "EasyHelpView", 1));
   EXPECT_EQ(m_settings.GetEasyHelpView(), 0);
   EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
@@ -132,10 +147,13 @@ TEST_F(SettingsFile, UnwritableFolderLeavesDefaultsAndNoHalfFile) {
 TEST_F(SettingsFile, UnreadableFileIsNeverReplaced) {
   Write("[Settings]\nWindowPos=keep\n");
   fs::permissions(m_settings.GetProfilePath(), fs::perms::none);
-  if (std::ifstream(m_settings.GetProfilePath()))
-    GTEST_SKIP() << "running with rights over every file";
-  EXPECT_FALSE(m_settings.WriteProfileInt("Settings", "EasyHelpView", 0));
-  EXPECT_EQ(m_settings.GetEasyHelpView(), 1);
+  {
+    const WithoutFileRights bound;
+    if (std::ifstream(m_settings.GetProfilePath()))
+      GTEST_SKIP() << "running with rights over every file";
+    EXPECT_FALSE(m_settings.WriteProfileInt("Settings", "EasyHelpView", 0));
+    EXPECT_EQ(m_settings.GetEasyHelpView(), 1);
+  }
   fs::permissions(m_settings.GetProfilePath(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Read(), "[Settings]\nWindowPos=keep\n");
 }
@@ -269,3 +287,58 @@ TEST(FieldScan, WordIsBoundedAndEndsAtABlank) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program that adds a line to the file by reading it, truncating it and
+// writing it again (`cat x > kelvora.INI`) in two pieces: each time the file is empty
+// for a moment, then cut inside a line.
+class TruncatingWriter {
+ public:
+  explicit TruncatingWriter(std::string path)
+      : m_path(std::move(path)), m_thread([this] { Run(); }) {}
+  ~TruncatingWriter() {
+    m_stop = true;
+    m_thread.join();
+  }
+
+ private:
+  void Run() {
+    for (int n = 0; !m_stop; ++n) {
+      std::ifstream in(m_path, std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      in.close();
+      text += "Edit" + std::to_string(n) + "=x\n";
+      std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+      out << text.substr(0, text.size() / 2) << std::flush;
+      out << text.substr(text.size() / 2);
+      out.close();
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+  }
+
+  std::string m_path;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+}  // namespace
+
+// The program's rewrites race the other program's: a read that finds the file empty
+// is made again before anything replaces the file, so no line present before and after
+// is lost.
+TEST_F(SettingsFile, ARewriteRacingATruncatingWriterLosesNoLine) {
+  std::string hand = "; kept by hand\n[Hand]\n";
+  for (int i = 0; i < 30; ++i) hand += "Line" + std::to_string(i) + "=mine\n";
+  Write(hand);
+  EXPECT_EQ(m_settings.GetEasyHelpView(), 1);  // read at start, before the race
+  {
+    const TruncatingWriter writer(m_settings.GetProfilePath());
+    for (int i = 0; i < 30; ++i) {
+      m_settings.WriteProfileInt("Settings", "Season", 1999 + i % 2);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  const std::string text = Read();
+  EXPECT_EQ(text.find(hand), 0u) << text;
+}
