@@ -11,6 +11,7 @@
 #include "platform/FileIo.h"
 #include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
+#include "support/WithoutFileRights.h"
 #include "textdoc_fixture.h"
 
 namespace {
@@ -217,9 +218,11 @@ TEST_F(TextDocTest, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
 }
 
 TEST_F(TextDocTest, SaveIntoAReadOnlyFileFails) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   WriteFile("ro.txt", "old\n");
   QFile::setPermissions(Path("ro.txt"), QFile::ReadOwner);
+  const WithoutFileRights bound;
+  if (QFile(Path("ro.txt")).open(QIODevice::WriteOnly | QIODevice::Append))
+    GTEST_SKIP() << "running with rights over every file";
   ASSERT_TRUE(Start());
   Files().OpenDocumentFile(Path("ro.txt"));
   AppendText("new");
