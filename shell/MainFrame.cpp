@@ -118,16 +118,15 @@ bool CMainFrame::Create() {
   g_pSeasonData = m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir());
   CreateSeasonLibrary(g_pSeasonData, g_pMessageWnd, g_profileSettings.GetBaseDir());
   // The saved season; SetSeason takes an unknown one for 2001.
-  SetSeason(g_profileSettings.GetProfileInt("Settings", "Season", kDefaultSeason), false);
+  SetSeason(g_profileSettings.GetProfileInt("Settings", "Season", kDefaultSeason));
   return true;
 }
 
-void CMainFrame::SetSeason(int year, bool save) {
+void CMainFrame::SetSeason(int year) {
   m_season = FindSeason(year) ? year : kDefaultSeason;
   if (CSeasonData* store = SeasonStore(m_season)) g_pSeasonData = store;
   m_seasonChoice->Show(m_season);
   ShowSeasonTexts();
-  if (save) g_profileSettings.WriteProfileInt("Settings", "Season", m_season);
 }
 
 // Every command text that names 2001 names the chosen season instead; the toto
@@ -268,8 +267,10 @@ void CMainFrame::CreateMenus() {
   // The season choice comes after every other popup of the data, before the windows.
   m_seasonChoice = new CSeasonChoice(this);
   menuBar()->insertMenu(m_windowMenu->menuAction(), m_seasonChoice->Menu());
-  connect(m_seasonChoice, &CSeasonChoice::seasonChosen, this,
-          [this](int year) { SetSeason(year); });
+  connect(m_seasonChoice, &CSeasonChoice::seasonChosen, this, [this](int year) {
+    SetSeason(year);
+    m_seasonChosen = true;
+  });
   // One Japanese face for every item: in the default one the digits before kana or
   // kanji came from a fallback font, unlike those before Latin letters.
   menuBar()->setFont(DialogFont());
@@ -516,6 +517,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   // the placement.
   CProfileSettings::WriteBatch batch(g_profileSettings);
   SaveWindowPos(g_profileSettings, *this);
+  // A choice costs no disk write: the season goes with the placement.
+  if (m_seasonChosen) g_profileSettings.WriteProfileInt("Settings", "Season", m_season);
   if (!CloseAllDocuments()) {
     event->ignore();
     return;

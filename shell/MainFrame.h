@@ -51,8 +51,9 @@ class CMainFrame : public QMainWindow {
   // The season the data commands open, chosen in "年度(&Y)" or on the toolbar.
   int Season() const { return m_season; }
   // Makes `year` the chosen season (a year the program does not hold: 2001): the data
-  // commands, their texts and g_pSeasonData follow it; `save` keeps it in the settings.
-  void SetSeason(int year, bool save = true);
+  // commands, their texts and g_pSeasonData follow it. A season chosen by the user is
+  // kept in the settings with the placement, at each close request.
+  void SetSeason(int year);
   // The message pane's text.
   QString StatusText() const;
   // Opens the data window `title` (a title of 2001) of the chosen season.
@@ -102,5 +103,6 @@ class CMainFrame : public QMainWindow {
   QLabel* m_messagePane = nullptr;
   CSeasonChoice* m_seasonChoice = nullptr;
   int m_season;
+  bool m_seasonChosen = false;  // since start
   QString m_helpPath;
 };

@@ -64,8 +64,20 @@ TEST_F(ShellSeasons, TheDataCommandsNameAndOpenTheChosenSeason) {
   EXPECT_TRUE(ChildTitles()[0].startsWith(U("1999J12nd順位表 (第15節")))
       << ChildTitles()[0].toStdString();
   EXPECT_EQ(FirstCell(0, 2), U("清水"));
-  EXPECT_EQ(SavedSeason(), "1999");
   EXPECT_TRUE(m_platform.messages.empty());
+}
+
+// A choice writes nothing; the last one chosen goes with the placement at a close
+// request, cancelled or not.
+TEST_F(ShellSeasons, TheChosenSeasonIsSavedWithThePlacement) {
+  Start("");
+  const int rewrites = g_profileSettings.GetRewriteCount();
+  for (int year : {1999, 2015, 2016}) Choose(year);
+  EXPECT_EQ(g_profileSettings.GetRewriteCount(), rewrites);
+  EXPECT_EQ(SavedSeason(), "");
+  Frame()->close();
+  EXPECT_EQ(g_profileSettings.GetRewriteCount(), rewrites + 1);
+  EXPECT_EQ(SavedSeason(), "2016");
 }
 
 TEST_F(ShellSeasons, TheRuleCommandsOpenTheChosenSeasonsRules) {
