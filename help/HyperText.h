@@ -45,6 +45,8 @@ class CHyperText {
   static constexpr int kMaxIncludes = 20;
   static constexpr std::size_t kMaxIncludeName = 127;
   static constexpr std::size_t kSortKeyBytes = 25;
+  // Bytes kept of a line: far wider than the text pane (about 80 half-width columns).
+  static constexpr std::size_t kMaxLineBytes = 1024;
 
   // Files that cannot be opened are shown by `reporter`; by default the program's
   // reporter, g_pMessageWnd (or one of its own while there is none).

@@ -14,7 +14,8 @@
 namespace {
 
 // The lines of a file as text mode reads them: the CR LF (or LF) is not part of a
-// line; a last line without LF keeps its CR.
+// line; a last line without LF keeps its CR. A line longer than the pane can ever show
+// is cut to whole characters, so that one huge line cannot fill the memory.
 class TextLines {
  public:
   explicit TextLines(std::string_view bytes) : m_rest(bytes) {}
@@ -24,7 +25,7 @@ class TextLines {
     std::string_view text = m_rest.substr(0, end);
     m_rest.remove_prefix(end == std::string_view::npos ? m_rest.size() : end + 1);
     if (end != std::string_view::npos && text.ends_with('\r')) text.remove_suffix(1);
-    line.assign(text);
+    line.assign(sjis::CutToBytes(text, CHyperText::kMaxLineBytes));
     return true;
   }
 

@@ -39,6 +39,18 @@ TEST_F(HyperTextTest, LineEndsAreNotPartOfALine) {
   EXPECT_EQ(DocLines(), (Lines{"a", "b", "c\r", "last"}));
 }
 
+// A line is kept up to kMaxLineBytes, cut before a double-byte character that would
+// not fit whole.
+TEST_F(HyperTextTest, AHugeLineIsCutToWholeCharacters) {
+  std::string kanji = "x";
+  for (int i = 0; i < 2000; ++i) kanji += "\x8A\xBF";  // 漢, 2 bytes each
+  LoadLines({kanji, std::string(3 << 20, 'a'), "short"});
+  ASSERT_EQ(doc.GetLineCount(), 3);
+  EXPECT_EQ(doc.GetLine(0), kanji.substr(0, 1023));  // 1 + 511 whole characters
+  EXPECT_EQ(doc.GetLine(1), std::string(CHyperText::kMaxLineBytes, 'a'));
+  EXPECT_EQ(doc.GetLine(2), "short");
+}
+
 TEST_F(HyperTextTest, TabsExpandToTheNextMultipleOfFourColumns) {
   struct Case {
     std::string line, expanded;
