@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "Csv.h"
-#include "RecordDay.h"
+#include "record/CsvTable.h"
+#include "record/RecordDay.h"
 #include "SeasonFacts.h"
 
 namespace {

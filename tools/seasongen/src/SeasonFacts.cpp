@@ -6,8 +6,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "Csv.h"
-#include "RecordDay.h"
+#include "record/CompetitionRecord.h"
+#include "record/CsvTable.h"
+#include "record/RecordDay.h"
 
 namespace {
 
@@ -100,49 +101,32 @@ std::vector<CompetitionFacts> Describe(int year) {
 }
 
 // Rounds of a competition from its match record, in the record's order.
-std::vector<RoundFacts> ReadRounds(const CsvTable& table, const CompetitionFacts& comp) {
-  // Records of seasons without extra time have no extra-time columns.
-  const bool exColumns = table.HasColumn("home_score_ex") && table.HasColumn("away_score_ex");
-  // The latest records leave the attendance to the year's record.
-  const bool attendance = table.HasColumn("attendance");
+std::vector<RoundFacts> ReadRounds(const fs::path& path, CompetitionFacts& comp) {
+  const CompetitionRecord record = ReadCompetitionRecord(path, {comp.extraTime, false});
+  std::vector<std::string> clubs;
+  for (const ClubFacts& club : comp.clubs) clubs.push_back(club.name);
+  CheckRoundRobin(record, clubs);
+  comp.matchesPerRound = record.matchesPerRound;
   std::vector<RoundFacts> rounds;
-  for (int row = 0; row < table.RowCount(); ++row) {
-    const int roundNo = table.IntField(row, "section_no");
-    if (rounds.empty() || rounds.back().roundNo != roundNo) {
-      if (roundNo != static_cast<int>(rounds.size()) + 1) Fail(Where(table, row) + "round order");
-      rounds.push_back({roundNo, 0, {}});
-    }
-    MatchFact match;
-    const Date date = ParseDate(table.Field(row, "match_date"));
-    match.month = date.month;
-    match.day = date.day;
-    if (std::sscanf(table.Field(row, "start_time").c_str(), "%d:%d", &match.hour, &match.minute) !=
-        2) {
-      Fail(Where(table, row) + "no kick-off time");
-    }
-    match.stadium = table.Field(row, "stadium");
-    match.home = table.Field(row, "home_team");
-    match.away = table.Field(row, "away_team");
-    match.homeGoals = table.IntField(row, "home_goal");
-    match.awayGoals = table.IntField(row, "away_goal");
-    if (attendance) match.attendance = table.IntField(row, "attendance");
-    const bool extraTime = exColumns && !table.Field(row, "home_score_ex").empty();
-    if (exColumns && extraTime != !table.Field(row, "away_score_ex").empty()) {
-      Fail(Where(table, row) + "half an extra-time score");
-    }
-    if (extraTime && !comp.extraTime) Fail(Where(table, row) + "extra time in a season without it");
-    match.minutes = extraTime ? 120 : 90;
-    if (comp.extraTime && !extraTime && match.homeGoals == match.awayGoals) {
-      Fail(Where(table, row) + "90' draw");
-    }
-    rounds.back().matches.push_back(match);
-  }
-  if (rounds.empty()) Fail(table.Path().string() + ": no matches");
-  // Every round as long as the first; CheckClubs then holds that length to the clubs.
-  for (const RoundFacts& round : rounds) {
-    if (round.matches.size() != rounds.front().matches.size()) {
-      Fail(table.Path().string() + ": round " + std::to_string(round.roundNo) + " has " +
-           std::to_string(round.matches.size()) + " matches");
+  for (const RecordRound& round : record.rounds) {
+    RoundFacts& facts = rounds.emplace_back(RoundFacts{round.roundNo, 0, {}});
+    for (const RecordMatch& m : round.matches) {
+      if (!m.played)
+        Fail(record.name + ": a match of round " + std::to_string(round.roundNo) +
+             " has no result");
+      MatchFact match;
+      match.month = m.month;
+      match.day = m.day;
+      match.hour = m.hour;
+      match.minute = m.minute;
+      match.stadium = m.stadium;
+      match.home = m.home;
+      match.away = m.away;
+      match.homeGoals = m.homeGoals;
+      match.awayGoals = m.awayGoals;
+      match.attendance = m.attendance;
+      match.minutes = m.extraTime ? 120 : 90;
+      facts.matches.push_back(std::move(match));
     }
   }
   return rounds;
@@ -237,54 +221,6 @@ std::vector<ClubFacts> ReadClubs(const CsvTable& teams, int year, const std::str
   return clubs;
 }
 
-// Every name of the record must be a club of the list, no club plays twice in a round,
-// and every club plays as often as the others (a club with a rest round included).
-void CheckClubs(const CompetitionFacts& comp) {
-  std::map<std::string, int> played;
-  for (const ClubFacts& club : comp.clubs) played[club.name] = 0;
-  int appearances = 0;
-  for (const RoundFacts& round : comp.rounds) {
-    std::map<std::string, int> inRound;
-    for (const MatchFact& match : round.matches) {
-      for (const std::string* name : {&match.home, &match.away}) {
-        const auto found = played.find(*name);
-        if (found == played.end()) Fail(comp.sourceFile + ": unknown club " + *name);
-        if (++inRound[*name] > 1) {
-          Fail(comp.sourceFile + ": " + *name + " plays twice in round " +
-               std::to_string(round.roundNo));
-        }
-        ++found->second;
-        ++appearances;
-      }
-    }
-  }
-  for (const auto& [name, count] : played) {
-    if (count * static_cast<int>(played.size()) != appearances) {
-      Fail(comp.sourceFile + ": " + name + " plays " + std::to_string(count) + " matches");
-    }
-  }
-  // Each match once: every two clubs meet equally often (a round-robin played n times).
-  std::map<std::pair<std::string, std::string>, int> meetings;
-  for (const RoundFacts& round : comp.rounds) {
-    for (const MatchFact& match : round.matches) {
-      if (match.home == match.away) Fail(comp.sourceFile + ": " + match.home + " meets itself");
-      ++meetings[std::minmax(match.home, match.away)];
-    }
-  }
-  const std::size_t pairs = played.size() * (played.size() - 1) / 2;
-  for (const auto& [pair, count] : meetings) {
-    if (meetings.size() != pairs || count * pairs * 2 != static_cast<std::size_t>(appearances)) {
-      Fail(comp.sourceFile + ": " + pair.first + " and " + pair.second + " meet " +
-           std::to_string(count) + " times");
-    }
-  }
-  // Every club plays each round, or all but one where the number is odd.
-  if (comp.matchesPerRound != static_cast<int>(played.size()) / 2) {
-    Fail(comp.sourceFile + ": " + std::to_string(comp.matchesPerRound) + " matches a round for " +
-         std::to_string(played.size()) + " clubs");
-  }
-}
-
 // A club's home ground: the stadium of most of its home matches in the given lists; of
 // stadiums used equally often, the one with the larger total attendance.
 void SetHomeGrounds(std::vector<ClubFacts>& clubs,
@@ -352,9 +288,7 @@ SeasonFacts LoadSeasonFacts(const fs::path& inputDir, int year) {
   season.competitions = Describe(year);
   for (CompetitionFacts& competition : season.competitions) {
     competition.clubs = ReadClubs(teams, year, "J" + std::to_string(competition.league));
-    competition.rounds = ReadRounds(CsvTable(records / competition.sourceFile), competition);
-    competition.matchesPerRound = static_cast<int>(competition.rounds.front().matches.size());
-    CheckClubs(competition);
+    competition.rounds = ReadRounds(records / competition.sourceFile, competition);
     TakeWeekdays(yearRecord, year, competition);
   }
   // Referees, weather and V-goal minutes are known for 2001 only.

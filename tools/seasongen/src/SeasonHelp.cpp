@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <set>
 
-#include "Csv.h"
-#include "RecordDay.h"
+#include "record/CsvTable.h"
+#include "record/RecordDay.h"
 #include "season/Standings.h"
 
 namespace {

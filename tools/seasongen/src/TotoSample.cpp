@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Csv.h"
+#include "record/CsvTable.h"
 #include "DataFiles.h"
 
 namespace {

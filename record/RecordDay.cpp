@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordDay.h"
+#include "record/RecordDay.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A small reader for the fact tables: comma-separated, fields in double quotes may hold
-// commas and doubled quotes; LF or CR LF line ends; lines starting with '#' are notes.
+// A small reader for the record's and the converter's tables: comma-separated, fields in double
+// quotes may hold commas and doubled quotes; LF or CR LF line ends; lines starting with '#' are
+// notes.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +11,8 @@
 class CsvTable {
  public:
   // Reads the file; its first row names the columns. Throws std::runtime_error when the
-  // file cannot be read or a row has another number of fields than the header.
+  // file cannot be read, is larger than any record (64 MiB), or a row has another number
+  // of fields than the header.
   explicit CsvTable(const std::filesystem::path& path);
 
   int RowCount() const { return static_cast<int>(m_rows.size()); }

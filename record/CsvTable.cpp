@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Csv.h"
+#include "record/CsvTable.h"
 
 #include <fstream>
 #include <sstream>
@@ -7,7 +7,13 @@
 
 namespace {
 
+// The largest record file is a few megabytes; anything far larger is not a record.
+constexpr std::uintmax_t kMaxTableBytes = 64 * 1024 * 1024;
+
 std::string ReadWhole(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error && size > kMaxTableBytes) throw std::runtime_error(path.string() + " is too large");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read " + path.string());
   std::ostringstream text;

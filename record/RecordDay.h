@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Csv.h"
+#include "record/CsvTable.h"
 
 struct RecordDay {
   int year = 0;  // the calendar year where the text gives one ("21/01/04"), 0 otherwise
