@@ -26,12 +26,12 @@ struct RoundBlock {
 };
 
 // Gives each club its match of the round.
-void AddMatches(const CSeasonData& store, RoundBlock where, int round, const ClubIndex& clubOf,
-                std::vector<ClubRounds>& clubs) {
+void AddMatches(const CSeasonData& store, const CountingDate& date, RoundBlock where, int round,
+                const ClubIndex& clubOf, std::vector<ClubRounds>& clubs) {
   for (int i = 0; i < store.GetMatchesPerRound(where.comp); ++i) {
     const MatchRecord match = store.GetMatch(where.comp, where.block, i);
     if (match.roundNo != where.block + 1) continue;
-    const bool played = store.PassesCountingTest(match);
+    const bool played = date.Counts(match);
     for (const bool home : {true, false}) {
       const auto club = clubOf.find(home ? match.homeTeam : match.awayTeam);
       if (club == clubOf.end()) continue;
@@ -48,8 +48,8 @@ void AddMatches(const CSeasonData& store, RoundBlock where, int round, const Clu
 // drawn round) and their matches; in the order of the last table (the file order
 // before any round).
 template <typename BlockOf>
-CompetitionRounds Compose(const CSeasonData& store, int teamComp, int roundCount,
-                          const std::vector<RoundTable>& tables, BlockOf blockOf) {
+CompetitionRounds Compose(const CSeasonData& store, const CountingDate& date, int teamComp,
+                          int roundCount, const std::vector<RoundTable>& tables, BlockOf blockOf) {
   CompetitionRounds result;
   result.roundCount = roundCount;
   result.drawnRounds = static_cast<int>(tables.size());
@@ -67,7 +67,7 @@ CompetitionRounds Compose(const CSeasonData& store, int teamComp, int roundCount
       result.clubs[club->second].rounds[c].place = entry.place;
       result.clubs[club->second].rounds[c].points = entry.points;
     }
-    AddMatches(store, blockOf(c + 1), c, clubOf, result.clubs);
+    AddMatches(store, date, blockOf(c + 1), c, clubOf, result.clubs);
   }
   if (tables.empty()) return result;
   std::vector<int> rowOf(result.clubs.size(), static_cast<int>(tables.back().size()));
@@ -89,10 +89,11 @@ CompetitionRounds Compose(const CSeasonData& store, int teamComp, int roundCount
 CompetitionRounds StageRounds(const CSeasonData& store, int comp) {
   const int teams = store.GetTeamCount(comp);
   if (teams == 0) return {};
+  const CountingDate date = store.GetCountingDate();
   const int roundCount = store.GetRoundCount(comp);
   const int available = store.GetStandingRowCount(comp) / teams;
   const int drawn =
-      std::clamp(store.GetLatestPlayed(comp).roundNo, 0, std::min(roundCount, available));
+      std::clamp(store.GetAsOfCount(comp).stand.roundNo, 0, std::min(roundCount, available));
   std::vector<RoundTable> tables(drawn);
   for (int c = 1; c <= drawn; ++c) {
     for (int j = 0; j < teams; ++j) {
@@ -100,28 +101,29 @@ CompetitionRounds StageRounds(const CSeasonData& store, int comp) {
       tables[c - 1].push_back({row.name, row.rank, row.points});
     }
   }
-  return Compose(store, comp, roundCount, tables, [comp](int c) {
+  return Compose(store, date, comp, roundCount, tables, [comp](int c) {
     return RoundBlock{comp, c - 1};
   });
 }
 
 int DrawnYearRounds(const CSeasonData& store) {
   const int first = store.GetRoundCount(kJ1First);
-  const int playedFirst = std::clamp(store.GetLatestPlayed(kJ1First).roundNo, 0, first);
-  if (playedFirst < first) return playedFirst;
   const int second = store.GetRoundCount(kJ1Second);
-  return first + std::clamp(store.GetLatestPlayed(kJ1Second).roundNo, 0, second);
+  const int playedSecond = std::clamp(store.GetAsOfCount(kJ1Second).stand.roundNo, 0, second);
+  if (playedSecond > 0) return first + playedSecond;
+  return std::clamp(store.GetAsOfCount(kJ1First).stand.roundNo, 0, first);
 }
 
 CompetitionRounds YearRounds(const CSeasonData& store) {
   if (store.GetTeamCount(kJ1First) == 0) return {};
+  const CountingDate date = store.GetCountingDate();
   const int first = store.GetRoundCount(kJ1First);
   std::vector<RoundTable> tables(DrawnYearRounds(store));
   for (int c = 1; c <= static_cast<int>(tables.size()); ++c) {
-    for (const AnnualRow& row : AnnualTableAfter(store, c))
+    for (const AnnualRow& row : AnnualTableAfter(store, date, c))
       tables[c - 1].push_back({row.total.name, row.total.rank, row.total.points});
   }
-  return Compose(store, kJ1First, AnnualRoundCount(store), tables, [first](int c) {
+  return Compose(store, date, kJ1First, AnnualRoundCount(store), tables, [first](int c) {
     return c <= first ? RoundBlock{kJ1First, c - 1} : RoundBlock{kJ1Second, c - first - 1};
   });
 }

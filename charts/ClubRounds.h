@@ -36,6 +36,6 @@ struct CompetitionRounds {
 CompetitionRounds StageRounds(const CSeasonData& store, int comp);
 // The J1 year: the 1st stage's rounds, then the 2nd stage's.
 CompetitionRounds YearRounds(const CSeasonData& store);
-// The year rounds finished by the counting date: the 2nd stage's count only once
-// the whole 1st stage is played.
+// The year round the tables stand after: the 2nd stage's round once it has a counted
+// match, else the 1st stage's.
 int DrawnYearRounds(const CSeasonData& store);

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "season/AsOfCount.h"
 #include "season/LineReader.h"
 #include "season/MatchFile.h"
-#include "season/PlayedMatches.h"
 #include "season/SeasonData.h"
 #include "season/Standings.h"
 #include "season/TeamFile.h"
@@ -26,7 +26,7 @@ namespace fuzzinput {
 
 constexpr int kPerRound = 8;
 constexpr int kJ2PerRound = 6;
-constexpr CountingDate kDate{2001, {2001, 12, 31}};
+constexpr CountingDate kDate{{2001, 3}, {2001, 12, 31}};
 
 // The season tests' small season: its files' pieces, and its lists parsed once.
 struct MiniSeason {
@@ -81,7 +81,7 @@ inline void ExerciseMatches(MatchList matches, const std::vector<TeamRecord>& te
     for (int index = -1; index <= matches.perRound; ++index) matches.Find(round, index);
   }
   matches.At(matches.SlotCount());
-  LatestPlayed(matches, kDate.seasonYear, kDate.today);
+  CountAsOf(matches, kDate);
 }
 
 // Every query of the store, with indexes at and past the ends. Of each round's matches
@@ -93,12 +93,16 @@ inline void QueryStore(const CSeasonData& store) {
     for (int round = -1; round <= rounds; ++round) {
       for (int index : {-1, 0, perRound - 1, perRound}) store.GetMatch(comp, round, index);
     }
-    store.GetLatestPlayed(comp);
+    store.GetAsOfCount(comp);
     store.GetStandingRow(comp, store.GetStandingRowCount(comp));
     store.GetTeam(comp, store.GetTeamCount(comp));
   }
   store.GetTotoMatch(store.GetTotoRoundCount() * CSeasonData::kTotoMatchesPerRound);
-  for (int k = 0; k <= store.GetCupMatchCount(); ++k) store.IsCupMatchPlayed(store.GetCupMatch(k));
+  const CountingDate date = store.GetCountingDate();
+  for (int k = 0; k <= store.GetCupMatchCount(); ++k) {
+    const CupMatch match = store.GetCupMatch(k);
+    date.Reached(match.month, match.day);
+  }
 }
 
 // Every view table of the store, sorted by each of its columns: the cells and sort keys

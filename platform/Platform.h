@@ -4,12 +4,14 @@
 // tests install a recording one (tests/support/RecordingPlatform.h).
 #pragma once
 
+#include <compare>
 #include <string>
 
 struct LocalDate {
   int year = 0;
   int month = 0;  // 1..12
   int day = 0;    // 1..31
+  auto operator<=>(const LocalDate&) const = default;
 };
 
 class IPlatform {

@@ -21,11 +21,12 @@ std::vector<AnnualRow> FreshRows(const CSeasonData& store) {
 
 // Adds the counted matches of stage `comp` whose round number is at most
 // `lastRoundNo`. Both stages name their clubs by the 1st-stage list's ids.
-void AddStage(const CSeasonData& store, int comp, int lastRoundNo, std::vector<AnnualRow>& rows) {
+void AddStage(const CSeasonData& store, const CountingDate& date, int comp, int lastRoundNo,
+              std::vector<AnnualRow>& rows) {
   const int clubs = static_cast<int>(rows.size());
   for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
     const MatchRecord m = store.GetMatchAt(comp, s);
-    if (m.roundNo < 1 || m.roundNo > lastRoundNo || !store.PassesCountingTest(m)) continue;
+    if (m.roundNo < 1 || m.roundNo > lastRoundNo || !date.Counts(m)) continue;
     if (!IsClub(m.homeId, clubs) || !IsClub(m.awayId, clubs)) continue;
     AnnualRow& home = rows[m.homeId - 1];
     AnnualRow& away = rows[m.awayId - 1];
@@ -56,22 +57,22 @@ struct StageTable {
   bool started = false;  // some match of the stage counted
 };
 
-StageTable RankedStage(const CSeasonData& store, int comp, int lastRoundNo) {
+StageTable RankedStage(const CSeasonData& store, const CountingDate& date, int comp,
+                       int lastRoundNo) {
   StageTable stage{FreshRows(store), {}, false};
-  AddStage(store, comp, lastRoundNo, stage.rows);
+  AddStage(store, date, comp, lastRoundNo, stage.rows);
   stage.bestFirst = Rank(stage.rows);
   for (const AnnualRow& row : stage.rows) stage.started = stage.started || row.total.played > 0;
   return stage;
 }
 
 // Matches of stage `comp` each club has still to play by the counting date.
-std::vector<int> RemainingMatches(const CSeasonData& store, int comp, int clubs) {
+std::vector<int> RemainingMatches(const CSeasonData& store, const CountingDate& date, int comp,
+                                  int clubs) {
   std::vector<int> remaining(clubs, 0);
   for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
     const MatchRecord m = store.GetMatchAt(comp, s);
-    if (!IsClub(m.homeId, clubs) || !IsClub(m.awayId, clubs) || store.PassesCountingTest(m)) {
-      continue;
-    }
+    if (!IsClub(m.homeId, clubs) || !IsClub(m.awayId, clubs) || date.Counts(m)) continue;
     ++remaining[m.homeId - 1];
     ++remaining[m.awayId - 1];
   }
@@ -87,16 +88,16 @@ int DecidedStageWinner(const StageTable& stage, const std::vector<int>& remainin
 }
 
 // The year table through `yearRound` in team-file order, with its order best-first.
-StageTable YearTable(const CSeasonData& store, int yearRound) {
+StageTable YearTable(const CSeasonData& store, const CountingDate& date, int yearRound) {
   const int firstRounds = store.GetRoundCount(kJ1First);
   const int firstLast = std::min(yearRound, firstRounds);
   const int secondLast = std::max(0, yearRound - firstRounds);
   StageTable year{FreshRows(store), {}, false};
-  AddStage(store, kJ1First, firstLast, year.rows);
-  AddStage(store, kJ1Second, secondLast, year.rows);
+  AddStage(store, date, kJ1First, firstLast, year.rows);
+  AddStage(store, date, kJ1Second, secondLast, year.rows);
   year.bestFirst = Rank(year.rows);
-  const StageTable first = RankedStage(store, kJ1First, firstLast);
-  const StageTable second = RankedStage(store, kJ1Second, secondLast);
+  const StageTable first = RankedStage(store, date, kJ1First, firstLast);
+  const StageTable second = RankedStage(store, date, kJ1Second, secondLast);
   for (std::size_t k = 0; k < year.rows.size(); ++k) {
     year.rows[k].firstRank = first.started ? first.rows[k].total.rank : 0;
     year.rows[k].secondRank = second.started ? second.rows[k].total.rank : 0;
@@ -117,27 +118,37 @@ int AnnualRoundCount(const CSeasonData& store) {
 }
 
 std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, int yearRound) {
-  return BestFirst(YearTable(store, yearRound));
+  return AnnualTableAfter(store, store.GetCountingDate(), yearRound);
+}
+
+std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, const CountingDate& date,
+                                        int yearRound) {
+  return BestFirst(YearTable(store, date, yearRound));
 }
 
 std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store) {
+  const CountingDate date = store.GetCountingDate();
   std::vector<std::vector<AnnualRow>> history;
-  for (int k = 1; k <= AnnualRoundCount(store); ++k) history.push_back(AnnualTableAfter(store, k));
+  for (int k = 1; k <= AnnualRoundCount(store); ++k) {
+    history.push_back(AnnualTableAfter(store, date, k));
+  }
   return history;
 }
 
 std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   const int rounds = AnnualRoundCount(store);
-  StageTable year = YearTable(store, rounds);
+  const CountingDate date = store.GetCountingDate();
+  StageTable year = YearTable(store, date, rounds);
   const int clubs = static_cast<int>(year.rows.size());
-  const std::vector<int> firstLeft = RemainingMatches(store, kJ1First, clubs);
-  const std::vector<int> secondLeft = RemainingMatches(store, kJ1Second, clubs);
+  const std::vector<int> firstLeft = RemainingMatches(store, date, kJ1First, clubs);
+  const std::vector<int> secondLeft = RemainingMatches(store, date, kJ1Second, clubs);
   std::vector<int> left(clubs);
   for (int k = 0; k < clubs; ++k) left[k] = firstLeft[k] + secondLeft[k];
-  const int firstWinner = DecidedStageWinner(RankedStage(store, kJ1First, rounds), firstLeft);
-  const int secondWinner = DecidedStageWinner(RankedStage(store, kJ1Second, rounds), secondLeft);
+  const int firstWinner = DecidedStageWinner(RankedStage(store, date, kJ1First, rounds), firstLeft);
+  const int secondWinner =
+      DecidedStageWinner(RankedStage(store, date, kJ1Second, rounds), secondLeft);
   const int places = RelegationPlaces(store.GetYear());
-  std::optional<std::string> champion = ChampionshipWinner(store);
+  std::optional<std::string> champion = ChampionshipWinner(store, date);
   // The winner of both stages was the champion without a championship (2002, 2003).
   if (!HasChampionship(store) && firstWinner >= 0 && firstWinner == secondWinner) {
     champion = year.rows[firstWinner].total.name;

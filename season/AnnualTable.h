@@ -35,6 +35,8 @@ int AnnualRoundCount(const CSeasonData& store);
 // row per club of the J1 1st-stage team list; no marks. Rounds past the end count
 // as the last round.
 std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, int yearRound);
+std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, const CountingDate& date,
+                                        int yearRound);
 
 // The tables after year rounds 1 .. AnnualRoundCount: element k - 1 is the table
 // after round k.

@@ -36,11 +36,15 @@ std::optional<std::string> TieWinner(const std::vector<CupMatch>& legs) {
 }  // namespace
 
 std::optional<std::string> ChampionshipWinner(const CSeasonData& store) {
+  return ChampionshipWinner(store, store.GetCountingDate());
+}
+
+std::optional<std::string> ChampionshipWinner(const CSeasonData& store, const CountingDate& date) {
   std::vector<CupMatch> matches;
   for (int k = 0; k < store.GetCupMatchCount(); ++k) {
     CupMatch match = store.GetCupMatch(k);
     if (match.competition != kChampionshipName) continue;
-    if (!store.IsCupMatchPlayed(match)) return std::nullopt;
+    if (!date.Reached(match.month, match.day)) return std::nullopt;
     matches.push_back(std::move(match));
   }
   if (matches.empty() || matches.back().homeTeam == matches.back().awayTeam) return std::nullopt;

@@ -15,6 +15,8 @@ inline constexpr const char kChampionshipName[] =
 // the winner of the final (the matches between the last match's clubs) on goals over
 // its legs, else the last leg's shoot-out, else away goals over two legs. Nothing while
 // undecided, without matches, or when the record decides none of these.
+std::optional<std::string> ChampionshipWinner(const CSeasonData& store, const CountingDate& date);
+// The same as of the store's counting date, taken now.
 std::optional<std::string> ChampionshipWinner(const CSeasonData& store);
 
 // Whether the cup file holds a championship block with a match: none was played when

@@ -15,8 +15,8 @@ void AddClubMatch(ClubCrowds& club, int comp, const MatchRecord& match) {
 }
 
 // The clubs of `division`'s team list, the counted home matches of `comps` added.
-void AddDivision(const CSeasonData& store, int division, const std::vector<int>& comps,
-                 SeasonCrowds& crowds) {
+void AddDivision(const CSeasonData& store, const CountingDate& date, int division,
+                 const std::vector<int>& comps, SeasonCrowds& crowds) {
   const std::size_t first = crowds.clubs.size();
   const int clubs = store.GetTeamCount(division);
   for (int k = 0; k < clubs; ++k) {
@@ -29,7 +29,7 @@ void AddDivision(const CSeasonData& store, int division, const std::vector<int>&
     CrowdTotals totals{{comp}};
     for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
       const MatchRecord m = store.GetMatchAt(comp, s);
-      if (m.homeId < 1 || m.homeId > clubs || !store.PassesCountingTest(m)) continue;
+      if (m.homeId < 1 || m.homeId > clubs || !date.Counts(m)) continue;
       AddClubMatch(crowds.clubs[first + m.homeId - 1], comp, m);
       ++totals.matches;
       totals.total += m.attendance;
@@ -56,8 +56,9 @@ int64_t AverageOf(int64_t total, int matches) {
 
 SeasonCrowds CountCrowds(const CSeasonData& store) {
   SeasonCrowds crowds;
-  AddDivision(store, kJ1First, {kJ1First, kJ1Second}, crowds);
-  AddDivision(store, kJ2, {kJ2}, crowds);
+  const CountingDate date = store.GetCountingDate();
+  AddDivision(store, date, kJ1First, {kJ1First, kJ1Second}, crowds);
+  AddDivision(store, date, kJ2, {kJ2}, crowds);
   crowds.totals.insert(crowds.totals.begin() + 2, Combined(crowds.totals[0], crowds.totals[1]));
   return crowds;
 }

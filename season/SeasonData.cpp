@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/SeasonData.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "season/LineReader.h"
 #include "season/MatchFile.h"
 #include "season/MessageWnd.h"
-#include "season/PlayedMatches.h"
 #include "season/RestRounds.h"
 #include "season/Standings.h"
 #include "season/TeamFile.h"
@@ -20,6 +20,31 @@ namespace {
 constexpr const char* kTeamFiles[kCompetitionCount] = {"J11Team.txt", "J12Team.txt", "J2Team.txt"};
 constexpr const char* kMatchFiles[kCompetitionCount] = {"J11Match.txt", "J12Match.txt",
                                                         "J2Match.txt"};
+
+// The season opens in the month before its first league match (the super cup's), so
+// that a cup final in the next January closes it.
+SeasonCalendar CalendarOf(int year, const std::array<const MatchList*, kCompetitionCount>& lists) {
+  for (const MatchList* list : lists) {
+    for (const MatchRecord& m : list->records) {
+      if (m.month >= 1 && m.month <= 12) return {year, std::max(1, m.month - 1)};
+    }
+  }
+  return {year, 1};
+}
+
+SeasonSpan SpanOf(const SeasonCalendar& calendar,
+                  const std::array<const MatchList*, kCompetitionCount>& lists) {
+  SeasonSpan span;
+  for (const MatchList* list : lists) {
+    for (const MatchRecord& m : list->records) {
+      if (m.month < 1 || m.month > 12 || m.day < 1 || m.day > 31) continue;
+      const LocalDate day = calendar.DateOf(m.month, m.day);
+      if (span.first.year == 0 || day < span.first) span.first = day;
+      if (span.last < day) span.last = day;
+    }
+  }
+  return span;
+}
 
 template <typename Record>
 Record CopyAt(const std::vector<Record>& records, int index) {
@@ -39,14 +64,37 @@ CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
   // A season without toto has no file to read and nothing to report: it is complete.
   m_totoRead = !shape.hasToto || ReadDataFile(source, year, "Toto.txt", m_totoFile);
   m_cupRead = LoadCupFile(source, year) >= 0;
-  m_tablesDate = GetCountingDate();
+  std::array<const MatchList*, kCompetitionCount> lists;
+  for (int comp = 0; comp < kCompetitionCount; ++comp) lists[comp] = &m_comps[comp].matches;
+  m_calendar = CalendarOf(year, lists);
+  m_span = SpanOf(m_calendar, lists);
+  GetCountingDate();
+}
+
+CountingDate CSeasonData::GetCountingDate() const {
+  const CountingDate date{m_calendar, CountingDay(m_asOf, m_calendar, Platform().Today())};
+  MoveTablesTo(date.today);
+  return date;
+}
+
+bool CSeasonData::MoveTablesTo(const LocalDate& date) const {
+  if (m_tablesDate == date) return false;
+  m_tablesDate = date;
+  m_tablesCounted = false;
+  return true;
 }
 
 void CSeasonData::CountTables() const {
-  const CountingDate date{m_year, m_tablesDate};
+  const CountingDate date{m_calendar, m_tablesDate};
   for (CompetitionData& data : m_comps) {
+    data.count = CountAsOf(data.matches, date);
     data.history = BuildStandingsHistory(data.matches, data.teams, date);
-    StampRestingClubs(data.history, static_cast<int>(data.teams.size()), data.matches.perRound);
+    const int teams = static_cast<int>(data.teams.size());
+    StampRestingClubs(data.history, teams, data.matches.perRound);
+    // A table after a round without a counted match is not shown.
+    for (std::size_t k = 0; teams > 0 && k < data.history.size(); ++k) {
+      data.history[k].roundDone = data.count.RoundCounts(static_cast<int>(k) / teams + 1);
+    }
   }
   for (CompetitionData& data : m_comps) AssignMatchRanks(data.matches, data.teams, date);
   m_tablesCounted = true;
@@ -54,8 +102,7 @@ void CSeasonData::CountTables() const {
 
 void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
   m_asOf = asOf;
-  m_tablesDate = GetCountingDate();
-  m_tablesCounted = false;
+  GetCountingDate();
 }
 
 bool CSeasonData::ReadDataFile(const IByteSource& source, int year, const char* name,
@@ -150,20 +197,21 @@ int CSeasonData::GetMatchSlotCount(int comp) const {
 }
 
 MatchRecord CSeasonData::GetMatch(int comp, int round, int index) const {
-  return Counted(comp) ? Comp(comp)->matches.Get(round, index) : MatchRecord{};
+  const CompetitionData* data = Counted(comp);
+  return data ? GetMatchAt(comp, data->matches.Locate(round, index)) : MatchRecord{};
 }
 
 MatchRecord CSeasonData::GetMatchAt(int comp, int position) const {
-  return Counted(comp) ? Comp(comp)->matches.At(position) : MatchRecord{};
+  const CompetitionData* data = Counted(comp);
+  if (!data) return {};
+  MatchRecord match = data->matches.At(position);
+  return data->count.SlotCounts(position) ? match : AsNotPlayed(std::move(match));
 }
 
-MatchRecord CSeasonData::GetLatestPlayed(int comp) const {
-  return Counted(comp) ? LatestPlayed(Comp(comp)->matches, m_year, GetCountingDate())
-                       : MatchRecord{};
-}
-
-bool CSeasonData::PassesCountingTest(const MatchRecord& match) const {
-  return CountsAsPlayed(match, m_year, GetCountingDate());
+const AsOfCount& CSeasonData::GetAsOfCount(int comp) const {
+  static const AsOfCount kNone;
+  const CompetitionData* data = Counted(comp);
+  return data ? data->count : kNone;
 }
 
 int CSeasonData::GetStandingRowCount(int comp) const {
@@ -183,9 +231,5 @@ TotoMatch CSeasonData::GetTotoMatch(int index) const { return CopyAt(Toto().matc
 int CSeasonData::GetCupMatchCount() const { return static_cast<int>(m_cups.size()); }
 
 CupMatch CSeasonData::GetCupMatch(int index) const { return CopyAt(m_cups, index); }
-
-bool CSeasonData::IsCupMatchPlayed(const CupMatch& match) const {
-  return IsDateReached(m_year, match.month, match.day, GetCountingDate());
-}
 
 std::string CSeasonData::FormatThousands(int value) const { return ::FormatThousands(value); }

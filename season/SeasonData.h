@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "season/AsOfCount.h"
 #include "season/AsOfDate.h"
 #include "season/ByteSource.h"
 #include "season/CupFile.h"
@@ -61,20 +62,23 @@ class CSeasonData {
   int GetMatchSlotCount(int comp) const;
   MatchRecord GetMatch(int comp, int round, int index) const;
   MatchRecord GetMatchAt(int comp, int position) const;
-  // roundNo, month and day tell the last match played by the counting date (see
-  // CountsAsPlayed); the date is taken at each call.
-  MatchRecord GetLatestPlayed(int comp) const;
-  // Whether a match counts as played by the counting date: minutes not 0 and its
-  // date in the store's season year not after that date.
-  bool PassesCountingTest(const MatchRecord& match) const;
-  LocalDate GetToday() const { return Platform().Today(); }
+  // Both hand out a match that does not count by the tables' day as not played
+  // (AsNotPlayed).
+
+  // The day a computation counts up to: the as-of day, or today, read at this call.
+  // A computation takes it once when it starts and passes it down. The tables follow
+  // it: a new day counts them again.
+  CountingDate GetCountingDate() const;
+  // The calendar of the season's match days, and its first and last match day.
+  const SeasonCalendar& GetCalendar() const { return m_calendar; }
+  const SeasonSpan& GetSpan() const { return m_span; }
+  // What counts of a competition as of the tables' day (see AsOfCount).
+  const AsOfCount& GetAsOfCount(int comp) const;
 
   // The as-of date: none (the default) counts up to today. Setting it counts the
-  // standings history and the match ranks again as of that day in the store's year.
+  // standings history and the match ranks again as of that day of the season.
   void SetAsOf(const std::optional<MonthDay>& asOf);
   const std::optional<MonthDay>& GetAsOf() const { return m_asOf; }
-  // The date the counting test compares with: the as-of day, else today.
-  LocalDate GetCountingDate() const { return CountingDay(m_asOf, m_year, GetToday()); }
 
   // Standings history: row (c - 1) * N + position is the table after round c.
   int GetStandingRowCount(int comp) const;
@@ -90,9 +94,6 @@ class CSeasonData {
   // The matches outside the league (championship, cups), in file order.
   int GetCupMatchCount() const;
   CupMatch GetCupMatch(int index) const;
-  // Whether a cup match's day has come by the counting date (the file has no
-  // minutes: every match in it was played).
-  bool IsCupMatchPlayed(const CupMatch& match) const;
 
   // "1,234,567".
   std::string FormatThousands(int value) const;
@@ -108,6 +109,7 @@ class CSeasonData {
     std::vector<TeamRecord> teams;
     MatchList matches;
     std::vector<StandingRow> history;
+    AsOfCount count;
     bool teamsRead = false;
     bool matchesRead = false;
   };
@@ -120,8 +122,11 @@ class CSeasonData {
   const CompetitionData* Comp(int comp) const;
   // Comp, with the standings history and match ranks counted.
   const CompetitionData* Counted(int comp) const;
-  // The standings history and match ranks of every competition, as of m_tablesDate.
+  // The standings history, match ranks and counts of every competition, as of
+  // m_tablesDate.
   void CountTables() const;
+  // The tables' day moves to `date`; false when it already stood there.
+  bool MoveTablesTo(const LocalDate& date) const;
   // The toto file, parsed when first asked for.
   const TotoData& Toto() const;
 
@@ -135,8 +140,10 @@ class CSeasonData {
   mutable std::optional<TotoData> m_toto;
   std::vector<CupMatch> m_cups;
   std::optional<MonthDay> m_asOf;
-  // Without an as-of date the tables count as of the day the season was loaded.
-  LocalDate m_tablesDate;
+  SeasonCalendar m_calendar;
+  SeasonSpan m_span;
+  // The day the tables are counted as of: the last counting date taken.
+  mutable LocalDate m_tablesDate;
   mutable bool m_tablesCounted = false;
   bool m_totoRead = false;
   bool m_cupRead = false;

@@ -9,8 +9,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "season/PlayedMatches.h"
-
 namespace {
 
 void Add(int32_t& counter, int64_t amount) {
@@ -63,7 +61,7 @@ class StandingsTable {
     StandingRow& away = m_rows[m.awayId - 1];
     home.roundNo = away.roundNo = m.roundNo;
     home.roundDone = away.roundDone = m.roundDone;
-    if (CountsAsPlayed(m, m_date.seasonYear, m_date.today)) CountResult(m, home, away);
+    if (m_date.Counts(m)) CountResult(m, home, away);
   }
 
   // Ranks the rows from the last order and notes where each row stands in it.

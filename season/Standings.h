@@ -6,13 +6,8 @@
 
 #include <vector>
 
-#include "platform/Platform.h"
+#include "season/AsOfCount.h"
 #include "season/MatchList.h"
-
-struct CountingDate {
-  int seasonYear = 0;
-  LocalDate today;
-};
 
 // R * N rows: block c - 1 is the table best-first after round c: in every round
 // block, the counted matches before the first one whose round number is past c.

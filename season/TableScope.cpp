@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "season/PlayedMatches.h"
 #include "season/Standings.h"
 
 namespace {
@@ -26,16 +25,11 @@ void AddCompetition(const CSeasonData& store, int comp, int firstRound, ScopeMat
 
 }  // namespace
 
-bool ScopeMatches::Counts(const MatchRecord& match) const {
-  return CountsAsPlayed(match, seasonYear, countingDate);
-}
-
 bool IsScope(int scope) { return scope >= 0 && scope < kScopeCount; }
 
 ScopeMatches MatchesOf(const CSeasonData& store, int scope) {
   ScopeMatches result;
-  result.seasonYear = store.GetYear();
-  result.countingDate = store.GetCountingDate();
+  result.date = store.GetCountingDate();
   if (!IsScope(scope)) return result;
   // Both stages name their clubs by the 1st-stage list's ids.
   const int listComp = scope == kScopeYear ? kJ1First : scope;

@@ -19,10 +19,9 @@ struct ScopeMatches {
   std::vector<TeamRecord> clubs;     // row k is the club with id k + 1
   std::vector<MatchRecord> matches;  // file order; round numbers 1 .. rounds
   int rounds = 0;
-  int seasonYear = 0;
-  LocalDate countingDate;
+  CountingDate date;
 
-  bool Counts(const MatchRecord& match) const;
+  bool Counts(const MatchRecord& match) const { return date.Counts(match); }
 };
 
 bool IsScope(int scope);

@@ -2,6 +2,7 @@
 # season/: the season store, its loaders, standings, toto figures and season records (core only).
 list(APPEND KELVORA_CORE_SOURCES
   season/AnnualTable.cpp
+  season/AsOfCount.cpp
   season/FormTable.cpp
   season/HomeAwayTables.cpp
   season/PlaceCertainty.cpp
@@ -19,7 +20,6 @@ list(APPEND KELVORA_CORE_SOURCES
   season/MatchFile.cpp
   season/MatchList.cpp
   season/MessageWnd.cpp
-  season/PlayedMatches.cpp
   season/RestRounds.cpp
   season/SeasonData.cpp
   season/SeasonLibrary.cpp

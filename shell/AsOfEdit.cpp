@@ -6,49 +6,64 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "season/SeasonData.h"
+
 namespace {
 
-// The months and days are those of the program's seasons; 2001 has no 29 February,
-// and "今日" takes the day before 3月1日.
-constexpr int kControlYear = 2001;
-const QDate kToday(kControlYear, 2, 28);
+QDate ToQDate(const LocalDate& date) { return QDate(date.year, date.month, date.day); }
+
+// The step below the season's first match day stands for no as-of date.
+QDate NoAsOfDate(const AsOfSeason& season) { return ToQDate(season.span.first).addDays(-1); }
 
 }  // namespace
 
+AsOfSeason AsOfSeasonOf(const CSeasonData* store) {
+  const LocalDate today = Platform().Today();
+  if (!store || store->GetSpan().first.year == 0)
+    return {{kDefaultSeason, 3}, {{kDefaultSeason, 3, 1}, {kDefaultSeason, 12, 31}}, today};
+  return {store->GetCalendar(), store->GetSpan(), today};
+}
+
 CAsOfEdit::CAsOfEdit(QWidget* parent) : QDateEdit(parent) {
   setObjectName("asOfDate");
-  setDateRange(kToday, QDate(kControlYear, kLastAsOfDay.month, kLastAsOfDay.day));
-  setSpecialValueText(QString::fromUtf8("今日"));
   setDisplayFormat(QString::fromUtf8("M月d日"));
   setCalendarPopup(false);
-  setDate(kToday);
   setToolTip(QString::fromUtf8("基準日"));
   setStatusTip(QString::fromUtf8("表の基準日を変更します。"));
+  ShowSeason(AsOfSeasonOf(nullptr), std::nullopt);
   connect(this, &QDateEdit::dateChanged, this, [this] { emit asOfChosen(AsOf()); });
 }
 
 std::optional<MonthDay> CAsOfEdit::AsOf() const {
-  if (date() <= kToday) return std::nullopt;
+  if (date() <= NoAsOfDate(m_season)) return std::nullopt;
   return MonthDay{date().month(), date().day()};
 }
 
 void CAsOfEdit::ShowAsOf(const std::optional<MonthDay>& asOf) {
   const QSignalBlocker blocker(this);
-  setDate(asOf ? QDate(kControlYear, asOf->month, asOf->day) : kToday);
+  setDate(asOf ? ToQDate(m_season.calendar.DateOf(asOf->month, asOf->day)) : NoAsOfDate(m_season));
 }
 
-CAsOfDlg::CAsOfDlg(const std::optional<MonthDay>& asOf, QWidget* parent)
+void CAsOfEdit::ShowSeason(const AsOfSeason& season, const std::optional<MonthDay>& asOf) {
+  const QSignalBlocker blocker(this);
+  m_season = season;
+  setDateRange(NoAsOfDate(season), ToQDate(season.span.last));
+  setSpecialValueText(QString::fromUtf8(NoAsOfText(season.span, season.today)));
+  ShowAsOf(asOf);
+}
+
+CAsOfDlg::CAsOfDlg(const std::optional<MonthDay>& asOf, const AsOfSeason& season, QWidget* parent)
     : QDialog(parent), m_edit(new CAsOfEdit(this)) {
   setObjectName("asOfDialog");
   setWindowTitle(QString::fromUtf8("基準日"));
-  m_edit->ShowAsOf(asOf);
+  m_edit->ShowSeason(season, asOf);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
-      new QLabel(QString::fromUtf8("表を数える日 (3月1日から12月31日、または今日):"), this));
+      new QLabel(QString::fromUtf8(AsOfRangeText(season.span, season.today).c_str()), this));
   layout->addWidget(m_edit);
   layout->addWidget(buttons);
 }

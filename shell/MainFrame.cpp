@@ -127,6 +127,7 @@ void CMainFrame::SetSeason(int year) {
   if (CSeasonData* store = SeasonStore(m_season)) g_pSeasonData = store;
   m_seasonChoice->Show(m_season);
   ShowSeasonTexts();
+  emit seasonChanged(m_season);
 }
 
 // Every command text that names 2001 names the chosen season instead; the toto

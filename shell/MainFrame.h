@@ -70,6 +70,10 @@ class CMainFrame : public QMainWindow {
   // Copies g_statusMessage ("ﾚﾃﾞｨ" once it is empty) into the message pane.
   void OnStatusBarUpdate();
 
+ signals:
+  // The chosen season was set (g_pSeasonData is its store).
+  void seasonChanged(int year);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -37,6 +37,9 @@ CRecordCommands::CRecordCommands(CKelvoraApp& app, CMainFrame& frame)
   frame.ToolBar()->addSeparator();
   frame.ToolBar()->addWidget(m_asOfEdit);
   connect(m_asOfEdit, &CAsOfEdit::asOfChosen, this, &CRecordCommands::ApplyAsOf);
+  m_asOfEdit->ShowSeason(AsOfSeasonOf(g_pSeasonData), m_asOf);
+  connect(&frame, &CMainFrame::seasonChanged, this,
+          [this] { m_asOfEdit->ShowSeason(AsOfSeasonOf(g_pSeasonData), m_asOf); });
   SetCellLinkHandler([this](QWidget* view, const CellLinks& links) { OpenLinks(view, links); });
 }
 
@@ -55,7 +58,7 @@ void CRecordCommands::ApplyAsOf(const std::optional<MonthDay>& asOf) {
 }
 
 void CRecordCommands::AskAsOf() {
-  CAsOfDlg dialog(m_asOf, &m_frame);
+  CAsOfDlg dialog(m_asOf, m_asOfEdit->Season(), &m_frame);
   if (Ui().RunModal(dialog) == QDialog::Accepted) ApplyAsOf(dialog.AsOf());
 }
 

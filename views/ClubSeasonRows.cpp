@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 
 #include "season/Crowds.h"
 #include "season/SeasonData.h"
@@ -87,6 +86,7 @@ std::vector<ClubChoice> ClubChoices(const CSeasonData& store) {
 
 std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& club) {
   std::vector<ClubMatch> matches;
+  const CountingDate date = store.GetCountingDate();
   for (const ClubChoice& choice : ClubChoices(store)) {
     if (choice.name != club) continue;
     const std::vector<int> comps =
@@ -95,13 +95,14 @@ std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& 
       for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
         const MatchRecord m = store.GetMatchAt(comp, s);
         if (m.homeTeam != club && m.awayTeam != club) continue;
-        matches.push_back({comp, m, store.PassesCountingTest(m)});
+        matches.push_back({comp, m, date.Counts(m)});
       }
     }
     break;
   }
-  std::stable_sort(matches.begin(), matches.end(), [](const ClubMatch& a, const ClubMatch& b) {
-    return std::tie(a.match.month, a.match.day) < std::tie(b.match.month, b.match.day);
+  std::stable_sort(matches.begin(), matches.end(), [&date](const ClubMatch& a, const ClubMatch& b) {
+    return date.calendar.DateOf(a.match.month, a.match.day) <
+           date.calendar.DateOf(b.match.month, b.match.day);
   });
   return matches;
 }

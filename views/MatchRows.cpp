@@ -23,11 +23,13 @@ const char* ResultArrow(const MatchRecord& match) {
 
 }  // namespace
 
-CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp)
+CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp,
+                         std::vector<bool> countedRounds)
     : CListTable(MatchColumns()),
       m_slots(std::move(matchSlots)),
       m_perRound(perRound),
-      m_comp(comp) {
+      m_comp(comp),
+      m_countedRounds(std::move(countedRounds)) {
   if (m_slots.size() > static_cast<std::size_t>(kMaxRows)) m_slots.resize(kMaxRows);
   m_order = IdentityOrder(static_cast<int>(m_slots.size()));
   ResetRows(static_cast<int>(m_slots.size()));
@@ -46,23 +48,28 @@ void CMatchTable::FillRow(int position, const MatchRecord& match) {
   SetCell(position, 6, match.homeTeam);
   SetCell(position, 10, match.awayTeam);
   SetCell(position, 12, match.stadium);
+  // A match that does not count comes as not played: no score, no places.
   const bool played = match.minutes != 0;
   SetCell(position, 7, played ? PaddedNumber(match.homeGoals, 2) : " ");
   SetCell(position, 8, played ? ResultArrow(match) : " ");
   SetCell(position, 9, played ? PaddedNumber(match.awayGoals, 2) : " ");
-  const bool ranked = match.roundDone != 0;
-  SetCell(position, 5, ranked ? PaddedNumber(match.homeRank, 2) : " ");
-  SetCell(position, 11, ranked ? PaddedNumber(match.awayRank, 2) : " ");
+  SetCell(position, 5, played ? PaddedNumber(match.homeRank, 2) : " ");
+  SetCell(position, 11, played ? PaddedNumber(match.awayRank, 2) : " ");
+}
+
+bool CMatchTable::RoundCounts(int roundNo) const {
+  return roundNo >= 1 && roundNo <= static_cast<int>(m_countedRounds.size()) &&
+         m_countedRounds[roundNo - 1];
 }
 
 void CMatchTable::FillRows() {
-  // The first row of the first unfinished round; the second such row when row 0
-  // itself is unfinished, as the position 0 cannot be told from "none yet".
+  // The first row of the first round without a counted match; the second such row
+  // when row 0 itself is one, as the position 0 cannot be told from "none yet".
   int unfinished = 0;
   for (int i = 0; i < RowCount(); ++i) {
     const MatchRecord& match = m_slots[m_order[i]];
     FillRow(i, match);
-    if (unfinished == 0 && match.roundDone == 0) unfinished = i;
+    if (unfinished == 0 && !RoundCounts(match.roundNo)) unfinished = i;
   }
   m_scrollRows = !m_sorted ? std::max(0, unfinished - m_perRound) : 0;
 }

@@ -12,26 +12,31 @@ class CMatchTable final : public CListTable {
  public:
   static constexpr int kMaxRows = 1000;
 
-  // `matchSlots` in file order, `perRound` matches per round, of competition `comp`.
-  CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp = kJ1First);
+  // `matchSlots` in file order, `perRound` matches per round, of competition `comp`;
+  // `countedRounds` tells at c - 1 whether round c has a counted match. A slot that does
+  // not count comes as not played.
+  CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp = kJ1First,
+              std::vector<bool> countedRounds = {});
 
   void SortByColumn(int column) override;
   // A played or fixed match row leads to its match; the team columns to the club.
   CellLinks LinksAt(int row, int column) const override;
   bool IsSorted() const { return m_sorted; }
   // Rows to scroll down after the last fill: 0, or enough to bring the round before
-  // the first unfinished round to the top.
+  // the first round without a counted match to the top.
   int ScrollRows() const { return m_scrollRows; }
   // The slot shown at each row position.
   const std::vector<int>& Order() const { return m_order; }
 
  private:
+  bool RoundCounts(int roundNo) const;
   void FillRows();
   void FillRow(int position, const MatchRecord& match);
 
   std::vector<MatchRecord> m_slots;
   int m_perRound;
   int m_comp;
+  std::vector<bool> m_countedRounds;
   std::vector<int> m_order;
   bool m_sorted = false;
   int m_scrollRows = 0;

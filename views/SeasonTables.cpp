@@ -12,14 +12,18 @@
 
 std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp) {
   std::vector<MatchRecord> matchSlots;
+  std::vector<bool> countedRounds;
   int perRound = 0;
   if (season) {
+    season->GetCountingDate();  // the tables follow the day read now
+    countedRounds = season->GetAsOfCount(comp).rounds;
     perRound = season->GetMatchesPerRound(comp);
     const int count = std::min(season->GetMatchSlotCount(comp), CMatchTable::kMaxRows);
     matchSlots.reserve(std::max(count, 0));
     for (int slot = 0; slot < count; ++slot) matchSlots.push_back(season->GetMatchAt(comp, slot));
   }
-  return std::make_unique<CMatchTable>(std::move(matchSlots), perRound, comp);
+  return std::make_unique<CMatchTable>(std::move(matchSlots), perRound, comp,
+                                       std::move(countedRounds));
 }
 
 std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp) {
@@ -27,6 +31,7 @@ std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, i
   int rounds = 0;
   int teams = 0;
   if (season) {
+    season->GetCountingDate();  // the tables follow the day read now
     rounds = season->GetRoundCount(comp);
     teams = season->GetTeamCount(comp);
     const int count = std::min(season->GetStandingRowCount(comp), CStandingsTable::kMaxRows);
@@ -94,10 +99,11 @@ std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {
     for (int k = 0; k < season->GetTeamCount(comp); ++k) {
       input.clubs.push_back(season->GetTeam(comp, k).name);
     }
+    const CountingDate date = season->GetCountingDate();
     std::vector<MatchRecord> all;
     for (int s = 0; s < season->GetMatchSlotCount(comp); ++s) {
       all.push_back(season->GetMatchAt(comp, s));
-      if (season->PassesCountingTest(all.back())) input.played.push_back(all.back());
+      if (date.Counts(all.back())) input.played.push_back(all.back());
     }
     input.meetings = MostMeetings(all);
     // Before the stage's first counted match there are no points or places to show.
@@ -118,9 +124,12 @@ std::unique_ptr<CClubSeasonTable> MakeClubSeasonTable(const CSeasonData* season,
 
 std::unique_ptr<CCupTable> MakeCupTable(const CSeasonData* season) {
   std::vector<CupRow> rows;
-  for (int k = 0; season && k < season->GetCupMatchCount(); ++k) {
+  if (!season) return std::make_unique<CCupTable>(std::move(rows));
+  // The cup file has no minutes: every match in it was played once its day came.
+  const CountingDate date = season->GetCountingDate();
+  for (int k = 0; k < season->GetCupMatchCount(); ++k) {
     CupMatch match = season->GetCupMatch(k);
-    const bool played = season->IsCupMatchPlayed(match);
+    const bool played = date.Reached(match.month, match.day);
     rows.push_back({std::move(match), played});
   }
   return std::make_unique<CCupTable>(std::move(rows));
@@ -167,5 +176,6 @@ const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* 
 }
 
 std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp) {
-  return season ? PlayedTitle(utf8Title, season->GetLatestPlayed(comp)) : std::string();
+  if (!season) return {};
+  return PlayedTitle(utf8Title, season->GetAsOfCount(comp).stand);
 }

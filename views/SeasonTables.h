@@ -41,6 +41,6 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
 // without one.
 const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* given);
 
-// The title of a match or standings window once filled: the "played up to" note, or
-// empty to keep the title (no store, or nothing played yet).
+// The title of a match or standings window once filled: the "played up to" note as of
+// the day its table was made, or empty to keep the title (no store, or nothing counts).
 std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp);

@@ -78,8 +78,8 @@ int CompetitionOfTitle(std::string_view utf8Title) { return ResolveViewTitle(utf
 
 bool IsPredictionListTitle(std::string_view utf8Title) { return utf8Title == kPredictionTitle; }
 
-std::string PlayedTitle(std::string_view utf8Title, const MatchRecord& latestPlayed) {
-  if (latestPlayed.roundNo == 0) return {};
+std::string PlayedTitle(std::string_view utf8Title, const TablesStand& stand) {
+  if (stand.roundNo == 0) return {};
   return CellPrintf("%.*s (第%d節 %2d月%2d日終了時)", static_cast<int>(utf8Title.size()),
-                    utf8Title.data(), latestPlayed.roundNo, latestPlayed.month, latestPlayed.day);
+                    utf8Title.data(), stand.roundNo, stand.month, stand.day);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "season/AsOfCount.h"
 #include "season/SeasonRecords.h"
 
 enum class SeasonViewKind {
@@ -50,6 +51,6 @@ int CompetitionOfTitle(std::string_view utf8Title);
 // The toto list titled "TOTOの予想リスト" is the prediction list.
 bool IsPredictionListTitle(std::string_view utf8Title);
 
-// "%s (第%d節 %2d月%2d日終了時)" of the title and the round, month and day of the
-// last played match; empty when no match is played (roundNo 0).
-std::string PlayedTitle(std::string_view utf8Title, const MatchRecord& latestPlayed);
+// "%s (第%d節 %2d月%2d日終了時)" of the title and the round the tables stand after, with
+// the day of its last counted match; empty when no match counts (roundNo 0).
+std::string PlayedTitle(std::string_view utf8Title, const TablesStand& stand);

@@ -29,7 +29,7 @@ const struct NamedSize {
     {"1000teams", generated::kMaxTeamsSize},
 };
 
-constexpr CountingDate kSeasonEnd{2001, {2001, 12, 31}};
+constexpr CountingDate kSeasonEnd{{2001, 3}, {2001, 12, 31}};
 
 void SetSlotCounters(benchmark::State& state,
                      const std::array<CompetitionInput, kCompetitionCount>& comps) {

@@ -146,7 +146,7 @@ TEST_F(ShippedCharts, RoundsAfterTheCountingDateAreNotDrawn) {
   platform.SetToday({2001, 4, 15});
   const CSeasonData early(&reporter, kRepo);
   const ChartModel model = ComposeSeasonChart(early, ResolveChartTitle("2001J11st順位推移"), "t");
-  const int latest = early.GetLatestPlayed(kJ1First).roundNo;
+  const int latest = early.GetAsOfCount(kJ1First).stand.roundNo;
   ASSERT_GT(latest, 0);
   ASSERT_LT(latest, 15);
   for (const ChartSeries& s : model.series) EXPECT_EQ(s.points.size(), std::size_t(latest));
@@ -184,7 +184,7 @@ TEST_F(ShippedCharts, TheYearRunsOverBothStagesWithTheBoundaryAndTheDropZone) {
 
 TEST_F(ShippedCharts, TheAsOfDateCutsEveryChart) {
   store.SetAsOf(MonthDay{6, 30});
-  const int latest = store.GetLatestPlayed(kJ1First).roundNo;
+  const int latest = store.GetAsOfCount(kJ1First).stand.roundNo;
   ASSERT_GT(latest, 5);
   ASSERT_LT(latest, 15);
   for (const char* title : {"2001J11st順位推移", "2001J1年間勝点推移"}) {

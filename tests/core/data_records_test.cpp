@@ -47,12 +47,12 @@ TEST_F(ShippedRecords, TheYearTableOf2001) {
 
 TEST_F(ShippedRecords, On30JuneNobodyIsDownAndTheTablesStandAsThen) {
   store.SetAsOf(MonthDay{6, 30});
-  // The titles tell the round played through by then: round 10 of the 1st stage, as
-  // its 名古屋-清水 match was put off to 11 July.
-  const MatchRecord latest = store.GetLatestPlayed(kJ1First);
-  EXPECT_EQ((std::vector<int>{latest.roundNo, latest.month, latest.day}),
-            (std::vector<int>{10, 5, 19}));
-  EXPECT_EQ(store.GetLatestPlayed(kJ1Second).roundNo, 0);
+  // The tables stand after round 12 of the 1st stage: its 名古屋-清水 match of round 10,
+  // put off to 11 July, is a game in hand.
+  const TablesStand stand = store.GetAsOfCount(kJ1First).stand;
+  EXPECT_EQ((std::vector<int>{stand.roundNo, stand.month, stand.day}),
+            (std::vector<int>{12, 6, 23}));
+  EXPECT_EQ(store.GetAsOfCount(kJ1Second).stand.roundNo, 0);
   for (const auto& [name, row] : ByName()) {
     EXPECT_EQ(row.marks & kRelegated, 0u) << name;
     EXPECT_EQ(row.secondRank, 0) << name;  // the 2nd stage starts in August

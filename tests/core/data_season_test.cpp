@@ -25,7 +25,7 @@ struct ShippedSeason : ::testing::Test {
 int PlayedMatches(const CSeasonData& store, int comp) {
   int played = 0;
   for (int slot = 0; slot < store.GetMatchSlotCount(comp); ++slot) {
-    if (store.PassesCountingTest(store.GetMatchAt(comp, slot))) ++played;
+    if (store.GetCountingDate().Counts(store.GetMatchAt(comp, slot))) ++played;
   }
   return played;
 }

@@ -51,7 +51,7 @@ TEST_F(ShippedSeasons, EverySeasonHasItsShapeAndResolvesEveryClub) {
       const int teamList = j2 ? kJ2 : kJ1First;
       for (int slot = 0; slot < store->GetMatchSlotCount(comp); ++slot) {
         const MatchRecord m = store->GetMatchAt(comp, slot);
-        ASSERT_TRUE(store->PassesCountingTest(m)) << slot;
+        ASSERT_TRUE(store->GetCountingDate().Counts(m)) << slot;
         ASSERT_EQ(store->GetTeam(teamList, m.homeId - 1).name, m.homeTeam) << slot;
         ASSERT_EQ(store->GetTeam(teamList, m.awayId - 1).name, m.awayTeam) << slot;
         ASSERT_EQ(m.roundNo, slot / store->GetMatchesPerRound(comp) + 1) << slot;

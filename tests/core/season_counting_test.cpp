@@ -40,13 +40,13 @@ TEST(SeasonCountingTest, ComparesTheFullDateInTheSeasonYear) {
   };
   for (const auto& c : cases) {
     platform.SetToday(c.today);
-    EXPECT_EQ(store.PassesCountingTest(c.match), c.counts)
+    EXPECT_EQ(store.GetCountingDate().Counts(c.match), c.counts)
         << c.today.year << "-" << c.today.month << "-" << c.today.day << " vs " << c.match.month
         << "-" << c.match.day;
   }
 }
 
-TEST(SeasonCountingTest, LatestPlayedStopsAtTheFirstMatchThatDoesNotCount) {
+TEST(SeasonCountingTest, TheTablesStandAfterTheLatestRoundWithACountedMatch) {
   RecordingPlatform platform;
   TempBaseDir base;
   WriteMiniSeason(base);
@@ -55,21 +55,24 @@ TEST(SeasonCountingTest, LatestPlayedStopsAtTheFirstMatchThatDoesNotCount) {
   const struct {
     LocalDate today;
     int roundNo, month, day;
-    std::string stopHome;
+    std::vector<bool> rounds;
   } cases[] = {
-      {{2026, 12, 18}, 1, 3, 10, ""},     // stops at the empty third slot of round 1
-      {{2001, 3, 9}, 0, 0, 0, kKashima},  // nothing played yet
-      {{2001, 3, 10}, 1, 3, 10, ""},
+      // Round 1's empty third slot and round 3's unplayed matches count for nothing.
+      {{2026, 12, 18}, 2, 3, 17, {true, true, false}},
+      {{2001, 3, 9}, 0, 0, 0, {false, false, false}},  // nothing played yet
+      {{2001, 3, 10}, 1, 3, 10, {true, false, false}},
+      {{2001, 3, 17}, 2, 3, 17, {true, true, false}},
   };
   for (const auto& c : cases) {
     platform.SetToday(c.today);
-    const MatchRecord latest = store.GetLatestPlayed(kJ1First);
-    EXPECT_EQ(latest.roundNo, c.roundNo);
-    EXPECT_EQ(latest.month, c.month);
-    EXPECT_EQ(latest.day, c.day);
-    EXPECT_EQ(latest.homeTeam, c.stopHome);
+    store.GetCountingDate();
+    const AsOfCount& count = store.GetAsOfCount(kJ1First);
+    EXPECT_EQ((std::vector<int>{count.stand.roundNo, count.stand.month, count.stand.day}),
+              (std::vector<int>{c.roundNo, c.month, c.day}))
+        << c.today.month << "/" << c.today.day;
+    EXPECT_EQ(count.rounds, c.rounds) << c.today.month << "/" << c.today.day;
   }
-  EXPECT_EQ(store.GetLatestPlayed(kJ1Second).roundNo, 0);
+  EXPECT_EQ(store.GetAsOfCount(kJ1Second).stand.roundNo, 0);
 }
 
 }  // namespace

@@ -59,10 +59,11 @@ TEST_F(CupStoreTest, TheStoreHandsOutTheCupMatchesAndTheirPlayedState) {
   EXPECT_EQ(store.GetCupMatch(0).competition, kChampionshipName);
   EXPECT_EQ(store.GetCupMatch(2).homeTeam, kIwata);
   EXPECT_EQ(store.GetCupMatch(3).homeTeam, "");  // out of range: an empty record
+  const CupMatch final = store.GetCupMatch(2);
   store.SetAsOf(MonthDay{10, 26});
-  EXPECT_FALSE(store.IsCupMatchPlayed(store.GetCupMatch(2)));
+  EXPECT_FALSE(store.GetCountingDate().Reached(final.month, final.day));
   store.SetAsOf(MonthDay{10, 27});
-  EXPECT_TRUE(store.IsCupMatchPlayed(store.GetCupMatch(2)));
+  EXPECT_TRUE(store.GetCountingDate().Reached(final.month, final.day));
 }
 
 TEST_F(CupStoreTest, TheChampionIsKnownOnceTheLastLegIsPlayed) {

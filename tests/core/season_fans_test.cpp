@@ -226,7 +226,7 @@ TEST_P(ShippedFans, RecordsAgreeWithTheTableAndTheMatchFile) {
   std::map<std::string, std::vector<MatchRecord>> played;
   for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
     const MatchRecord m = store.GetMatchAt(comp, s);
-    if (m.homeId == 0 || !store.PassesCountingTest(m)) continue;
+    if (m.homeId == 0 || !store.GetCountingDate().Counts(m)) continue;
     played[m.homeTeam].push_back(m);
     played[m.awayTeam].push_back(m);
   }

@@ -30,7 +30,7 @@ struct SeasonLibraryTest : ::testing::Test {
   int Played(const CSeasonData& store) {
     int played = 0;
     for (int slot = 0; slot < store.GetMatchSlotCount(kJ1First); ++slot) {
-      if (store.PassesCountingTest(store.GetMatchAt(kJ1First, slot))) ++played;
+      if (store.GetCountingDate().Counts(store.GetMatchAt(kJ1First, slot))) ++played;
     }
     return played;
   }
@@ -62,7 +62,7 @@ TEST_F(SeasonLibraryTest, TheCountingTestComparesWithTheStoresOwnYear) {
   EXPECT_EQ(Played(*library.Get(2001)), 2);
   EXPECT_EQ(Played(*library.Get(1999)), 4);
   EXPECT_EQ(Played(*library.Get(2015)), 0);
-  EXPECT_EQ(library.Get(2015)->GetLatestPlayed(kJ1First).roundNo, 0);
+  EXPECT_EQ(library.Get(2015)->GetAsOfCount(kJ1First).stand.roundNo, 0);
 }
 
 TEST_F(SeasonLibraryTest, TheAsOfDateCountsInEachSeasonsOwnYear) {

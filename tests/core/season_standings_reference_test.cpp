@@ -51,7 +51,7 @@ void ExpectFolderAsReference(const std::string& base, int year) {
     for (const MonthDay& day : kDays) {
       SCOPED_TRACE(std::to_string(year) + ", competition " + std::to_string(c) + ", " +
                    std::to_string(day.month) + "/" + std::to_string(day.day));
-      ExpectAsReference(comps[c], {year, {year, day.month, day.day}});
+      ExpectAsReference(comps[c], {{year}, {year, day.month, day.day}});
     }
   }
 }
@@ -76,7 +76,7 @@ TEST(StandingsAsReference, GeneratedSeasonsUpToCapacity) {
     TempBaseDir base;
     generated::WriteSeason(base, size);
     const auto comps = ReadCompetitions(base.Path());
-    for (const CompetitionInput& comp : comps) ExpectAsReference(comp, {2001, {2001, 12, 31}});
+    for (const CompetitionInput& comp : comps) ExpectAsReference(comp, {{2001}, {2001, 12, 31}});
   }
 }
 
@@ -124,7 +124,7 @@ TEST(StandingsAsReference, MalformedSeasons) {
     SCOPED_TRACE("season " + std::to_string(season));
     const CompetitionInput comp = RandomCompetition(random);
     const MonthDay day = kDays[season % std::size(kDays)];
-    ExpectAsReference(comp, {2001, {2001, day.month, day.day}});
+    ExpectAsReference(comp, {{2001}, {2001, day.month, day.day}});
     if (HasFatalFailure()) return;
   }
 }

@@ -218,7 +218,7 @@ TEST_F(StoreTest, OutOfRangeQueriesGiveEmptyRecords) {
     EXPECT_EQ(store.GetRoundCount(comp), 0);
     EXPECT_EQ(store.GetMatch(comp, 0, 0).roundNo, 0);
     EXPECT_EQ(store.GetStandingRow(comp, 0).name, "");
-    EXPECT_EQ(store.GetLatestPlayed(comp).roundNo, 0);
+    EXPECT_EQ(store.GetAsOfCount(comp).stand.roundNo, 0);
   }
   EXPECT_EQ(store.GetTeam(kJ1First, 0).name, "");
   EXPECT_EQ(store.GetMatch(kJ1First, 0, 0).roundNo, 0);

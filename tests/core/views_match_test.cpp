@@ -28,6 +28,13 @@ MatchRecord Played(int round, const std::string& home, int homeGoals, int awayGo
   return match;
 }
 
+// Of `rounds` rounds, the first `done` have a counted match.
+std::vector<bool> Counted(int rounds, int done) {
+  std::vector<bool> counted(rounds);
+  for (int r = 0; r < rounds; ++r) counted[r] = r < done;
+  return counted;
+}
+
 // A competition of `rounds` rounds of `perRound` matches, the first `done` finished.
 std::vector<MatchRecord> Season(int rounds, int perRound, int done) {
   std::vector<MatchRecord> slots;
@@ -79,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"UnplayedHomeGoals", [](MatchRecord& m) { m.minutes = 0; }, 7, " "},
         CellCase{"UnplayedArrow", [](MatchRecord& m) { m.minutes = 0; }, 8, " "},
         CellCase{"UnplayedAwayGoals", [](MatchRecord& m) { m.minutes = 0; }, 9, " "},
-        CellCase{"UnfinishedRoundHomeRank", [](MatchRecord& m) { m.roundDone = 0; }, 5, " "},
-        CellCase{"UnfinishedRoundAwayRank", [](MatchRecord& m) { m.roundDone = 0; }, 11, " "}),
+        CellCase{"UnplayedHomeRank", [](MatchRecord& m) { m.minutes = 0; }, 5, " "},
+        CellCase{"UnplayedAwayRank", [](MatchRecord& m) { m.minutes = 0; }, 11, " "}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return info.param.name; });
 
 TEST(MatchTableTest, RoundNumberOnlyOnFirstRowOfARoundUnlessSorted) {
@@ -139,7 +146,7 @@ TEST(MatchTableTest, LongNamesKeepTheirRoundInTheKey) {
   EXPECT_EQ(table.Order(), (std::vector<int>{1, 0}));
 }
 
-TEST(MatchTableTest, FirstFillScrollsToTheRoundBeforeTheFirstUnfinishedOne) {
+TEST(MatchTableTest, FirstFillScrollsToTheRoundBeforeTheFirstRoundWithoutACountedMatch) {
   struct Case {
     int done;
     int scroll;
@@ -147,13 +154,13 @@ TEST(MatchTableTest, FirstFillScrollsToTheRoundBeforeTheFirstUnfinishedOne) {
   // Round 6 unfinished starts at row 40: 32 rows down. Unfinished round 1 or 2, or none
   // unfinished: no scroll.
   for (const Case c : {Case{5, 32}, Case{0, 0}, Case{1, 0}, Case{2, 8}, Case{10, 0}}) {
-    CMatchTable table(Season(10, 8, c.done), 8);
+    CMatchTable table(Season(10, 8, c.done), 8, kJ1First, Counted(10, c.done));
     EXPECT_EQ(table.ScrollRows(), c.scroll) << c.done;
   }
 }
 
 TEST(MatchTableTest, SortedFillDoesNotScrollAndRestoreScrollsAgain) {
-  CMatchTable table(Season(10, 8, 5), 8);
+  CMatchTable table(Season(10, 8, 5), 8, kJ1First, Counted(10, 5));
   table.SortByColumn(6);
   EXPECT_EQ(table.ScrollRows(), 0);
   table.SortByColumn(0);

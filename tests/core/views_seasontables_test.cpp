@@ -91,9 +91,9 @@ TEST_F(SeasonTablesTest, PayoutRowAndPlayedTitles) {
   EXPECT_EQ(table->Cell(0, 1), "      12,000");
   EXPECT_EQ(table->Cell(0, 5), "   1,000,000");
   EXPECT_EQ(table->Cell(0, 10), " 0.231");
-  // The walk stops at the first empty slot of round 1.
+  // Round 3 is not played: the tables stand after round 2.
   EXPECT_EQ(PlayedTitleOf("2001J11st順位表", &m_season, kJ1First),
-            "2001J11st順位表 (第1節  3月10日終了時)");
+            "2001J11st順位表 (第2節  3月17日終了時)");
   EXPECT_EQ(PlayedTitleOf("2001J2対戦表", &m_season, kJ2), "2001J2対戦表 (第1節  3月11日終了時)");
   EXPECT_EQ(PlayedTitleOf("2001J12nd対戦表", &m_season, kJ1Second), "");
   EXPECT_EQ(PlayedTitleOf("2001J2対戦表", nullptr, kJ2), "");

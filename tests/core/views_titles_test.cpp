@@ -63,10 +63,7 @@ TEST(ViewTitlesTest, AClubSeasonTitleNamesItsClub) {
 }
 
 TEST(ViewTitlesTest, PlayedTitleNamesRoundAndDate) {
-  MatchRecord latest;
-  latest.roundNo = 5;
-  latest.month = 4;
-  latest.day = 14;
+  TablesStand latest{5, 4, 14};
   // Two spaces between 節 and the month: one from the format, one from "%2d".
   EXPECT_EQ(PlayedTitle("2001J11st対戦表", latest), "2001J11st対戦表 (第5節  4月14日終了時)");
   latest.roundNo = 0;

@@ -123,7 +123,7 @@ TEST_F(ChartViewTest, AChangedAsOfDateRedrawsTheChartAndKeepsTheHighlight) {
   const std::string club = view->Model().series[3].name;
   m_season.SetAsOf(MonthDay{4, 30});
   view->Recompute();
-  const int latest = m_season.GetLatestPlayed(kJ1First).roundNo;
+  const int latest = m_season.GetAsOfCount(kJ1First).stand.roundNo;
   ASSERT_LT(latest, 15);
   for (const ChartSeries& series : view->Model().series)
     EXPECT_EQ(series.points.size(), std::size_t(latest));

@@ -121,24 +121,26 @@ TEST_F(RecordWindowsTest, TheAsOfDateComputesEveryOpenViewAgain) {
   EXPECT_EQ(Cell(year, 0, 7), U(" 11"));
   auto* edit = Frame()->findChild<QDateEdit*>("asOfDate");
   ASSERT_NE(edit, nullptr);
-  EXPECT_EQ(edit->text(), U("今日"));
+  // A past season: no date is the whole season. The days run from the first match day
+  // to the last, "最終" one step below them.
+  EXPECT_EQ(edit->text(), U("最終"));
+  EXPECT_EQ(edit->minimumDate(), QDate(2001, 3, 9));
+  EXPECT_EQ(edit->maximumDate(), QDate(2001, 8, 25));
   edit->setDate(QDate(2001, 3, 17));
   EXPECT_EQ(Cell(year, 0, 7), U("  6"));
   EXPECT_EQ(Cell(year, 0, 13), U("1st優勝"));
-  // The standings window's note follows the day; before any match it has none. (The
-  // walk to the last played match stops at round 1's first empty slot here.)
+  // The standings window's note follows the day.
+  EXPECT_EQ(Children().front()->windowTitle(), U("2001J11st順位表 (第2節  3月17日終了時)"));
+  edit->setDate(QDate(2001, 3, 10));
   EXPECT_EQ(Children().front()->windowTitle(), U("2001J11st順位表 (第1節  3月10日終了時)"));
-  edit->setDate(QDate(2001, 3, 9));
-  EXPECT_EQ(Children().front()->windowTitle(), U("2001J11st順位表"));
-  EXPECT_EQ(Cell(year, 0, 7), U("  0"));
   // 表示 → 基準日 sets the same date and the toolbar follows.
   m_ui.onModal = [](QDialog& dialog) {
-    dialog.findChild<QDateEdit*>("asOfDate")->setDate(QDate(2001, 2, 28));  // 今日
+    dialog.findChild<QDateEdit*>("asOfDate")->setDate(QDate(2001, 3, 9));  // 最終
     return int(QDialog::Accepted);
   };
   Trigger(Cmd::kAsOfDate);
   EXPECT_EQ(m_ui.dialogs, QStringList({U("基準日")}));
-  EXPECT_EQ(edit->text(), U("今日"));
+  EXPECT_EQ(edit->text(), U("最終"));
   EXPECT_EQ(Cell(year, 0, 7), U(" 11"));
 }
 

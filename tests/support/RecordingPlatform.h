@@ -24,13 +24,17 @@ class RecordingPlatform final : public IPlatform {
     ++waitCursorUses;
   }
   void EndWaitCursor() override { --waitDepth; }
-  LocalDate Today() override { return today_; }
+  LocalDate Today() override {
+    ++todayCalls;
+    return today_;
+  }
   void SetToday(LocalDate today) { today_ = today; }
 
   std::vector<std::string> messages;
   int beeps = 0;
   int waitDepth = 0;
   int waitCursorUses = 0;
+  int todayCalls = 0;
 
  private:
   LocalDate today_;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "season/PlayedMatches.h"
+#include "season/AsOfCount.h"
 #include "season/Standings.h"
 #include "text/KeySort.h"
 
@@ -47,7 +47,7 @@ class StandingsTable {
       StandingRow& away = m_rows[m.awayId - 1];
       home.roundNo = away.roundNo = m.roundNo;
       home.roundDone = away.roundDone = m.roundDone;
-      if (CountsAsPlayed(m, m_date.seasonYear, m_date.today)) CountResult(m, home, away);
+      if (m_date.Counts(m)) CountResult(m, home, away);
     }
     return false;
   }
