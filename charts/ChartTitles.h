@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-enum class ChartMetric { kNone, kPositions, kPoints, kAttendance };
+enum class ChartMetric { kNone, kPositions, kPoints, kAttendance, kStack };
 
 // The competitions of the charts: those of the store, and the J1 year over both
 // stages.
@@ -23,7 +23,7 @@ struct ChartTitleEntry {
   ChartRequest request;
 };
 
-inline constexpr std::array<ChartTitleEntry, 9> kChartTitles = {{
+inline constexpr std::array<ChartTitleEntry, 13> kChartTitles = {{
     {"2001J11st順位推移", {ChartMetric::kPositions, kScopeJ1First}},
     {"2001J12nd順位推移", {ChartMetric::kPositions, kScopeJ1Second}},
     {"2001J1年間順位推移", {ChartMetric::kPositions, kScopeJ1Year}},
@@ -33,6 +33,10 @@ inline constexpr std::array<ChartTitleEntry, 9> kChartTitles = {{
     {"2001J1年間勝点推移", {ChartMetric::kPoints, kScopeJ1Year}},
     {"2001J2勝点推移", {ChartMetric::kPoints, kScopeJ2}},
     {"2001観客数グラフ", {ChartMetric::kAttendance, kScopeJ1First}},
+    {"2001J11st勝点の積み上げ", {ChartMetric::kStack, kScopeJ1First}},
+    {"2001J12nd勝点の積み上げ", {ChartMetric::kStack, kScopeJ1Second}},
+    {"2001J1年間勝点の積み上げ", {ChartMetric::kStack, kScopeJ1Year}},
+    {"2001J2勝点の積み上げ", {ChartMetric::kStack, kScopeJ2}},
 }};
 
 // The chart a title (UTF-8, compared exactly) stands for: one of these, or one of

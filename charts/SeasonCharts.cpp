@@ -7,11 +7,16 @@
 #include "charts/ClubRounds.h"
 #include "charts/CrowdChart.h"
 #include "charts/LineCharts.h"
+#include "charts/StackChart.h"
 #include "season/AnnualTable.h"
 #include "season/SeasonData.h"
 #include "season/Seasons.h"
+#include "season/TableScope.h"
 #include "text/RoundText.h"
 #include "text/Utf8.h"
+
+static_assert(kScopeJ1Year == kScopeYear,
+              "the charts and the fans' records name the J1 year alike");
 
 namespace {
 
@@ -56,6 +61,8 @@ ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& requ
       return StageChart(store, request, std::move(title));
     case ChartMetric::kAttendance:
       return ComposeCrowdChart(CountCrowds(store), std::move(title));
+    case ChartMetric::kStack:
+      return ComposeStackChart(store, request.scope, std::move(title));
     default:
       break;
   }

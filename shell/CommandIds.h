@@ -38,6 +38,12 @@ inline constexpr int kChartJ1SecondPoints = 32815;
 inline constexpr int kChartJ1YearPoints = 32816;
 inline constexpr int kChartJ2Points = 32817;
 inline constexpr int kChartAttendance = 32818;
+inline constexpr int kChartJ1FirstStack = 32819;
+inline constexpr int kChartJ1SecondStack = 32820;
+inline constexpr int kChartJ1YearStack = 32821;
+inline constexpr int kChartJ2Stack = 32822;
+// The fans' tables of データ館: kFirstFanView + the entry of DataTitle::kFanViews.
+inline constexpr int kFirstFanView = 32830;
 // The table file commands of the list views (and the other data windows).
 inline constexpr int kFileExportCsv = 32850;
 // Framework commands.

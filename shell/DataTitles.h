@@ -26,9 +26,38 @@ inline constexpr const char* kClubSeason = "2001クラブ別成績";
 inline constexpr const char* kCups = "2001カップ戦・チャンピオンシップ";
 inline constexpr const char* kAttendance = "2001観客動員";
 
-inline constexpr std::array<const char*, 16> kAll = {
-    kJ1FirstMatches, kJ1SecondMatches, kJ2Matches,   kJ1FirstStandings, kJ1SecondStandings,
-    kJ2Standings,    kTotoResults,     kTotoPayouts, kTotoPrediction,   kJ1YearStandings,
-    kJ1FirstGrid,    kJ1SecondGrid,    kJ2Grid,      kClubSeason,       kCups,
-    kAttendance};
+// The fans' tables of each competition and of the J1 year.
+inline constexpr const char* kJ1FirstHome = "2001J11stホーム成績";
+inline constexpr const char* kJ1SecondHome = "2001J12ndホーム成績";
+inline constexpr const char* kJ1YearHome = "2001J1年間ホーム成績";
+inline constexpr const char* kJ2Home = "2001J2ホーム成績";
+inline constexpr const char* kJ1FirstAway = "2001J11stアウェイ成績";
+inline constexpr const char* kJ1SecondAway = "2001J12ndアウェイ成績";
+inline constexpr const char* kJ1YearAway = "2001J1年間アウェイ成績";
+inline constexpr const char* kJ2Away = "2001J2アウェイ成績";
+inline constexpr const char* kJ1FirstForm = "2001J11st直近成績";
+inline constexpr const char* kJ1SecondForm = "2001J12nd直近成績";
+inline constexpr const char* kJ1YearForm = "2001J1年間直近成績";
+inline constexpr const char* kJ2Form = "2001J2直近成績";
+inline constexpr const char* kJ1FirstRace = "2001J11st優勝・降格の行方";
+inline constexpr const char* kJ1SecondRace = "2001J12nd優勝・降格の行方";
+inline constexpr const char* kJ1YearRace = "2001J1年間優勝・降格の行方";
+inline constexpr const char* kJ2Race = "2001J2優勝・降格の行方";
+
+// The submenus of データ館 that hold them, each with its four titles in kFanViews.
+inline constexpr std::array<const char*, 4> kFanMenus = {"ホーム成績", "アウェイ成績", "直近成績",
+                                                         "優勝・降格の行方"};
+inline constexpr std::array<const char*, 16> kFanViews = {
+    kJ1FirstHome, kJ1SecondHome, kJ1YearHome,  kJ2Home,       kJ1FirstAway, kJ1SecondAway,
+    kJ1YearAway,  kJ2Away,       kJ1FirstForm, kJ1SecondForm, kJ1YearForm,  kJ2Form,
+    kJ1FirstRace, kJ1SecondRace, kJ1YearRace,  kJ2Race};
+
+inline constexpr std::array<const char*, 32> kAll = {
+    kJ1FirstMatches, kJ1SecondMatches, kJ2Matches,    kJ1FirstStandings, kJ1SecondStandings,
+    kJ2Standings,    kTotoResults,     kTotoPayouts,  kTotoPrediction,   kJ1YearStandings,
+    kJ1FirstGrid,    kJ1SecondGrid,    kJ2Grid,       kClubSeason,       kCups,
+    kAttendance,     kJ1FirstHome,     kJ1SecondHome, kJ1YearHome,       kJ2Home,
+    kJ1FirstAway,    kJ1SecondAway,    kJ1YearAway,   kJ2Away,           kJ1FirstForm,
+    kJ1SecondForm,   kJ1YearForm,      kJ2Form,       kJ1FirstRace,      kJ1SecondRace,
+    kJ1YearRace,     kJ2Race};
 }  // namespace DataTitle

@@ -47,7 +47,9 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 constexpr int kChartCommands[] = {
     Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
     Cmd::kChartJ2Positions,      Cmd::kChartJ1FirstPoints,     Cmd::kChartJ1SecondPoints,
-    Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance};
+    Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance,
+    Cmd::kChartJ1FirstStack,     Cmd::kChartJ1SecondStack,     Cmd::kChartJ1YearStack,
+    Cmd::kChartJ2Stack};
 static_assert(std::size(kChartCommands) == kChartTitles.size());
 // The items of TOTO館 and the prediction list: toto was played on 2001 only.
 constexpr int kTotoCommands[] = {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability,
@@ -225,6 +227,8 @@ void CMainFrame::CreateActions() {
   for (const auto& [id, text] : items) AddCommand(id, U(text));
   for (std::size_t k = 0; k < kChartTitles.size(); ++k)
     AddCommand(kChartCommands[k], U(kChartTitles[k].title.data()));
+  for (std::size_t k = 0; k < DataTitle::kFanViews.size(); ++k)
+    AddCommand(Cmd::kFirstFanView + static_cast<int>(k), U(DataTitle::kFanViews[k]));
   Action(Cmd::kFileMru)->setEnabled(false);
   Action(Cmd::kViewToolBar)->setCheckable(true);
   Action(Cmd::kViewStatusBar)->setCheckable(true);
@@ -247,7 +251,9 @@ void CMainFrame::CreateMenus() {
       {"グラフ館(&G)",
        {Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
         Cmd::kChartJ2Positions, 0, Cmd::kChartJ1FirstPoints, Cmd::kChartJ1SecondPoints,
-        Cmd::kChartJ1YearPoints, Cmd::kChartJ2Points, 0, Cmd::kChartAttendance}},
+        Cmd::kChartJ1YearPoints, Cmd::kChartJ2Points, 0, Cmd::kChartJ1FirstStack,
+        Cmd::kChartJ1SecondStack, Cmd::kChartJ1YearStack, Cmd::kChartJ2Stack, 0,
+        Cmd::kChartAttendance}},
       {"ｳｨﾝﾄﾞｳ(&W)",
        {Cmd::kWindowNew, Cmd::kWindowCascade, Cmd::kWindowTileHorz, Cmd::kWindowArrange}},
       {"ﾍﾙﾌﾟ(&H)", {Cmd::kHelpContents, 0, Cmd::kAppAbout}},
@@ -262,6 +268,7 @@ void CMainFrame::CreateMenus() {
         menu->addAction(Action(id));
       }
     }
+    if (ids.front() == Cmd::kJ1FirstMatchTable) AddFanMenus(*menu);
     if (ids.front() == Cmd::kFileClose) m_fileMenu = menu;
     if (ids.front() == Cmd::kWindowNew) m_windowMenu = menu;
   }
@@ -288,6 +295,19 @@ void CMainFrame::CreateMenus() {
   m_windowMenu->setObjectName("windowMenu");
   connect(m_windowMenu, &QMenu::aboutToShow, this,
           [this] { FillWindowMenu(*m_windowMenu, *m_mdiArea); });
+}
+
+// After the standings: a submenu per kind of fans' table, each with its competitions.
+void CMainFrame::AddFanMenus(QMenu& dataMenu) {
+  dataMenu.addSeparator();
+  const std::size_t perMenu = DataTitle::kFanViews.size() / DataTitle::kFanMenus.size();
+  for (std::size_t m = 0; m < DataTitle::kFanMenus.size(); ++m) {
+    QMenu* submenu = dataMenu.addMenu(U(DataTitle::kFanMenus[m]));
+    submenu->installEventFilter(this);
+    for (std::size_t k = m * perMenu; k < (m + 1) * perMenu; ++k) {
+      submenu->addAction(Action(Cmd::kFirstFanView + static_cast<int>(k)));
+    }
+  }
 }
 
 void CMainFrame::CreateBars() {
@@ -328,6 +348,10 @@ void CMainFrame::ConnectCommands() {
   for (const DataViewCommand& command : dataViews) ConnectDataView(command);
   for (std::size_t k = 0; k < kChartTitles.size(); ++k) {
     ConnectDataView({kChartCommands[k], Res::kChart, kChartTitles[k].title.data()});
+  }
+  for (std::size_t k = 0; k < DataTitle::kFanViews.size(); ++k) {
+    ConnectDataView(
+        {Cmd::kFirstFanView + static_cast<int>(k), Res::kRecords, DataTitle::kFanViews[k]});
   }
   const std::pair<int, const char*> helpTopics[] = {
       {Cmd::kJ1Rules, "2001J1ルール"},     {Cmd::kJ2Rules, "2001J2ルール"},

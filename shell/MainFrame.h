@@ -83,6 +83,7 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   void CreateBars();
   QAction* AddCommand(int id, const QString& text = {});
+  void AddFanMenus(QMenu& dataMenu);
   void ConnectCommands();
   void ShowSeasonTexts();
   void RunHelp(const char* keyword);

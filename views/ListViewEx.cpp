@@ -101,15 +101,20 @@ void CListViewEx::UpdateClubChooser(const QString& title) {
   const std::vector<std::string> clubs = m_table ? m_table->ClubsAmong(names) : names;
   if (clubs.size() < 2) return;
   if (!m_clubChooser) {
-    QWidget* holder = parentWidget();
-    auto* layout = holder ? qobject_cast<QBoxLayout*>(holder->layout()) : nullptr;
-    const int place = layout ? layout->indexOf(this) : -1;
-    m_clubChooser = new CClubChooser(place >= 0 ? holder : this);
-    if (place >= 0) layout->insertWidget(place, m_clubChooser);
+    m_clubChooser = new CClubChooser(this);
+    PlaceAbove(m_clubChooser);
     connect(m_clubChooser, &CClubChooser::clubChosen, this, &CListViewEx::ChooseClub);
   }
   m_clubChooser->SetClubs(clubs, m_club);
   m_clubChooser->show();
+  updateGeometries();
+}
+
+void CListViewEx::PlaceAbove(QWidget* bar) {
+  bar->setParent(this);
+  m_topBars.push_back(bar);
+  bar->show();
+  updateGeometries();
 }
 
 void CListViewEx::ChooseClub(const std::string& club) {
@@ -179,16 +184,27 @@ void CListViewEx::paintEvent(QPaintEvent* event) {
 }
 
 // The line above the list takes its room from the viewport, above the header.
+// The bars above the header (the club chooser, the note line), top to bottom.
 void CListViewEx::updateGeometries() {
   QTreeView::updateGeometries();
-  if (!m_banner || m_banner->isHidden()) return;
-  const int lineHeight = m_banner->sizeHint().height();
+  std::vector<QWidget*> bars;
+  for (QWidget* bar : m_topBars) {
+    if (bar && !bar->isHidden()) bars.push_back(bar);
+  }
+  if (m_banner && !m_banner->isHidden()) bars.push_back(m_banner);
+  if (bars.empty()) return;
+  int barsHeight = 0;
+  for (QWidget* bar : bars) barsHeight += bar->sizeHint().height();
   const int headerHeight = header()->isHidden() ? 0 : header()->height();
-  setViewportMargins(0, lineHeight + headerHeight, 0, 0);
+  setViewportMargins(0, barsHeight + headerHeight, 0, 0);
   const QRect area = viewport()->geometry();
   header()->setGeometry(area.left(), area.top() - headerHeight, area.width(), headerHeight);
-  m_banner->setGeometry(area.left(), area.top() - headerHeight - lineHeight, area.width(),
-                        lineHeight);
+  int top = area.top() - headerHeight - barsHeight;
+  for (QWidget* bar : bars) {
+    const int height = bar->sizeHint().height();
+    bar->setGeometry(area.left(), top, area.width(), height);
+    top += height;
+  }
 }
 
 int CListViewEx::SortByColumn(int column) {

@@ -92,6 +92,8 @@ class CListViewEx : public QTreeView {
   CListTable* MutableTable() { return m_table.get(); }
   // The table's cell texts changed (after a sort).
   void CellsChanged();
+  // Puts `bar` above the header, below the bars placed before it.
+  void PlaceAbove(QWidget* bar);
   // Scrolls down by `rows` rows from where the list stands.
   void ScrollRowsDown(int rows);
   // Gives the document a new path name (and so title), kept out of the recent files.
@@ -139,5 +141,6 @@ class CListViewEx : public QTreeView {
   mutable QHash<char16_t, int> m_advances;  // per character, in the list font
   mutable Cp932Converter m_converter;       // one converter for all the cells painted
   QString m_emptyNote;
-  QLabel* m_banner = nullptr;  // the line above the header, while there is one
+  QLabel* m_banner = nullptr;                // the line above the header, while there is one
+  std::vector<QPointer<QWidget>> m_topBars;  // above the note line
 };

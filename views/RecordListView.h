@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The season-record lists: the J1 year table, the results grids, the cup matches and
-// the crowds, each the table its document title names.
+// The season-record lists: the J1 year table, the results grids, the cup matches, the
+// crowds and the fans' tables, each the table its document title names. The form
+// table has a choice of how many matches it counts above it.
 #pragma once
+
+#include <QPointer>
 
 #include "views/ListViewEx.h"
 
 class CSeasonData;
+class QSpinBox;
 
 class CRecordListView final : public CListViewEx {
   Q_OBJECT
@@ -15,7 +19,15 @@ class CRecordListView final : public CListViewEx {
                            QWidget* parent = nullptr);
 
   void InitialUpdate(const QString& title) override;
+  // The form table over the last `matches` matches (3 .. 10).
+  void SetFormLength(int matches);
+  int FormLength() const { return m_formLength; }
 
  private:
+  void ShowFormLengthChoice();
+
   const CSeasonData* m_season;
+  std::string m_title;  // the data-view title shown
+  int m_formLength;
+  QPointer<QSpinBox> m_formChoice;
 };

@@ -6,6 +6,7 @@
 #include "season/AnnualTable.h"
 #include "season/Crowds.h"
 #include "season/ExtraTime.h"
+#include "season/FormTable.h"
 #include "season/SeasonData.h"
 #include "season/SeasonLibrary.h"
 #include "views/ViewTitles.h"
@@ -165,6 +166,14 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
       return MakeCupTable(season);
     case SeasonViewKind::kCrowds:
       return MakeCrowdTable(season);
+    case SeasonViewKind::kHomeTable:
+      return MakeSideTable(season, view.comp, TableSide::kHome);
+    case SeasonViewKind::kAwayTable:
+      return MakeSideTable(season, view.comp, TableSide::kAway);
+    case SeasonViewKind::kForm:
+      return MakeFormTable(season, view.comp, kDefaultFormLength);
+    case SeasonViewKind::kRace:
+      return MakeRaceTable(season, view.comp);
     case SeasonViewKind::kNone:
       break;
   }

@@ -11,6 +11,7 @@
 #include "views/ClubSeasonRows.h"
 #include "views/CrowdRows.h"
 #include "views/CupRows.h"
+#include "views/FanRows.h"
 #include "views/GridRows.h"
 #include "views/MatchRows.h"
 #include "views/StandingRows.h"

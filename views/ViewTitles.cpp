@@ -4,6 +4,7 @@
 #include <array>
 
 #include "season/Seasons.h"
+#include "season/TableScope.h"
 #include "views/CellText.h"
 
 namespace {
@@ -17,7 +18,9 @@ constexpr std::string_view kPredictionTitle = "TOTOの予想リスト";
 // Between a club season window's data-view title and its club.
 constexpr std::string_view kClubSeparator = " - ";
 
-constexpr std::array<TitleEntry, 15> kTitles = {{
+constexpr int kYear = kScopeYear;
+
+constexpr std::array<TitleEntry, 31> kTitles = {{
     {"2001J11st対戦表", {SeasonViewKind::kMatches, kJ1First}},
     {"2001J12nd対戦表", {SeasonViewKind::kMatches, kJ1Second}},
     {"2001J2対戦表", {SeasonViewKind::kMatches, kJ2}},
@@ -33,6 +36,22 @@ constexpr std::array<TitleEntry, 15> kTitles = {{
     {"2001クラブ別成績", {SeasonViewKind::kClubSeason, kJ1First}},
     {"2001カップ戦・チャンピオンシップ", {SeasonViewKind::kCups, kJ1First}},
     {"2001観客動員", {SeasonViewKind::kCrowds, kJ1First}},
+    {"2001J11stホーム成績", {SeasonViewKind::kHomeTable, kJ1First}},
+    {"2001J12ndホーム成績", {SeasonViewKind::kHomeTable, kJ1Second}},
+    {"2001J1年間ホーム成績", {SeasonViewKind::kHomeTable, kYear}},
+    {"2001J2ホーム成績", {SeasonViewKind::kHomeTable, kJ2}},
+    {"2001J11stアウェイ成績", {SeasonViewKind::kAwayTable, kJ1First}},
+    {"2001J12ndアウェイ成績", {SeasonViewKind::kAwayTable, kJ1Second}},
+    {"2001J1年間アウェイ成績", {SeasonViewKind::kAwayTable, kYear}},
+    {"2001J2アウェイ成績", {SeasonViewKind::kAwayTable, kJ2}},
+    {"2001J11st直近成績", {SeasonViewKind::kForm, kJ1First}},
+    {"2001J12nd直近成績", {SeasonViewKind::kForm, kJ1Second}},
+    {"2001J1年間直近成績", {SeasonViewKind::kForm, kYear}},
+    {"2001J2直近成績", {SeasonViewKind::kForm, kJ2}},
+    {"2001J11st優勝・降格の行方", {SeasonViewKind::kRace, kJ1First}},
+    {"2001J12nd優勝・降格の行方", {SeasonViewKind::kRace, kJ1Second}},
+    {"2001J1年間優勝・降格の行方", {SeasonViewKind::kRace, kYear}},
+    {"2001J2優勝・降格の行方", {SeasonViewKind::kRace, kJ2}},
 }};
 
 }  // namespace

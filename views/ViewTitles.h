@@ -20,11 +20,16 @@ enum class SeasonViewKind {
   kClubSeason,
   kCups,
   kCrowds,
+  // The fans' tables, of a competition or the J1 year (comp kScopeYear).
+  kHomeTable,
+  kAwayTable,
+  kForm,
+  kRace,
 };
 
 struct SeasonViewTitle {
   SeasonViewKind kind = SeasonViewKind::kNone;
-  int comp = kJ1First;  // match and standings tables, grids
+  int comp = kJ1First;  // match and standings tables, grids, the fans' tables
   int year = 0;         // the season the view shows
 };
 

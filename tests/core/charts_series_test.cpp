@@ -214,14 +214,16 @@ TEST_F(ShippedCharts, CrowdBarsRunHighToLowInEachLeague) {
   EXPECT_TRUE(model.emptyText.empty());
 }
 
-TEST(ChartTitles, NineTitlesResolveAndOthersDoNot) {
+TEST(ChartTitles, EveryTitleResolvesAndOthersDoNot) {
   std::set<std::string_view> titles;
   for (const ChartTitleEntry& entry : kChartTitles) {
     EXPECT_EQ(ResolveChartTitle(entry.title), entry.request);
     EXPECT_TRUE(entry.title.starts_with("2001"));
     titles.insert(entry.title);
   }
-  EXPECT_EQ(titles.size(), 9u);
+  EXPECT_EQ(titles.size(), 13u);
+  EXPECT_EQ(ResolveChartTitle("2016J2勝点の積み上げ"),
+            (ChartRequest{ChartMetric::kStack, kScopeJ2, 2016}));
   EXPECT_EQ(ResolveChartTitle("1999J2順位推移"),
             (ChartRequest{ChartMetric::kPositions, kScopeJ2, 1999}));
   EXPECT_EQ(ResolveChartTitle("1998J2順位推移").metric, ChartMetric::kNone);  // no such season

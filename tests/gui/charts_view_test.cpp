@@ -177,7 +177,7 @@ TEST_F(ChartViewTest, PrintsThroughTheProgramsPrinter) {
   EXPECT_EQ(m_ui.dialogs, QStringList({U("印刷プレビュー"), U("印刷")}));
 }
 
-// The nine commands of グラフ館 in the started program: each opens a further chart
+// The commands of グラフ館 in the started program: each opens a further chart
 // window whose caption is the item's text, with a prompt and a tooltip.
 TEST_F(ShellTest, ChartCommandsOpenChartWindowsTitledAsTheirItems) {
   WriteSettings("[Settings]\nEasyHelpView=0\n");
@@ -185,7 +185,10 @@ TEST_F(ShellTest, ChartCommandsOpenChartWindowsTitledAsTheirItems) {
   const int commands[] = {
       Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
       Cmd::kChartJ2Positions,      Cmd::kChartJ1FirstPoints,     Cmd::kChartJ1SecondPoints,
-      Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance};
+      Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance,
+      Cmd::kChartJ1FirstStack,     Cmd::kChartJ1SecondStack,     Cmd::kChartJ1YearStack,
+      Cmd::kChartJ2Stack};
+  static_assert(std::size(commands) == kChartTitles.size());
   for (std::size_t k = 0; k < std::size(commands); ++k) {
     QAction* action = Frame()->Action(commands[k]);
     const QString title = QString::fromUtf8(kChartTitles[k].title.data());

@@ -7,13 +7,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 
 #include "platform/Cp932.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
+#include "shell/DataTitles.h"
 #include "shell/KelvoraDoc.h"
+#include "shell/RecordCommands.h"
 #include "shell_fixture.h"
 #include "support/TwoStageFixture.h"
 #include "views/ClubSeasonView.h"
@@ -160,6 +163,51 @@ TEST_F(RecordWindowsTest, DoubleClicksOpenTheClubsSeasonOrTheMatch) {
   Trigger(Cmd::kJ1SecondMatchTable);
   DoubleClick(ActiveList(), 8, 6);  // round 2, first match
   EXPECT_EQ(events.last(), U("results:1:2:横浜"));
+}
+
+// The fans' tables open from データ館's submenus; the form table counts the matches
+// chosen; the club chooser of a list shows only that club's rows.
+TEST_F(RecordWindowsTest, FansTablesOpenAndTheClubChooserFiltersTheirRows) {
+  ASSERT_TRUE(StartOnTheSeason());
+  for (int k = 0; k < 16; ++k) {
+    Trigger(Cmd::kFirstFanView + k);
+    EXPECT_EQ(Frame()->ActiveChild()->GetDocument()->GetTitle(), U(DataTitle::kFanViews[k]));
+    EXPECT_EQ(ActiveList()->model()->rowCount(), k % 4 == 3 ? 2 : 4) << k;  // J2 has two
+  }
+  Trigger(Cmd::kFirstFanView + 12);  // 2001J11st優勝・降格の行方
+  EXPECT_EQ(Cell(ActiveList(), 0, 6), U("優勝 第2節"));
+
+  Trigger(Cmd::kFirstFanView + 10);  // 2001J1年間直近成績
+  auto* length = ActiveList()->findChild<QSpinBox*>("formLength");
+  ASSERT_NE(length, nullptr);
+  EXPECT_EQ(length->value(), 5);
+  EXPECT_EQ(Cell(ActiveList(), 0, 2).trimmed(), "5");
+  length->setValue(3);
+  EXPECT_EQ(Cell(ActiveList(), 0, 2).trimmed(), "3");
+  EXPECT_EQ(Cell(ActiveList(), 0, 10).size(), 3);
+
+  Trigger(Cmd::kJ1FirstStandings);
+  CListViewEx* list = ActiveList();
+  auto* clubs = list->findChild<QComboBox*>("clubFilterChoice");
+  ASSERT_NE(clubs, nullptr);
+  ASSERT_GE(clubs->count(), 5);
+  EXPECT_EQ(clubs->itemText(0), U("すべてのクラブ"));
+  const int iwata = clubs->findText(U("磐田"));
+  ASSERT_GT(iwata, 0);
+  clubs->setCurrentIndex(iwata);
+  emit clubs->activated(iwata);
+  ASSERT_EQ(list->model()->rowCount(), 3);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(Cell(list, row, 2), U("磐田"));
+  list->SortByColumn(8);  // goals scored: still 磐田's rows only
+  EXPECT_EQ(list->model()->rowCount(), 3);
+  EXPECT_EQ(Cell(list, 2, 2), U("磐田"));
+  // The as-of date counts again and keeps the choice.
+  Frame()->findChild<CRecordCommands*>()->ApplyAsOf(MonthDay{3, 10});
+  ASSERT_EQ(list->model()->rowCount(), 3);
+  EXPECT_EQ(Cell(list, 0, 2), U("磐田"));
+  EXPECT_EQ(clubs->currentText(), U("磐田"));
+  emit clubs->activated(0);
+  EXPECT_EQ(list->model()->rowCount(), 12);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "season/TableScope.h"
 #include "tools/export/ExportCommand.h"
 #include "tools/export/Tsv.h"
 #include "views/SeasonTables.h"
@@ -51,6 +52,12 @@ const CSeasonData* StoreForView(CommandContext& ctx, const std::string& title) {
       return ctx.LeagueStoreOf(view.year);
     case SeasonViewKind::kCups:
       return ctx.StoreOf(view.year, {{DataFile::kCup}});
+    case SeasonViewKind::kHomeTable:
+    case SeasonViewKind::kAwayTable:
+    case SeasonViewKind::kForm:
+    case SeasonViewKind::kRace:
+      return view.comp == kScopeYear ? ctx.J1YearStoreOf(view.year)
+                                     : ctx.CompetitionStoreOf(view.year, view.comp);
     case SeasonViewKind::kNone:
       break;  // refused before
   }
