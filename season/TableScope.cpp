@@ -79,9 +79,11 @@ std::vector<std::vector<const MatchRecord*>> ClubMatchesByDate(const ScopeMatche
     clubs[m.homeId - 1].push_back(&m);
     clubs[m.awayId - 1].push_back(&m);
   }
-  const auto earlier = [](const MatchRecord* a, const MatchRecord* b) {
-    return std::tie(a->month, a->day, a->hour, a->minute) <
-           std::tie(b->month, b->day, b->hour, b->minute);
+  // By the season's calendar, so that a month after the new year follows December.
+  const SeasonCalendar& calendar = scope.date.calendar;
+  const auto earlier = [&calendar](const MatchRecord* a, const MatchRecord* b) {
+    return std::tuple(calendar.DateOf(a->month, a->day), a->hour, a->minute) <
+           std::tuple(calendar.DateOf(b->month, b->day), b->hour, b->minute);
   };
   for (auto& list : clubs) std::stable_sort(list.begin(), list.end(), earlier);
   return clubs;
