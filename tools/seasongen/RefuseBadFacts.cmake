@@ -9,6 +9,7 @@ set(cases
   "all-seasons/2002_allmatch_result-J2.csv|6,2002/11/24,44,7,14:00,博多球,福岡,2,1,大分,試合終了,,100,1,0|extra time in a season without it"
   "all-seasons/2015A_allmatch_result-J1.csv|153,2015/06/27,17,10,19:00,等々力,川崎Ｆ,1,0,浦和,試合終了,,100|round 17 has 10 matches"
   "all-seasons/2025_allmatch_result-J3.csv|380,2025/12/07,38,11,13:00,長野U,長野,1,0,高知,試合終了|round 38 has 11 matches"
+  "all-seasons/1993A_allmatch_result-J1.csv|90,1993/07/14,18,6,19:00,国立,Ｖ川崎,1,1,横浜M,試合終了,,100,,,0,0|level without a shoot-out"
   "../teams.csv|2000,J2,川崎Ｆ|plays [0-9]+ matches"
   "all-seasons/2002.csv|999,2002,チャンピオンシップ,第１戦,12/07(土),15:00,磐田,1-0,横浜FM,磐田,100,,1,,|has an unlisted チャンピオンシップ"
   "all-seasons/2003.csv|999,2003,天皇杯,決勝,12/07(日),15:00,磐田,1-0,横浜FM,国立,100,,1|unknown competition '天皇杯'"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "SeasonFacts.h"
 #include "record/CsvTable.h"
 #include "record/RecordDay.h"
-#include "SeasonFacts.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ enum Block : unsigned {
   kAllStar = 8,
   kDream = 16,
   kEmperorsCup = 32,
-  kPlayOff = 64
+  kPlayOff = 64,
+  kPostSeasonCup = 128
 };
 
 // A cup file block and every name the records give that competition over the years.
@@ -42,15 +43,20 @@ const Competition kCompetitions[] = {
       "ＦＵＪＩＦＩＬＭ　ＳＵＰＥＲ　ＣＵＰ"}},
     {"オールスター", "オールスター", kAllStar, {"オールスター"}},
     {"ドリームマッチ", "ドリームマッチ", kDream, {"ドリームマッチ"}},
+    {"サントリーカップ", "サントリーカップ", kPostSeasonCup, {"サントリーカップ"}},
     // Not in the year's record: read from its own file.
     {"天皇杯", "天皇杯", kEmperorsCup, {}},
+    {"Ｊ１参入", "Ｊ１参入決定戦", kPlayOff, {"Ｊ１参入"}},
     {"Ｊ１・Ｊ２入替", "Ｊ１・Ｊ２入替戦", kPlayOff, {"Ｊ１・Ｊ２入替"}},
     {"Ｊ１昇格ＰＯ", "Ｊ１昇格プレーオフ", kPlayOff, {"Ｊ１昇格ＰＯ"}},
     {"Ｊ１参入ＰＯ", "Ｊ１参入プレーオフ", kPlayOff, {"Ｊ１参入ＰＯ"}},
     {"Ｊ２昇格ＰＯ", "Ｊ２昇格プレーオフ", kPlayOff, {"Ｊ２昇格ＰＯ"}},
     {"Ｊ２・ＪＦＬ入替", "Ｊ２・ＪＦＬ入替戦", kPlayOff, {"Ｊ２・ＪＦＬ入替"}},
     {"Ｊ２・Ｊ３入替", "Ｊ２・Ｊ３入替戦", kPlayOff, {"Ｊ２・Ｊ３入替"}},
-    {"Ｊ３・ＪＦＬ入替", "Ｊ３・ＪＦＬ入替戦", kPlayOff, {"Ｊ３・ＪＦＬ入替"}}};
+    {"Ｊ３・ＪＦＬ入替", "Ｊ３・ＪＦＬ入替戦", kPlayOff, {"Ｊ３・ＪＦＬ入替"}},
+    // The placement rounds of the 2026 special season, from their own files.
+    {"J1PO", "J1 順位決定戦", kPlayOff, {}},
+    {"J2J3PO", "J2・J3 順位決定戦", kPlayOff, {}}};
 
 // Competitions of the records that are not this program's: the league itself (its own
 // files), the reserve, youth and elite leagues and the friendlies. The seasons first
@@ -166,12 +172,17 @@ const Competition* BlockOf(const CsvTable& table, int row, bool shipped, std::st
   return nullptr;
 }
 
-// The Emperor's Cup from its own record: full dates, no attendance.
-std::vector<CupMatchFact> ReadEmperorsCup(const CsvTable& table) {
+// A cup of its own competition file (the Emperor's Cup, the 2026 placement rounds):
+// full dates, no attendance; the leg of a two-legged tie follows its round.
+std::vector<CupMatchFact> ReadCupRecord(const CsvTable& table) {
   std::vector<CupMatchFact> matches;
+  const bool legs = table.HasColumn("leg");
   for (int row = 0; row < table.RowCount(); ++row) {
     CupMatchFact match;
     match.stage = table.Field(row, "round");
+    if (legs && !table.Field(row, "leg").empty()) {
+      match.stage += " 第" + table.Field(row, "leg") + "戦";
+    }
     const std::string& date = table.Field(row, "match_date");
     if (std::sscanf(date.c_str(), "%4d/%2d/%2d", &match.year, &match.month, &match.day) != 3) {
       Fail(table, row, "not a date: '" + date + "'");
@@ -202,37 +213,51 @@ std::vector<CupMatchFact> ReadEmperorsCup(const CsvTable& table) {
 
 }  // namespace
 
-CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, int year) {
-  const std::filesystem::path record = YearRecord(inputDir, year);
-  const CsvTable table(record);
+CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const SeasonKey& key) {
+  const int year = key.year;
   const SeasonCups* shipped = ShippedSeason(year);
-  CupSeasonFacts season{year, {}, table.HasColumn("home_score_ex"), false, {}};
+  const std::filesystem::path record = YearRecord(inputDir, year);
+  CupSeasonFacts season{year, key.label, {}, true, false, {}};
   season.yearOnLines = !shipped;
   for (const Competition& competition : kCompetitions) {
     season.cups.push_back({competition.name, competition.title, {}, {}});
   }
-  for (int row = 0; row < table.RowCount(); ++row) {
-    std::string part;
-    const Competition* competition = BlockOf(table, row, shipped, part, season.leftOut);
-    if (!competition) continue;
-    // A match called off has no result to show.
-    if (table.Field(row, "スコア") == "中止") {
-      ++season.cancelled;
-      continue;
+  auto cupNamed = [&](const std::string& name) -> CupFacts& {
+    return *std::find_if(season.cups.begin(), season.cups.end(),
+                         [&](const CupFacts& c) { return c.name == name; });
+  };
+  // The autumn-spring season's record holds its league fixtures alone.
+  if (key.stem == key.label) {
+    if (std::filesystem::exists(record)) {
+      const CsvTable table(record);
+      season.extraTimeRecorded = table.HasColumn("home_score_ex");
+      for (int row = 0; row < table.RowCount(); ++row) {
+        std::string part;
+        const Competition* competition = BlockOf(table, row, shipped, part, season.leftOut);
+        if (!competition) continue;
+        // A match called off has no result to show.
+        if (table.Field(row, "スコア") == "中止") {
+          ++season.cancelled;
+          continue;
+        }
+        CupFacts& cup = season.cups[competition - kCompetitions];
+        const std::string& text = table.Field(row, "大会");
+        const std::string head = text.substr(0, text.find(' '));
+        if (!Contains(cup.recordNames, head)) cup.recordNames.push_back(head);
+        season.stagesNamed = season.stagesNamed || !part.empty();
+        cup.matches.push_back(ReadMatch(table, row, part, year));
+      }
     }
-    CupFacts& cup = season.cups[competition - kCompetitions];
-    const std::string head = table.Field(row, "大会").substr(0, table.Field(row, "大会").find(' '));
-    if (!Contains(cup.recordNames, head)) cup.recordNames.push_back(head);
-    season.stagesNamed = season.stagesNamed || !part.empty();
-    cup.matches.push_back(ReadMatch(table, row, part, year));
-  }
-  const std::filesystem::path emperors =
-      record.parent_path() / (std::to_string(year) + "_allmatch_result-EmperorsCup.csv");
-  if (!shipped && std::filesystem::exists(emperors)) {
-    CupFacts& cup = *std::find_if(season.cups.begin(), season.cups.end(),
-                                  [](const CupFacts& c) { return c.name == "天皇杯"; });
-    cup.matches = ReadEmperorsCup(CsvTable(emperors));
-    cup.recordNames = {cup.name};
+    const std::string prefix = (record.parent_path() / std::to_string(year)).string();
+    for (const auto& [suffix, name] : {std::pair{"_allmatch_result-EmperorsCup.csv", "天皇杯"},
+                                       {"_allmatch_result-J1PO.csv", "J1PO"},
+                                       {"_allmatch_result-J2J3PO.csv", "J2J3PO"}}) {
+      const std::filesystem::path file = prefix + suffix;
+      if (shipped || !std::filesystem::exists(file)) continue;
+      CupFacts& cup = cupNamed(name);
+      cup.matches = ReadCupRecord(CsvTable(file));
+      cup.recordNames = {cup.name};
+    }
   }
   for (std::size_t k = 0; shipped && k < season.cups.size(); ++k) {
     const bool listed = (shipped->blocks & kCompetitions[k].block) != 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "SeasonFacts.h"
+
 struct CupMatchFact {
   std::string stage;  // the record's 回戦 text, empty where it gives none
   int year = 0;       // the calendar year: a final of the next January closes the season
@@ -37,6 +39,7 @@ struct CupFacts {
 
 struct CupSeasonFacts {
   int year = 0;
+  std::string label;
   std::vector<CupFacts> cups;
   bool extraTimeRecorded = true;     // the record has extra-time columns
   bool stagesNamed = false;          // a stage of the competition's name leads some 回戦
@@ -52,4 +55,4 @@ struct CupSeasonFacts {
 // that is this program's. Throws std::runtime_error naming the row of a score, kick-off
 // or date that cannot be read, of a competition the converter does not know, or when the
 // record's competitions are not those the season's table lists.
-CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, int year);
+CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const SeasonKey& key);

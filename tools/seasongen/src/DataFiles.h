@@ -11,11 +11,12 @@
 std::string RecordCredit();
 
 // id;name;homeGround; per club.
-std::string TeamFileText(int year, const CompetitionFacts& comp);
+std::string TeamFileText(const SeasonFacts& season, const CompetitionFacts& comp);
 
 // A "[*]" block per round: league;stage;round;totoRound;done; then one line per match.
 // `sampleNote` is added to the comment block (empty for the real files).
-std::string MatchFileText(int year, const CompetitionFacts& comp, const std::string& sampleNote);
+std::string MatchFileText(const SeasonFacts& season, const CompetitionFacts& comp,
+                          const std::string& sampleNote);
 
 // A "[*]" block per competition: name;matches; then one line per match.
 std::string CupFileText(const CupSeasonFacts& season);

@@ -15,14 +15,15 @@ CompetitionRules RulesOf(const CompetitionFacts& comp) {
   CompetitionRules rules;
   rules.code = comp.fileKey;
   rules.display = comp.display;
-  rules.league = "J" + std::to_string(comp.league);
+  rules.league = comp.leagueName;
   rules.clubs = static_cast<int>(comp.clubs.size());
   rules.rounds = static_cast<int>(comp.rounds.size());
   rules.matchesPerRound = comp.matchesPerRound;
   rules.rests = rules.clubs > 2 * comp.matchesPerRound;
   rules.extraTime = comp.extraTime;
-  // A win in a V-goal extra time earned 2 where there was one.
-  if (comp.extraTime) rules.points[1] = 2;
+  rules.penalties = comp.shootOuts;
+  std::ranges::copy(comp.points, rules.points);
+  rules.tieBreak = comp.tieBreak;
   if (comp.stage != 0) rules.yearTable = "J1";
   return rules;
 }
@@ -31,7 +32,8 @@ CompetitionRules RulesOf(const CompetitionFacts& comp) {
 
 SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts& cups) {
   SeasonDescription description;
-  description.label = description.stem = std::to_string(season.year);
+  description.label = season.label;
+  description.stem = season.stem;
   description.toto = season.year == 2001;
   int first = 99999999;
   int last = 0;
@@ -43,7 +45,9 @@ SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts
   for (const CompetitionFacts& comp : season.competitions) {
     description.competitions.push_back(RulesOf(comp));
     for (const RoundFacts& round : comp.rounds) {
-      for (const MatchFact& match : round.matches) take(season.year, match.month, match.day);
+      for (const MatchFact& match : round.matches) {
+        if (match.month != 0) take(match.year, match.month, match.day);
+      }
     }
   }
   for (const CupFacts& cup : cups.cups) {

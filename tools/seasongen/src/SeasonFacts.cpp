@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <stdexcept>
 
 #include "record/CompetitionRecord.h"
@@ -39,14 +42,18 @@ Date ParseDate(const std::string& text) {
 fs::path RecordFolder(const fs::path& facts) { return facts / "all-seasons"; }
 
 // J1 played two stages in these seasons, one table in the others.
-constexpr int kTwoStageSeasons[] = {1999, 2000, 2001, 2002, 2003, 2004, 2015, 2016};
-constexpr int kFirstSeason = 1999;
-constexpr int kLastSeason = 2025;
+constexpr int kTwoStageSeasons[] = {1993, 1994, 1995, 1997, 1998, 1999, 2000,
+                                    2001, 2002, 2003, 2004, 2015, 2016};
+// The seasons first shipped, whose files stay as they were then.
+constexpr int kShippedSeasons[] = {1999, 2000, 2001, 2002, 2003, 2004, 2015, 2016};
+constexpr int kFirstSeason = 1993;
+constexpr int kLastYearSeason = 2025;  // the last season of one calendar year
 // J3 from 2014; the two-stage seasons 2015 and 2016 are still shipped without it.
 constexpr int kFirstJ3Season = 2014;
+constexpr int kSpecialSeason = 2026;
 
-bool TwoStage(int year) {
-  return std::ranges::find(kTwoStageSeasons, year) != std::end(kTwoStageSeasons);
+bool Among(const auto& years, int year) {
+  return std::ranges::find(years, year) != std::end(years);
 }
 
 // Seasons in which a level match went to a V-goal extra time (J1, J2); in every other
@@ -60,15 +67,34 @@ constexpr ExtraTimeRule kExtraTime[] = {
     {1999, true, true}, {2000, true, true}, {2001, true, true}, {2002, true, false}};
 
 bool HadExtraTime(int year, bool j1) {
+  if (year < 1999) return true;  // V-goal, then penalties
   for (const ExtraTimeRule& rule : kExtraTime) {
     if (rule.year == year) return j1 ? rule.j1 : rule.j2;
   }
   return false;
 }
 
+// Points of the eras (the record's notes): 1993-1994 no points, clubs ranked by wins;
+// 1995-1996 3 for every win and 1 for a penalty loss; 1997-1998 3 in 90 minutes, 2 by
+// a V-goal, 1 on penalties; then 3-2-1 with extra time, 3-1-0 without.
+void SetPoints(int year, CompetitionFacts& facts) {
+  auto set = [&](std::initializer_list<int> points) { std::ranges::copy(points, facts.points); };
+  if (year <= 1994) {
+    set({0, 0, 0, 0, 0, 0});
+    facts.tieBreak = "wins,gd,gf";
+  } else if (year <= 1996) {
+    set({3, 3, 0, 3, 1, 0});
+  } else if (year <= 1998) {
+    set({3, 2, 0, 1, 0, 0});
+  } else if (facts.extraTime) {
+    set({3, 2, 1, 0, 0, 0});
+  }
+}
+
 CompetitionFacts Competition(int year, const std::string& key, int league, int stage) {
   static const char* const kStageTitles[] = {"", " 1stステージ", " 2ndステージ"};
   static const char* const kStageLabels[] = {"", " １ｓｔ", " ２ｎｄ"};
+  static const char* const kFirstStageLabels[] = {"", " サントリー", " ＮＩＣＯＳ"};
   static const char* const kStageDisplays[] = {"", "1st", "2nd"};
   static const char* const kLeagueLabels[] = {"", "Ｊ１", "Ｊ２", "Ｊ３"};
   static const char* const kStageFiles[] = {"", "A", "B"};
@@ -77,32 +103,79 @@ CompetitionFacts Competition(int year, const std::string& key, int league, int s
   facts.fileKey = key;
   facts.display = name + kStageDisplays[stage];
   facts.title = name + kStageTitles[stage];
-  facts.recordLabel = std::string(kLeagueLabels[league]) + kStageLabels[stage];
+  facts.recordLabel =
+      std::string(kLeagueLabels[league]) + (year <= 1995 ? kFirstStageLabels : kStageLabels)[stage];
   facts.sourceFile =
       std::to_string(year) + kStageFiles[stage] + "_allmatch_result-" + name + ".csv";
+  facts.leagueName = facts.teamsKey = name;
   facts.league = league;
   facts.stage = stage;
   facts.extraTime = HadExtraTime(year, league == 1);
+  facts.shootOuts = year < 1999;
+  SetPoints(year, facts);
+  return facts;
+}
+
+// A group of the 2026 special season: no extra time, penalties after a level 90 minutes.
+CompetitionFacts SpecialGroup(const std::string& code, const std::string& display,
+                              const std::string& file, int league) {
+  CompetitionFacts facts;
+  facts.fileKey = facts.teamsKey = code;
+  facts.display = facts.title = display;
+  facts.sourceFile = file;
+  facts.leagueName = league == 1 ? "J1" : "J2J3";
+  facts.league = league;
+  facts.shootOuts = true;
+  std::ranges::copy(std::initializer_list<int>{3, 3, 0, 2, 1, 0}, facts.points);
   return facts;
 }
 
 // The season's competitions in menu order, before their rounds are read.
-std::vector<CompetitionFacts> Describe(int year) {
+std::vector<CompetitionFacts> Describe(const SeasonKey& key) {
+  const int year = key.year;
   std::vector<CompetitionFacts> comps;
-  if (TwoStage(year)) {
+  if (key.stem != key.label) {  // the autumn-spring season: 20 clubs in each league
+    for (int league = 1; league <= 3; ++league) {
+      CompetitionFacts comp = Competition(year, "J" + std::to_string(league), league, 0);
+      comp.sourceFile = "26-27_allmatch_result-" + comp.leagueName + ".csv";
+      comps.push_back(std::move(comp));
+    }
+    return comps;
+  }
+  if (year == kSpecialSeason) {
+    comps.push_back(SpecialGroup("J1E", "J1EAST", "2026East_allmatch_result-J1.csv", 1));
+    comps.push_back(SpecialGroup("J1W", "J1WEST", "2026West_allmatch_result-J1.csv", 1));
+    struct Group {
+      const char* code;
+      const char* display;
+      const char* file;
+    };
+    const Group kGroups[] = {{"J23EA", "J2J3EAST-A", "2026EastA_allmatch_result-J2.csv"},
+                             {"J23EB", "J2J3EAST-B", "2026EastB_allmatch_result-J2.csv"},
+                             {"J23WA", "J2J3WEST-A", "2026WestA_allmatch_result-J2.csv"},
+                             {"J23WB", "J2J3WEST-B", "2026WestB_allmatch_result-J2.csv"}};
+    for (const Group& group : kGroups) {
+      comps.push_back(SpecialGroup(group.code, group.display, group.file, 2));
+    }
+    return comps;
+  }
+  if (Among(kTwoStageSeasons, year)) {
     comps.push_back(Competition(year, "J11", 1, 1));
     comps.push_back(Competition(year, "J12", 1, 2));
   } else {
     comps.push_back(Competition(year, "J1", 1, 0));
   }
+  if (year < 1999) return comps;  // J2 from 1999
   comps.push_back(Competition(year, "J2", 2, 0));
-  if (year >= kFirstJ3Season && !TwoStage(year)) comps.push_back(Competition(year, "J3", 3, 0));
+  if (year >= kFirstJ3Season && !Among(kTwoStageSeasons, year)) {
+    comps.push_back(Competition(year, "J3", 3, 0));
+  }
   return comps;
 }
 
 // Rounds of a competition from its match record, in the record's order.
-std::vector<RoundFacts> ReadRounds(const fs::path& path, CompetitionFacts& comp) {
-  const CompetitionRecord record = ReadCompetitionRecord(path, {comp.extraTime, false});
+std::vector<RoundFacts> ReadRounds(const fs::path& path, CompetitionFacts& comp, bool fixtures) {
+  const CompetitionRecord record = ReadCompetitionRecord(path, {comp.extraTime, comp.shootOuts});
   std::vector<std::string> clubs;
   for (const ClubFacts& club : comp.clubs) clubs.push_back(club.name);
   CheckRoundRobin(record, clubs);
@@ -111,21 +184,28 @@ std::vector<RoundFacts> ReadRounds(const fs::path& path, CompetitionFacts& comp)
   for (const RecordRound& round : record.rounds) {
     RoundFacts& facts = rounds.emplace_back(RoundFacts{round.roundNo, 0, {}});
     for (const RecordMatch& m : round.matches) {
-      if (!m.played)
+      // Only the season being played has fixtures still to come.
+      if (!m.played && !fixtures) {
         Fail(record.name + ": a match of round " + std::to_string(round.roundNo) +
              " has no result");
+      }
       MatchFact match;
+      match.year = m.year;
       match.month = m.month;
       match.day = m.day;
-      match.hour = m.hour;
-      match.minute = m.minute;
+      match.hour = std::max(m.hour, 0);
+      match.minute = std::max(m.minute, 0);
       match.stadium = m.stadium;
       match.home = m.home;
       match.away = m.away;
+      match.played = m.played;
       match.homeGoals = m.homeGoals;
       match.awayGoals = m.awayGoals;
-      match.attendance = m.attendance;
-      match.minutes = m.extraTime ? 120 : 90;
+      match.attendance = m.played ? m.attendance : 0;
+      match.minutes = !m.played ? 0 : m.extraTime ? 120 : 90;
+      match.shootOut = m.shootOut;
+      match.homePenalties = m.homePenalties;
+      match.awayPenalties = m.awayPenalties;
       facts.matches.push_back(std::move(match));
     }
   }
@@ -150,7 +230,7 @@ std::string RecordKey(const std::string& label, int month, int day, const std::s
 }
 
 // Weekdays from the year's record, which also has to agree with the match record.
-void TakeWeekdays(const CsvTable& year, int seasonYear, CompetitionFacts& comp) {
+void TakeWeekdays(const CsvTable& year, CompetitionFacts& comp) {
   std::map<std::string, std::pair<int, RecordDay>> rows;
   for (int row = 0; row < year.RowCount(); ++row) {
     // Other competitions' rows may be undated ("未定" of a called-off reserve match).
@@ -167,19 +247,36 @@ void TakeWeekdays(const CsvTable& year, int seasonYear, CompetitionFacts& comp) 
       const auto found = rows.find(key);
       if (found == rows.end()) Fail(year.Path().filename().string() + " lacks " + key);
       const int row = found->second.first;
-      char score[32], kickOff[16];
+      char score[48], kickOff[16];
       std::snprintf(score, sizeof score, "%d-%d", match.homeGoals, match.awayGoals);
+      if (match.shootOut) {
+        std::snprintf(score + std::strlen(score), sizeof score - std::strlen(score), "(PK%d-%d)",
+                      match.homePenalties % 100, match.awayPenalties % 100);
+      }
+      // A shoot-out is written "1-1(PK4-2)" or "1-1 (PK4-2)".
+      std::string recordScore = year.Field(row, "スコア");
+      std::erase(recordScore, ' ');
       std::snprintf(kickOff, sizeof kickOff, "%02d:%02d", match.hour % 100, match.minute % 100);
       const int crowd = year.WholeField(row, "入場者数");
       if (match.attendance < 0) match.attendance = crowd;
-      if (year.Field(row, "スコア") != score || year.Field(row, "K/O時刻") != kickOff ||
+      if (recordScore != score || year.Field(row, "K/O時刻") != kickOff ||
           !SameStadium(match.stadium, year.Field(row, "スタジアム")) || crowd != match.attendance) {
         Fail(Where(year, row) + "disagrees with " + comp.sourceFile + " on " + key);
       }
       match.weekday = found->second.second.weekday;
-      if (match.weekday != WeekdayOf(seasonYear, match.month, match.day)) {
+      if (match.weekday != WeekdayOf(match.year, match.month, match.day)) {
         Fail(Where(year, row) + "weekday does not fit the date");
       }
+    }
+  }
+}
+
+// Weekdays from the dates where no year's record exists (2026, 2026/27).
+void ComputeWeekdays(CompetitionFacts& comp) {
+  for (RoundFacts& round : comp.rounds) {
+    for (MatchFact& match : round.matches) {
+      if (match.month != 0) match.weekday = WeekdayOf(match.year, match.month, match.day);
+      match.attendance = std::max(match.attendance, 0);
     }
   }
 }
@@ -211,10 +308,11 @@ void TakeDetails(const CsvTable& details, int row, CompetitionFacts& comp) {
   Fail(Where(details, row) + "matches no match of the record");
 }
 
-std::vector<ClubFacts> ReadClubs(const CsvTable& teams, int year, const std::string& division) {
+std::vector<ClubFacts> ReadClubs(const CsvTable& teams, const std::string& stem,
+                                 const std::string& division) {
   std::vector<ClubFacts> clubs;
   for (int row = 0; row < teams.RowCount(); ++row) {
-    if (teams.IntField(row, "season") == year && teams.Field(row, "competition") == division) {
+    if (teams.Field(row, "season") == stem && teams.Field(row, "competition") == division) {
       clubs.push_back({teams.Field(row, "name"), {}});
     }
   }
@@ -222,32 +320,32 @@ std::vector<ClubFacts> ReadClubs(const CsvTable& teams, int year, const std::str
 }
 
 // A club's home ground: the stadium of most of its home matches in the given lists; of
-// stadiums used equally often, the one with the larger total attendance.
+// stadiums used equally often, the one with the larger total attendance, then (where no
+// attendance is known, as in 2026) the one it played at first.
 void SetHomeGrounds(std::vector<ClubFacts>& clubs,
                     const std::vector<const CompetitionFacts*>& comps) {
   for (ClubFacts& club : clubs) {
-    std::map<std::string, std::pair<int, long long>> uses;  // matches, attendance
+    struct Use {
+      int matches = 0;
+      long long attendance = 0;
+      int first = 0;  // the order of its first use, counted down so that earlier is more
+    };
+    std::map<std::string, Use> uses;
+    int order = 0;
     for (const CompetitionFacts* comp : comps) {
       for (const RoundFacts& round : comp->rounds) {
         for (const MatchFact& match : round.matches) {
           if (match.home != club.name) continue;
-          ++uses[match.stadium].first;
-          uses[match.stadium].second += match.attendance;
+          Use& use = uses[match.stadium];
+          if (use.matches++ == 0) use.first = --order;
+          use.attendance += match.attendance;
         }
       }
     }
-    std::pair<int, long long> best{0, 0};
-    bool tie = false;
-    for (const auto& [stadium, use] : uses) {
-      if (use > best) {
-        best = use;
-        club.homeGround = stadium;
-        tie = false;
-      } else if (use == best) {
-        tie = true;
-      }
-    }
-    if (tie) Fail("no single home ground for " + club.name);
+    auto rank = [](const Use& use) { return std::tuple(use.matches, use.attendance, use.first); };
+    const auto best = std::ranges::max_element(
+        uses, {}, [&](const auto& entry) { return rank(entry.second); });
+    if (best != uses.end()) club.homeGround = best->first;
   }
 }
 
@@ -266,30 +364,44 @@ void TakeDetailFiles(const fs::path& facts, SeasonFacts& season) {
 
 }  // namespace
 
-std::vector<int> ConvertedSeasons() {
-  std::vector<int> years;
-  for (int year = kFirstSeason; year <= kLastSeason; ++year) years.push_back(year);
-  return years;
+std::vector<SeasonKey> ConvertedSeasons() {
+  std::vector<SeasonKey> keys;
+  for (int year = kFirstSeason; year <= kSpecialSeason; ++year) {
+    keys.push_back({year, std::to_string(year), std::to_string(year)});
+  }
+  keys.push_back({kSpecialSeason, "2026-27", "2026/27"});
+  return keys;
 }
 
 fs::path YearRecord(const fs::path& inputDir, int year) {
   return RecordFolder(inputDir / "facts") / (std::to_string(year) + ".csv");
 }
 
-SeasonFacts LoadSeasonFacts(const fs::path& inputDir, int year) {
-  if (year < kFirstSeason || year > kLastSeason) Fail("no such season: " + std::to_string(year));
+SeasonFacts LoadSeasonFacts(const fs::path& inputDir, const SeasonKey& key) {
+  const int year = key.year;
+  if (year < kFirstSeason || year > kSpecialSeason) Fail("no such season: " + key.label);
   const fs::path facts = inputDir / "facts";
   const fs::path records = RecordFolder(facts);
   const CsvTable teams(inputDir / "teams.csv");
-  const CsvTable yearRecord(YearRecord(inputDir, year));
+  const bool yearRecorded = year <= kLastYearSeason;
   SeasonFacts season;
   season.year = year;
-  season.shipped = TwoStage(year);
-  season.competitions = Describe(year);
+  season.stem = key.stem;
+  season.label = key.label;
+  season.shipped = Among(kShippedSeasons, year);
+  season.longLines = year < 1999 || year >= kSpecialSeason;
+  season.competitions = Describe(key);
+  std::optional<CsvTable> yearRecord;
+  if (yearRecorded) yearRecord.emplace(YearRecord(inputDir, year));
   for (CompetitionFacts& competition : season.competitions) {
-    competition.clubs = ReadClubs(teams, year, "J" + std::to_string(competition.league));
-    competition.rounds = ReadRounds(records / competition.sourceFile, competition);
-    TakeWeekdays(yearRecord, year, competition);
+    competition.clubs = ReadClubs(teams, key.stem, competition.teamsKey);
+    competition.rounds =
+        ReadRounds(records / competition.sourceFile, competition, key.stem != key.label);
+    if (yearRecord) {
+      TakeWeekdays(*yearRecord, competition);
+    } else {
+      ComputeWeekdays(competition);
+    }
   }
   // Referees, weather and V-goal minutes are known for 2001 only.
   if (year == 2001) TakeDetailFiles(facts, season);

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <set>
 
+#include "FinalTable.h"
 #include "record/CsvTable.h"
 #include "record/RecordDay.h"
-#include "season/Standings.h"
 
 namespace {
 
@@ -19,45 +19,36 @@ std::string Format(const char* format, auto... values) {
   return buffer;
 }
 
-// The final table best-first, counted by the program's own rules; level rows share the
-// better place and keep the club list's order.
-std::vector<StandingRow> FinalTable(const CompetitionFacts& comp) {
-  std::vector<StandingRow> rows;
-  for (const ClubFacts& club : comp.clubs) rows.push_back({.name = club.name});
-  auto rowOf = [&](const std::string& name) -> StandingRow& {
-    return *std::find_if(rows.begin(), rows.end(),
-                         [&](const StandingRow& r) { return r.name == name; });
-  };
-  for (const RoundFacts& round : comp.rounds) {
-    for (const MatchFact& m : round.matches) {
-      MatchRecord match;
-      match.homeGoals = m.homeGoals;
-      match.awayGoals = m.awayGoals;
-      match.minutes = m.minutes;
-      CountResult(match, rowOf(m.home), rowOf(m.away));
-    }
+// Columns of a UTF-8 text in the help pane: a character of three bytes takes two.
+int Columns(const std::string& text) {
+  int columns = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) ++columns;
+    if (byte >= 0xE0) columns += 2;
   }
-  std::vector<int> order;
-  RankRows(rows, order);
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const StandingRow& a, const StandingRow& b) { return a.rank < b.rank; });
-  return rows;
+  return columns;
 }
 
 std::string DayText(const MatchFact& m) { return Format("%d月%d日", m.month, m.day); }
 
 // The first and the last match day of a competition.
 std::string Span(const CompetitionFacts& comp) {
-  auto date = [](const MatchFact& m) { return m.month * 100 + m.day; };
-  const MatchFact* first = &comp.rounds.front().matches.front();
-  const MatchFact* last = first;
+  auto date = [](const MatchFact& m) { return (m.year * 100 + m.month) * 100 + m.day; };
+  const MatchFact* first = nullptr;
+  const MatchFact* last = nullptr;
   for (const RoundFacts& round : comp.rounds) {
     for (const MatchFact& m : round.matches) {
-      if (date(m) < date(*first)) first = &m;
-      if (date(m) > date(*last)) last = &m;
+      if (m.month == 0) continue;  // no date yet
+      if (!first || date(m) < date(*first)) first = &m;
+      if (!last || date(m) > date(*last)) last = &m;
     }
   }
-  return DayText(*first) + "から" + DayText(*last);
+  const bool twoYears = first->year != last->year;
+  auto text = [&](const MatchFact& m) {
+    return (twoYears ? Format("%d年", m.year) : std::string()) + DayText(m);
+  };
+  return text(*first) + "から" + text(*last);
 }
 
 // The clubs' names, wrapped to fit the pane, eight a line: the browser makes at most
@@ -116,8 +107,53 @@ std::string ChampionshipText(const fs::path& record) {
 }
 
 std::string LeaderText(const char* label, const CompetitionFacts& comp) {
-  const StandingRow first = FinalTable(comp).front();
-  return Format("\t%s\t", label) + first.name + Format(" (勝点%d)\n", first.points);
+  if (!HasResults(comp)) return Format("\t%s\tまだ試合がありません\n", label);
+  const TableRow first = FinalTable(comp).front();
+  const bool points = comp.tieBreak.starts_with("points");
+  return Format("\t%s\t", label) + first.name +
+         (points ? Format(" (勝点%d)\n", first.points) : Format(" (%d勝)\n", first.wins));
+}
+
+// The points of a season after the first shipped ones, from its rules.
+std::string RulesPointsText(const CompetitionFacts& comp) {
+  std::string text = "試合と勝ち点 (Kelvora の数え方)\n";
+  if (comp.extraTime && comp.shootOuts) {
+    text +=
+        "  90分で同点のときは延長戦を行い、先に得点した方が勝ちました\n"
+        "  (Vゴール)。延長戦でも決まらないときはPK戦で勝敗を決めました。\n"
+        "  引き分けはありません。\n";
+  } else if (comp.shootOuts) {
+    text +=
+        "  延長戦はなく、90分で同点のときはPK戦で勝敗を決めました。\n"
+        "  引き分けはありません。\n";
+  } else {
+    return PointsText(comp.extraTime);
+  }
+  if (comp.tieBreak.starts_with("wins")) {
+    return text + "  勝ち点はなく、勝った試合の数で順位を決めました。\n";
+  }
+  const int* p = comp.points;
+  if (comp.extraTime) {
+    text += Format("\t90分で勝ち\t\t\t\t\t%d\n\t延長戦のVゴールで勝ち\t\t%d\n", p[0], p[1]);
+  } else {
+    text += Format("\t90分で勝ち\t\t\t\t\t%d\n", p[0]);
+  }
+  return text + Format("\tPK戦で勝ち\t\t\t\t\t%d\n\tPK戦で負け\t\t\t\t\t%d\n", p[3], p[4]) +
+         Format("\t負け\t\t\t\t\t\t%d\n", p[5]);
+}
+
+std::string CompPointsText(const SeasonFacts& season, const CompetitionFacts& comp) {
+  return season.shipped ? PointsText(comp.extraTime) : RulesPointsText(comp);
+}
+
+// How a tie is broken: the first-shipped seasons' topics keep their first text.
+std::string TieBreakText(const SeasonFacts& season, const CompetitionFacts& comp) {
+  return std::string("\n順位の決め方 (Kelvora の順位表)\n") +
+         (comp.tieBreak.starts_with("wins") ? "  勝利数、得失点差、総得点の順に比べます。\n"
+                                            : "  勝ち点、得失点差、総得点の順に比べます。\n") +
+         (season.shipped ? ""
+                         : "  それでも並ぶときの決め方 (フェアプレーポイント、抽選など) は\n"
+                           "  記録からわからないため、クラブの一覧の順のままにします。\n");
 }
 
 std::string J1Topic(const fs::path& record, const SeasonFacts& season) {
@@ -133,12 +169,9 @@ std::string J1Topic(const fs::path& record, const SeasonFacts& season) {
          Format("  と1回ずつ対戦し、全%zu節、1節%d試合、ステージで%d試合。\n", first.rounds.size(),
                 first.matchesPerRound, matches) +
          "\t1stステージ\t" + Span(first) + "\n\t2ndステージ\t" + Span(second) + "\n\n" +
-         PointsText(first.extraTime) +
-         "\n順位の決め方 (Kelvora の順位表)\n"
-         "  勝ち点、得失点差、総得点の順に比べます。\n\n"
-         "ステージ優勝 (記録から計算)\n" +
-         LeaderText("1stステージ", first) + LeaderText("2ndステージ", second) + "\n" +
-         ChampionshipText(record) +
+         CompPointsText(season, first) + TieBreakText(season, first) +
+         "\nステージ優勝 (記録から計算)\n" + LeaderText("1stステージ", first) +
+         LeaderText("2ndステージ", second) + "\n" + ChampionshipText(record) +
          "このほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
          "ここでは扱いません。\n";
 }
@@ -154,33 +187,30 @@ std::string AwayOnlyText(const CompetitionFacts& comp) {
   return text;
 }
 
-// How a tie is broken: the first-shipped seasons' topics keep their first text.
-std::string TieBreakText(bool shipped) {
-  return "\n順位の決め方 (Kelvora の順位表)\n"
-         "  勝ち点、得失点差、総得点の順に比べます。\n" +
-         std::string(shipped ? ""
-                             : "  それでも並ぶときの決め方 (フェアプレーポイント、抽選など) は\n"
-                               "  記録からわからないため、クラブの一覧の順のままにします。\n");
+// "2005年", "2026/27シーズン".
+std::string SeasonName(const SeasonFacts& season) {
+  return season.label + (season.stem == season.label ? "年" : "シーズン");
 }
 
 // A one-table league of the season (J2 in a two-stage season, every league after).
 std::string LeagueTopic(const SeasonFacts& season, const CompetitionFacts& comp) {
-  const int year = season.year;
-  const int league = comp.league;
   const bool rest = comp.clubs.size() > static_cast<std::size_t>(2 * comp.matchesPerRound);
   const std::size_t clubs = comp.clubs.size();
   const std::size_t meetings =
       comp.rounds.size() * comp.matchesPerRound / (clubs * (clubs - 1) / 2);
-  const std::string label = "J" + std::to_string(league);
-  return Format("[*]\nk1:%dJ%dルール\nk2:%dJ%dリーグ\nd:■ %d年 J%dリーグ (記録から)\n", year,
-                league, year, league, year, league) +
+  const bool group = comp.display != comp.leagueName;
+  // A group's display name is too long for the index: its topic is named by its code.
+  const std::string key = season.label + (group ? comp.fileKey : comp.display);
+  const std::string second = season.label + comp.display + (group ? "" : "リーグ");
+  return "[*]\nk1:" + key + "ルール\nk2:" + second + "\nd:■ " + SeasonName(season) + " " +
+         comp.display + (group ? "" : "リーグ") + " (記録から)\n" +
          Format("参加クラブ\n  %zuクラブ。\n", comp.clubs.size()) + ClubList(comp) +
          AwayOnlyText(comp) + "\n日程\n" +
          Format("  1ステージ制で、全クラブと%zu回ずつ対戦します。\n  全%zu節、1節%d試合。\n",
                 meetings, comp.rounds.size(), comp.matchesPerRound) +
          (rest ? "  クラブ数が奇数のため、各節で1クラブが試合を休みます。\n" : "") + "\t" +
-         Span(comp) + "\n\n" + PointsText(comp.extraTime) + TieBreakText(season.shipped) +
-         "\n最終順位の1位 (記録から計算)\n" + LeaderText(label.c_str(), comp) +
+         Span(comp) + "\n\n" + CompPointsText(season, comp) + TieBreakText(season, comp) +
+         "\n最終順位の1位 (記録から計算)\n" + LeaderText(comp.display.c_str(), comp) +
          (season.shipped ? "\nこのほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
                            "ここでは扱いません。\n"
                          : "\n昇格と降格の区分はここでは扱いません。入替戦とプレーオフの試合は\n"
@@ -196,22 +226,27 @@ std::string SeasonTopics(const fs::path& record, const SeasonFacts& season) {
   return text;
 }
 
-std::string ResultLine(const char* label, const StandingRow& row) {
-  return Format("  %s %2d位  勝点%3d  %2d勝 %2d分 %2d敗  得点%3d 失点%3d\n", label, row.rank,
-                row.points, row.homeWins + row.awayWins, row.homeDraws + row.awayDraws,
-                row.homeLosses + row.awayLosses, row.goalsFor, row.goalsAgainst);
+std::string ResultLine(const std::string& label, const TableRow& row, bool points) {
+  std::string padded = label;
+  // Stage names are 11 columns wide; a league's name is padded to them.
+  if (padded.size() < 11) padded.resize(11, ' ');
+  return Format("  %s %2d位  勝点%s  %2d勝 %2d分 %2d敗  得点%3d 失点%3d\n", padded.c_str(),
+                row.rank, points ? Format("%3d", row.points).c_str() : "  -", row.wins, row.draws,
+                row.losses, row.goalsFor, row.goalsAgainst);
 }
 
 // A club's part of one season: its places and records in the season's competitions.
 void AddClubParts(const SeasonFacts& season, std::map<std::string, std::string>& parts) {
   for (const CompetitionFacts& comp : season.competitions) {
+    if (!HasResults(comp)) continue;
     const std::string label = comp.stage == 1   ? "1stステージ"
                               : comp.stage == 2 ? "2ndステージ"
-                                                : "J" + std::to_string(comp.league) + "         ";
-    for (const StandingRow& row : FinalTable(comp)) {
+                                                : comp.display;
+    const std::string name = comp.stage == 0 ? comp.display : comp.leagueName;
+    for (const TableRow& row : FinalTable(comp)) {
       std::string& part = parts[row.name];
-      if (comp.stage != 2) part += Format("%d年の成績 (J%d)\n", season.year, comp.league);
-      part += ResultLine(label.c_str(), row);
+      if (comp.stage != 2) part += SeasonName(season) + "の成績 (" + name + ")\n";
+      part += ResultLine(label, row, comp.tieBreak.starts_with("points"));
     }
   }
 }
@@ -223,12 +258,27 @@ std::string SeasonListTopic(const std::vector<const SeasonFacts*>& seasons) {
       "年度ごとのリーグのルールの項目です。J1が2ステージ制の年度は、ルールの\n"
       "項目にステージ優勝とチャンピオンシップもあります。\n";
   for (const SeasonFacts* season : seasons) {
-    text += Format("  %d年\t", season->year);
+    std::string line = "  " + SeasonName(*season) + "\t";
+    int column = (Columns(line) - 1) / 4 * 4 + 4;  // the tab stop after the name
     for (const CompetitionFacts& comp : season->competitions) {
-      if (comp.stage != 2) text += Format("%dJ%dルール ", season->year, comp.league);
+      if (comp.stage == 2) continue;
+      const bool group = comp.display != comp.leagueName && comp.stage == 0;
+      const std::string topic = season->label +
+                                (comp.stage == 1 ? comp.leagueName
+                                 : group         ? comp.fileKey
+                                                 : comp.display) +
+                                "ルール";
+      const int width = Columns(topic) + 1;
+      if (column + width > 68) {
+        text += line.substr(0, line.size() - 1) + "\n";
+        line = "\t\t\t";
+        column = 12;
+      }
+      line += topic + " ";
+      column += width;
     }
-    text.pop_back();
-    text += season->competitions.front().stage == 1 ? " (2ステージ制)\n" : "\n";
+    line.pop_back();
+    text += line + (season->competitions.front().stage == 1 ? " (2ステージ制)\n" : "\n");
   }
   return text;
 }
@@ -243,7 +293,7 @@ SeasonHelp ComposeSeasonHelp(const fs::path& inputDir, const std::vector<SeasonF
       "// seasongen が tools/seasongen/facts/all-seasons の記録から作る (手で書かない)。\n";
   std::vector<const SeasonFacts*> all{&season2001};
   for (const SeasonFacts& season : others) all.push_back(&season);
-  std::ranges::sort(all, {}, &SeasonFacts::year);
+  std::ranges::stable_sort(all, {}, &SeasonFacts::year);
   help.topics += SeasonListTopic(all);
   std::map<std::string, std::string> parts;
   for (const SeasonFacts& season : others) {

@@ -57,15 +57,15 @@ const char kSampleReadme[] =
 void WriteLeagueFiles(const fs::path& dataDir, const SeasonFacts& season,
                       const std::string& matchNote) {
   for (const CompetitionFacts& comp : season.competitions) {
-    const std::string prefix = std::to_string(season.year) + comp.fileKey;
-    WriteCp932File(dataDir / (prefix + "Team.txt"), TeamFileText(season.year, comp));
-    WriteCp932File(dataDir / (prefix + "Match.txt"), MatchFileText(season.year, comp, matchNote));
+    const std::string prefix = season.stem + comp.fileKey;
+    WriteCp932File(dataDir / (prefix + "Team.txt"), TeamFileText(season, comp));
+    WriteCp932File(dataDir / (prefix + "Match.txt"), MatchFileText(season, comp, matchNote));
   }
 }
 
 void WriteDescription(const fs::path& dataDir, const SeasonFacts& season,
                       const CupSeasonFacts& cups) {
-  WriteCp932File(dataDir / (std::to_string(season.year) + "Season.txt"),
+  WriteCp932File(dataDir / (season.stem + "Season.txt"),
                  SeasonFileText(DescribeSeason(season, cups)));
 }
 
@@ -87,17 +87,17 @@ int main(int argc, char** argv) {
   try {
     const fs::path input = argv[1];
     const fs::path output = argv[2];
-    SeasonFacts season = LoadSeasonFacts(input, 2001);
-    const CupSeasonFacts cups = LoadCupFacts(input, 2001);
+    SeasonFacts season = LoadSeasonFacts(input, {2001, "2001", "2001"});
+    const CupSeasonFacts cups = LoadCupFacts(input, {2001, "2001", "2001"});
     WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
     std::vector<SeasonFacts> others;
-    for (const int year : ConvertedSeasons()) {
-      if (year == 2001) continue;
-      others.push_back(LoadSeasonFacts(input, year));
+    for (const SeasonKey& key : ConvertedSeasons()) {
+      if (key.stem == "2001") continue;
+      others.push_back(LoadSeasonFacts(input, key));
       WriteLeagueFiles(output / "Data", others.back(), "");
-      const CupSeasonFacts otherCups = LoadCupFacts(input, year);
-      WriteCp932File(output / "Data" / (std::to_string(year) + "Cup.txt"), CupFileText(otherCups));
+      const CupSeasonFacts otherCups = LoadCupFacts(input, key);
+      WriteCp932File(output / "Data" / (key.stem + "Cup.txt"), CupFileText(otherCups));
       WriteDescription(output / "Data", others.back(), otherCups);
     }
     const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season);
