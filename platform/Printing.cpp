@@ -55,9 +55,13 @@ QPrinter& CurrentPrinter() {
 }
 
 void PrintWithDialog(QWidget& owner, const PrintJob& job) {
-  QPrintDialog dialog(&CurrentPrinter(), &owner);
+  QPrinter& printer = CurrentPrinter();
+  QPrintDialog dialog(&printer, owner.window());
   dialog.setWindowTitle(QString::fromUtf8("印刷"));
-  if (Ui().RunModal(dialog) == QDialog::Accepted) Run(owner, CurrentPrinter(), job);
+  if (Ui().RunModal(dialog) == QDialog::Accepted) Run(owner, printer, job);
+  // A page range is chosen for one job: the next direct print or preview has every page.
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setPageRanges({});
 }
 
 void PrintDirect(QWidget& owner, const PrintJob& job) {
@@ -71,7 +75,8 @@ void PrintDirect(QWidget& owner, const PrintJob& job) {
 }
 
 void PrintPreview(QWidget& owner, const PrintJob& job) {
-  QPrintPreviewDialog dialog(&CurrentPrinter(), &owner);
+  // Owned by the main window, not by the view it shows, which it leaves as it is.
+  QPrintPreviewDialog dialog(&CurrentPrinter(), owner.window());
   dialog.setWindowTitle(QString::fromUtf8("印刷プレビュー"));
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &owner,
                    [&owner, &job](QPrinter* printer) { Run(owner, *printer, job); });

@@ -4,6 +4,7 @@
 # writes, printing).
 list(APPEND KELVORA_CORE_SOURCES
   platform/AtomicFile.cpp
+  platform/PageTexts.cpp
   platform/Platform.cpp
   platform/RegularFile.cpp
 )
@@ -12,6 +13,7 @@ list(APPEND KELVORA_UI_SOURCES
   platform/DropDownList.cpp
   platform/DropDownListStyle.cpp
   platform/FileIo.cpp
+  platform/PagePrinting.cpp
   platform/Printing.cpp
   platform/QtPlatform.cpp
   platform/RawTextCodec.cpp

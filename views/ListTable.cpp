@@ -112,6 +112,17 @@ std::string_view UnpaddedCell(std::string_view cell) {
   return cell.substr(first, cell.find_last_not_of(' ') - first + 1);
 }
 
+const std::string& CListTable::CellStartingAPage(int row, int column) const {
+  const auto blank = [](const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+  };
+  int label = WholeRow(row);
+  if (column == m_blockLabelColumn && label >= 0 && label < m_rowCount) {
+    while (label > 0 && blank(RawCell(label, column))) --label;
+  }
+  return RawCell(label, column);
+}
+
 std::vector<int> IdentityOrder(int count) {
   std::vector<int> order(count > 0 ? count : 0);
   std::iota(order.begin(), order.end(), 0);

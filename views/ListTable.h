@@ -70,12 +70,19 @@ class CListTable {
   CellLinks LinksOf(int row, int column) const;
   std::vector<std::string> LinesOf(int row, int column) const;
 
+  // The cell as the first row of a printed page shows it: a table in blocks (the rounds
+  // of a standings or match table) names the block there, though the row on screen
+  // leaves that to the block's first row.
+  const std::string& CellStartingAPage(int row, int column) const;
+
  protected:
   explicit CListTable(std::vector<ListColumn> columns) : m_columns(std::move(columns)) {}
   // Makes `rowCount` rows of empty cells.
   void ResetRows(int rowCount);
   // Writes a cell; a row or column outside the table is ignored.
   void SetCell(int row, int column, std::string text);
+  // `column` names each block of rows in the block's first row and is blank below it.
+  void SetBlockLabelColumn(int column) { m_blockLabelColumn = column; }
 
  private:
   // The tables fill, sort and link their rows as a whole: while they do, the
@@ -89,6 +96,7 @@ class CListTable {
 
   std::vector<ListColumn> m_columns;
   int m_rowCount = 0;
+  int m_blockLabelColumn = -1;
   std::vector<std::string> m_cells;  // row-major
   std::string m_club;
   mutable bool m_whole = false;

@@ -17,6 +17,7 @@
 #include "season/SeasonData.h"
 #include "shell/KelvoraDoc.h"
 #include "text/ShiftJis.h"
+#include "views/CellLook.h"
 #include "views/FitText.h"
 #include "views/ListHeader.h"
 #include "views/ListModel.h"
@@ -25,22 +26,6 @@
 #include "views/ViewTitles.h"
 
 namespace {
-
-// FitText's margins; a text is drawn inset by half its margin on each side.
-constexpr int kFirstMargin = 4;
-constexpr int kCellMargin = 12;
-
-Qt::Alignment AlignmentOf(CellAlign align) {
-  switch (align) {
-    case CellAlign::kRight:
-      return Qt::AlignRight;
-    case CellAlign::kCenter:
-      return Qt::AlignHCenter;
-    case CellAlign::kLeft:
-      break;
-  }
-  return Qt::AlignLeft;
-}
 
 CellLinkHandler& LinkHandler() {
   static CellLinkHandler handler;
@@ -274,7 +259,7 @@ int CListViewEx::RowHeight() const {
 
 void CListViewEx::DrawCellText(QPainter* painter, const QRect& cell, int row, int column) const {
   if (!m_table || column < 0 || column >= m_table->ColumnCount()) return;
-  const int margin = column == 0 ? kFirstMargin : kCellMargin;
+  const int margin = CellMargin(column);
   const CellAlign align = m_table->Columns()[column].align;
   const int lines = std::max(1, m_table->LinesPerRow());
   if (lines == 1) {

@@ -32,6 +32,7 @@ CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int 
       m_countedRounds(std::move(countedRounds)) {
   if (m_slots.size() > static_cast<std::size_t>(kMaxRows)) m_slots.resize(kMaxRows);
   m_order = IdentityOrder(static_cast<int>(m_slots.size()));
+  SetBlockLabelColumn(0);  // 節
   ResetRows(static_cast<int>(m_slots.size()));
   FillRows();
 }

@@ -38,6 +38,7 @@ CStandingsTable::CStandingsTable(std::vector<StandingRow> history, int roundCoun
     m_roundCount = std::min({m_roundCount, kMaxRows / m_teamCount, available});
   }
   m_order = IdentityOrder(m_roundCount * m_teamCount);
+  SetBlockLabelColumn(0);  // 節
   ResetRows(FinishedPrefix());
   FillRows();
 }

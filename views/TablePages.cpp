@@ -21,11 +21,3 @@ TablePages LayoutTablePages(double tableWidth, double rowHeight, int rowCount, d
   pages.pageCount = std::max(1, (pages.rowCount + pages.rowsPerPage - 1) / pages.rowsPerPage);
   return pages;
 }
-
-std::string PageNumberText(int page, int count) {
-  return std::to_string(page + 1) + " / " + std::to_string(count);
-}
-
-std::string PrintDateText(int year, int month, int day) {
-  return std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日";
-}

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pages of a printed table: how far the table is scaled down to fit the page width,
-// which rows each page holds under its repeated header line, and the footer texts.
+// and which rows each page holds under its repeated header line.
 #pragma once
-
-#include <string>
 
 struct TablePages {
   double scale = 1;     // of the table's widths and heights; at most 1
@@ -21,8 +19,3 @@ struct TablePages {
 // the same units). At least one row goes on every page, however small the page.
 TablePages LayoutTablePages(double tableWidth, double rowHeight, int rowCount, double areaWidth,
                             double areaHeight);
-
-// "n / m" of the 0-based `page` of `count` pages.
-std::string PageNumberText(int page, int count);
-// "2001年12月31日": the date of printing in the footer (UTF-8).
-std::string PrintDateText(int year, int month, int day);

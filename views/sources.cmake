@@ -32,7 +32,6 @@ list(APPEND KELVORA_UI_SOURCES
   views/ListViewCommands.cpp
   views/ListViewEx.cpp
   views/MatchListView.cpp
-  views/PagePrinting.cpp
   views/RecordListView.cpp
   views/SequenceListView.cpp
   views/TableExport.cpp

@@ -3,6 +3,8 @@
 // header line, and the footer texts.
 #include <gtest/gtest.h>
 
+#include "platform/PageTexts.h"
+#include "support/FixedTable.h"
 #include "views/TablePages.h"
 
 namespace {
@@ -34,6 +36,27 @@ TEST(TablePagesTest, EdgeCases) {
   const TablePages exact = LayoutTablePages(800, 10, 19, 800, 200);
   EXPECT_DOUBLE_EQ(exact.scale, 1);
   EXPECT_EQ(exact.pageCount, 1);
+}
+
+// A page that starts inside a block of rows names the block, where the row on screen
+// leaves it blank; other columns and tables without blocks print their cells as they are.
+TEST(TablePagesTest, APageStartingInsideABlockNamesIt) {
+  const std::vector<std::vector<std::string>> rows = {
+      {" 3", "a"}, {" ", "b"}, {"", "c"}, {" 2", "d"}, {" ", " "}};
+  const FixedTable blocks({{"節", 3}, {"x", 3}}, rows, 0);
+  const FixedTable plain({{"節", 3}, {"x", 3}}, rows);
+  const struct {
+    int row, column;
+    const char* inBlocks;
+    const char* inPlain;
+  } cases[] = {
+      {0, 0, " 3", " 3"}, {1, 0, " 3", " "}, {2, 0, " 3", ""}, {3, 0, " 2", " 2"},
+      {4, 0, " 2", " "},  {4, 1, " ", " "},  {1, 1, "b", "b"}, {9, 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(blocks.CellStartingAPage(c.row, c.column), c.inBlocks) << c.row << "," << c.column;
+    EXPECT_EQ(plain.CellStartingAPage(c.row, c.column), c.inPlain) << c.row << "," << c.column;
+  }
 }
 
 TEST(TablePagesTest, FooterTexts) {

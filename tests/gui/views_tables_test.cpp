@@ -9,16 +9,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPageRanges>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/Cp932.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
 #include "support/FixedTable.h"
@@ -281,6 +285,79 @@ TEST_F(TablesTest, PreviewShowsEveryPageOfTheStandings) {
   EXPECT_LT(pages.scale, 1);  // 17 columns are wider than a portrait page
   EXPECT_EQ(pages.EndRow(pages.pageCount - 1), view->Table()->RowCount());
   EXPECT_GT(QFileInfo(printer.outputFileName()).size(), 0);
+}
+
+// The pages of a PDF file as Qt writes them: one page object each.
+int PdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return int(file.readAll().count("/Type /Page\n"));
+}
+
+TEST_F(TablesTest, PrintsTheChosenPagesWithCellsWholeAndBlocksNamed) {
+  auto* view = Open<CSequenceListView>("2001J2順位表");
+  view->header()->resizeSection(2, 20);  // the club names cut short on screen
+  CTablePrintout printout(*view);
+  const QList<int>& widths = printout.Widths();
+  ASSERT_EQ(widths.size(), view->Table()->ColumnCount());
+  for (int column = 0; column < widths.size(); ++column)
+    EXPECT_GE(widths[column], view->header()->sectionSize(column)) << column;
+  EXPECT_GE(widths[2], QFontMetrics(view->font()).horizontalAdvance(U("横浜FC")) + 12);
+
+  // 17 rows a page under the header: blocks of 12 clubs start inside pages.
+  const int rowHeight = view->RowHeight();
+  const int count = printout.Paginate(QSizeF(5000, rowHeight * 18));
+  ASSERT_EQ(printout.Pages().rowsPerPage, 17);
+  for (int row = 0; row < view->Table()->RowCount(); ++row) {
+    const bool pageStart = row % 17 == 0, blockStart = row % 12 == 0;
+    const QString round = printout.PrintedLines(row, 0).join("").trimmed();
+    EXPECT_EQ(round.isEmpty(), !pageStart && !blockStart) << row;
+    if (pageStart) {
+      EXPECT_EQ(round, QString::number(44 - row / 12)) << row;
+    }
+    EXPECT_EQ(printout.PrintedLines(row, 2), QStringList(FromCp932(view->Table()->Cell(row, 2))))
+        << row;
+  }
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(m_dir.filePath("all.pdf"));
+  CTablePrintout all(*view);
+  PrintPages(printer, view->TableTitle(), all, view->logicalDpiY());
+  EXPECT_GT(all.Pages().pageCount, 3);
+  EXPECT_EQ(PdfPageCount(printer.outputFileName()), all.Pages().pageCount);
+  QPageRanges chosen;
+  chosen.addRange(2, 3);
+  printer.setPageRanges(chosen);
+  printer.setOutputFileName(m_dir.filePath("two.pdf"));
+  PrintPages(printer, view->TableTitle(), all, view->logicalDpiY());
+  EXPECT_EQ(PdfPageCount(printer.outputFileName()), 2);
+  EXPECT_GT(count, 1);
+}
+
+// The preview draws pages of its own: the window behind it is painted as it was.
+TEST_F(TablesTest, PreviewLeavesTheTableBehindItAsItWas) {
+  auto* view = Open<CSequenceListView>("2001J11st順位表");
+  QMdiSubWindow* frame = m_area.subWindowList().front();
+  const QImage before = frame->grab().toImage();
+  QImage during;
+  QString captionDuring;
+  m_ui.onModal = [&](QDialog& dialog) {
+    dialog.show();
+    dialog.findChild<QPrintPreviewWidget*>()->updatePreview();
+    QTest::qWait(50);
+    frame->update();
+    view->viewport()->update();
+    QTest::qWait(50);
+    during = frame->grab().toImage();
+    captionDuring = frame->windowTitle();
+    return int(QDialog::Rejected);
+  };
+  view->OnFilePrintPreview();
+  ASSERT_FALSE(during.isNull());
+  EXPECT_EQ(captionDuring, U("2001J11st順位表"));
+  EXPECT_EQ(during, before);
+  EXPECT_EQ(frame->grab().toImage(), before);
 }
 
 TEST_F(TablesTest, ContextMenuOffersTheFourCommands) {

@@ -1,31 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/PagePrinting.h"
+#include "platform/PagePrinting.h"
 
 #include <QFontMetricsF>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/PageTexts.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
-#include "views/TablePages.h"
 
 namespace {
 
 // Heading and footer lines, in screen pixels, each with a gap to the body.
 constexpr double kLineGap = 8;
 
-void DrawFrame(QPainter& painter, const QRectF& page, const QString& caption, int index,
-               int count) {
-  const LocalDate today = Platform().Today();
+void DrawHeading(QPainter& painter, const QRectF& page, const QString& caption) {
   const double line = QFontMetricsF(painter.font()).height();
-  const QRectF heading(page.left(), page.top(), page.width(), line);
-  const QRectF footer(page.left(), page.bottom() - line, page.width(), line);
   QFont bold = painter.font();
   bold.setBold(true);
   painter.save();
   painter.setFont(bold);
-  painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+  painter.drawText(QRectF(page.left(), page.top(), page.width(), line),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
   painter.restore();
+}
+
+void DrawFooter(QPainter& painter, const QRectF& page, int index, int count) {
+  const LocalDate today = Platform().Today();
+  const double line = QFontMetricsF(painter.font()).height();
+  const QRectF footer(page.left(), page.bottom() - line, page.width(), line);
   painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromStdString(PrintDateText(today.year, today.month, today.day)));
   painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
@@ -43,11 +47,17 @@ void PrintPages(QPrinter& printer, const QString& caption, CPrintedBody& body, d
   painter.setFont(DisplayFont());
   const QRectF page(QPointF(0, 0), QSizeF(painter.viewport().size()) / scale);
   const double line = QFontMetricsF(painter.font()).height() + kLineGap;
-  const QRectF area = page.adjusted(0, line, 0, -line);
+  const QRectF area = page.adjusted(0, caption.isEmpty() ? 0 : line, 0, -line);
   const int count = std::max(1, body.Paginate(area.size()));
+  // The print dialog's page numbers count from 1; no range means every page.
+  const QPageRanges chosen = printer.pageRanges();
+  bool first = true;
   for (int index = 0; index < count; ++index) {
-    if (index > 0) printer.newPage();
-    DrawFrame(painter, page, caption, index, count);
+    if (!chosen.isEmpty() && !chosen.contains(index + 1)) continue;
+    if (!first) printer.newPage();
+    first = false;
+    if (!caption.isEmpty()) DrawHeading(painter, page, caption);
+    DrawFooter(painter, page, index, count);
     painter.save();
     painter.translate(area.topLeft());
     painter.setClipRect(QRectF(QPointF(0, 0), area.size()));

@@ -20,6 +20,7 @@ class CPrintedBody {
   virtual void DrawPage(QPainter& painter, const QSizeF& area, int page) = 0;
 };
 
-// Prints every page of `body` under the heading `caption`, in the UI font; `screenDpi`
-// is the resolution the body's pixel sizes are meant for.
+// Prints the pages of `body` in the printer's page range (all without one) under the
+// heading `caption` (none when empty: a body with a title of its own), in the UI font;
+// `screenDpi` is the resolution the body's pixel sizes are meant for.
 void PrintPages(QPrinter& printer, const QString& caption, CPrintedBody& body, double screenDpi);
