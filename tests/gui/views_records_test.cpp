@@ -2,11 +2,15 @@
 // The 記録館 windows in the started program on the hand-worked two-stage season: the
 // menu opens them, the as-of date computes every open view again, and double-clicks
 // open a club's season or the round results dialog.
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -79,6 +83,36 @@ TEST_F(RecordWindowsTest, EveryRecordCommandOpensItsWindow) {
   ASSERT_NE(club, nullptr);
   EXPECT_EQ(club->findChild<QComboBox*>("clubChooser")->count(), 6);
   EXPECT_TRUE(club->findChild<QLabel*>("clubSummary")->text().startsWith(U("通算 6試合")));
+}
+
+// Scrolled sideways, the grid draws its name column and that column's header where they
+// were, and a double-click on a name there still opens the club's season.
+TEST_F(RecordWindowsTest, TheGridKeepsItsClubNamesInPlaceWhileScrolledSideways) {
+  ASSERT_TRUE(StartOnTheSeason());
+  Trigger(Cmd::kJ1FirstGrid);
+  Frame()->ActiveChild()->showNormal();
+  Frame()->ActiveChild()->resize(260, 240);
+  CListViewEx* grid = ActiveList();
+  QApplication::processEvents();
+  const int names = grid->header()->sectionSize(0) - 1;  // without the edge line
+  auto shot = [&] {
+    return std::pair(grid->viewport()->grab(QRect(0, 0, names, 60)).toImage(),
+                     grid->header()->viewport()->grab(QRect(0, 0, names, 10)).toImage());
+  };
+  const auto before = shot();
+  QScrollBar* bar = grid->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), names);
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  ASSERT_GT(grid->header()->offset(), names);
+  const auto after = shot();
+  EXPECT_TRUE(before.first == after.first);
+  EXPECT_TRUE(before.second == after.second);
+  const QRect row = grid->visualRect(grid->model()->index(1, 0));
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(names / 2, row.center().y()));
+  auto* club = qobject_cast<CClubSeasonView*>(ActiveView());
+  ASSERT_NE(club, nullptr);
+  EXPECT_EQ(club->findChild<QComboBox*>("clubChooser")->currentText(), U("磐田"));
 }
 
 TEST_F(RecordWindowsTest, ClubSeasonWindowsNameTheirClub) {
