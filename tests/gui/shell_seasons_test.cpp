@@ -5,11 +5,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTreeView>
 
 #include "charts/ChartView.h"
 #include "season/SeasonData.h"
@@ -166,6 +169,21 @@ TEST_F(ShellSeasons, TheRecordWindowsShowTheChosenSeason) {
   auto* chooser = Children()[1]->findChild<QComboBox*>("clubChooser");
   ASSERT_NE(chooser, nullptr);
   EXPECT_EQ(chooser->count(), 26);  // 16 J1 and 10 J2 clubs of 1999
+}
+
+// 22 clubs that meet twice: one result a line, so the whole grid fits 1600 pixels.
+TEST_F(ShellSeasons, A22ClubGridFits1600Pixels) {
+  Start("Season=2015\n");
+  Trigger(Cmd::kJ2Grid);
+  ASSERT_EQ(Children().size(), 1);
+  auto* grid = qobject_cast<QTreeView*>(static_cast<CChildFrame*>(Children()[0])->GetView());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->header()->count(), 1 + 22 + 2);
+  const int frame = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  EXPECT_LE(grid->header()->length() + frame, 1600);
+  // Two lines a row, the results of the two meetings one under the other.
+  const int line = grid->fontMetrics().height();
+  EXPECT_GE(grid->visualRect(grid->model()->index(0, 0)).height(), 2 * line);
 }
 
 TEST_F(ShellSeasons, TheSavedSeasonComesBackAndAnUnknownOneIs2001) {
