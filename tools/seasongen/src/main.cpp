@@ -4,12 +4,14 @@
 //
 //   seasongen <input dir (tools/seasongen)> <output dir (the repository)>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ClubLineage.h"
 #include "CupFacts.h"
 #include "DataFiles.h"
 #include "Description.h"
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
       WriteCp932File(output / "Data" / (key.stem + "Cup.txt"), CupFileText(otherCups));
       WriteDescription(output / "Data", others.back(), otherCups);
     }
+    std::vector<const SeasonFacts*> all{&season};
+    for (const SeasonFacts& other : others) all.push_back(&other);
+    std::ranges::stable_sort(all, {}, &SeasonFacts::year);
+    WriteCp932File(output / "Data" / "ClubLineage.txt", ClubLineageText(all));
     const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season);
     WriteHelpFiles(input, output / "TxtData", seasonHelp);
 
