@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "charts/ChartPainter.h"
 #include "charts/ChartWidget.h"
+#include "charts/PortableSvg.h"
 #include "platform/FileIo.h"
 #include "platform/UiSeam.h"
 
@@ -40,7 +42,7 @@ QByteArray SvgBytes(const CChartWidget& chart) {
     QPainter painter(&svg);
     chart.Render(painter, chart.size());
   }
-  return bytes;
+  return PortableSvg(bytes, ChartFont());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart as it is shown: PNG at the window's size, SVG through Qt's SVG
-// module; both written atomically.
+// module (its texts made portable, see PortableSvg.h); both written atomically.
 #pragma once
 
 #include <QString>

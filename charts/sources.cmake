@@ -17,4 +17,5 @@ list(APPEND KELVORA_UI_SOURCES
   charts/ChartPrinting.cpp
   charts/ChartView.cpp
   charts/ChartWidget.cpp
+  charts/PortableSvg.cpp
 )

@@ -11,11 +11,13 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include "charts/ChartFiles.h"
 #include "charts/ChartPainter.h"
 #include "charts/ChartTitles.h"
 #include "charts/ChartView.h"
+#include "charts/PortableSvg.h"
 #include "platform/Cp932.h"
 #include "platform/Printing.h"
 #include "platform/UiFonts.h"
@@ -145,6 +147,40 @@ TEST_F(ChartViewTest, SavesPngAndSvgThatOpen) {
   QSvgRenderer renderer(svg);
   EXPECT_TRUE(renderer.isValid());
   EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), view->size()));
+}
+
+// Another viewer draws the saved texts in a face it has, each name as one run.
+TEST_F(ChartViewTest, SavedSvgTextsNamePortableFacesAndKeepNamesWhole) {
+  const auto view = Open("2001J11st順位推移");
+  const QString path = m_dir.filePath("chart.svg");
+  ASSERT_TRUE(SaveChart(*view, ChartFormat::kSvg, path, nullptr));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader svg(&file);
+  QStringList texts, families;
+  while (!svg.atEnd()) {
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"text") {
+      EXPECT_EQ(svg.namespaceUri(), u"http://www.w3.org/2000/svg");
+      families << svg.attributes().value("font-family").toString();
+      texts << svg.readElementText();
+    }
+  }
+  ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+  ASSERT_GT(texts.size(), 30);
+  const QString expected = SvgFontFamilies(ChartFont());
+  EXPECT_EQ(families.count(expected), families.size()) << expected.toStdString();
+  EXPECT_TRUE(expected.startsWith(U("'ＭＳ ゴシック', 'MS Gothic', 'IPAGothic'")));
+  EXPECT_TRUE(expected.contains("'Noto Sans CJK JP'"));
+  EXPECT_TRUE(expected.endsWith(", sans-serif"));
+  EXPECT_TRUE(texts.contains(U("2001J11st順位推移")));
+  for (const char* club : {"Ｆ東京", "Ｇ大阪", "Ｃ大阪", "横浜FM", "東京Ｖ"}) {
+    EXPECT_EQ(texts.filter(U(club)).size(), 1) << club;
+  }
+  for (const char* part : {"東京", "大阪", "FM", "Ｖ"})
+    EXPECT_FALSE(texts.contains(U(part))) << part;
+  // The round numbers under the axis stand apart, as drawn.
+  for (const char* round : {"1", "2", "15"}) EXPECT_TRUE(texts.contains(round)) << round;
+  EXPECT_TRUE(QSvgRenderer(path).isValid());
 }
 
 TEST_F(ChartViewTest, AFailedSaveSaysWhyAndKeepsNothingHalfWritten) {
