@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "season/DataFolder.h"
 #include "season/LineReader.h"
 #include "season/MatchFile.h"
 #include "season/MessageWnd.h"
@@ -107,7 +108,8 @@ void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
 
 bool CSeasonData::ReadDataFile(const IByteSource& source, int year, const char* name,
                                Pieces& pieces) {
-  const std::string path = m_baseDir + "/Data/" + std::to_string(year) + name;
+  const std::string season = std::to_string(year);
+  const std::string path = SeasonDataFolder(m_baseDir, season) + "/" + season + name;
   const ReadResult result = ReadPieces(path, pieces, source);
   if (result.ok) return true;
   m_readFailures.push_back({path, result.error});

@@ -36,8 +36,9 @@ class CSeasonData {
  public:
   static constexpr int kTotoMatchesPerRound = ::kTotoMatchesPerRound;
 
-  // Loads every file of season `year` from `baseDir`/Data (reporting each unreadable one
-  // through `reporter`); the standings and match ranks count as of `asOf` (see
+  // Loads every file of season `year` from `baseDir`/Data, or from the user's updated
+  // records when they hold that season (SeasonDataFolder), reporting each unreadable one
+  // through `reporter`; the standings and match ranks count as of `asOf` (see
   // SetAsOf; none: today's date) and are counted when first asked for. A season without toto reads
   // no toto file. A year the program does not hold is read with the shape of the default season.
   // The files come from `source` (the file system by default).

@@ -14,6 +14,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/ClubResult.cpp
   season/Crowds.cpp
   season/CupFile.cpp
+  season/DataFolder.cpp
   season/ExtraTime.cpp
   season/Fields.cpp
   season/LineReader.cpp

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "settings/IniFile.h"
+#include "settings/StartFolders.h"
 
 CProfileSettings g_profileSettings;
 
@@ -49,23 +50,30 @@ bool CanCreateFileIn(const std::string& dir) {
 
 }  // namespace
 
-int CProfileSettings::InitProfilePath(const std::string& executableBaseName,
-                                      const std::string& fallbackDir) {
-  SetBaseDir(CaptureBaseDir(), executableBaseName, fallbackDir);
+int CProfileSettings::InitProfilePath(const StartFolders& folders,
+                                      const std::string& executableBaseName) {
+  SetFolders(folders.base, folders.settings, executableBaseName, folders.settingsFallback);
   RemoveStaleTemporaryFiles(m_profilePath);
   return 0;
 }
 
 void CProfileSettings::SetBaseDir(std::string baseDir, const std::string& executableBaseName,
                                   const std::string& fallbackDir) {
+  const std::string settingsDir = baseDir;
+  SetFolders(std::move(baseDir), settingsDir, executableBaseName, fallbackDir);
+}
+
+void CProfileSettings::SetFolders(std::string baseDir, const std::string& settingsDir,
+                                  const std::string& executableBaseName,
+                                  const std::string& fallbackDir) {
   m_baseDir = std::move(baseDir);
-  std::string settingsDir = m_baseDir;
-  if (!fallbackDir.empty() && !CanCreateFileIn(m_baseDir)) {
+  std::string dir = settingsDir;
+  if (!fallbackDir.empty() && !CanCreateFileIn(dir)) dir = fallbackDir;
+  if (dir != m_baseDir) {
     std::error_code ignored;  // a folder that cannot be made fails the writes, as before
-    std::filesystem::create_directories(fallbackDir, ignored);
-    settingsDir = fallbackDir;
+    std::filesystem::create_directories(dir, ignored);
   }
-  m_profilePath = InFolder(settingsDir, executableBaseName + ".INI");
+  m_profilePath = InFolder(dir, executableBaseName + ".INI");
   m_loaded = false;
   m_pending.clear();
 }

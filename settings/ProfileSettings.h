@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The base folder (captured once at start-up) and the settings file in it.
+// The base folder (found once at start-up, see StartFolders.h) and the settings file.
 //
 // Profile access for every helper: the file is parsed once and kept; a read or write
 // that finds it changed on disk since (a hand edit while the program runs) parses it
@@ -17,6 +17,8 @@
 #include "platform/AtomicFile.h"
 #include "settings/IniFile.h"
 
+struct StartFolders;
+
 class CProfileSettings {
  public:
   // A read that may have met another program's rewrite midway is made again after this
@@ -26,11 +28,11 @@ class CProfileSettings {
   static constexpr int kMaxRereads = 3;
   static constexpr int kMaxMerges = 5;
 
-  // Captures the working directory as the base folder and names the settings file
-  // "<base folder>/<executableBaseName>.INI" (see SetBaseDir for `fallbackDir`);
-  // removes the temporary files that cut-off rewrites of it left. Returns 0.
-  int InitProfilePath(const std::string& executableBaseName = "kelvora",
-                      const std::string& fallbackDir = {});
+  // Takes the folders found at start-up (FindStartFolders) and names the settings file
+  // "<settings folder>/<executableBaseName>.INI"; removes the temporary files that
+  // cut-off rewrites of it left. Returns 0.
+  int InitProfilePath(const StartFolders& folders,
+                      const std::string& executableBaseName = "kelvora");
 
   // The folder every data and help path is built from; no separator at its end.
   const std::string& GetBaseDir() const { return m_baseDir; }
@@ -77,6 +79,10 @@ class CProfileSettings {
   // created if need be.
   void SetBaseDir(std::string baseDir, const std::string& executableBaseName = "kelvora",
                   const std::string& fallbackDir = {});
+  // The same with the settings file in `settingsDir` (created if need be) instead of
+  // the base folder.
+  void SetFolders(std::string baseDir, const std::string& settingsDir,
+                  const std::string& executableBaseName, const std::string& fallbackDir);
 
   // How many rewrites of the file were made (for tests and benchmarks).
   int GetRewriteCount() const { return m_rewrites; }

@@ -7,6 +7,7 @@ list(APPEND KELVORA_CORE_SOURCES
   settings/ProfileSettings.cpp
   settings/RecentFiles.cpp
   settings/ScreenRect.cpp
+  settings/StartFolders.cpp
   settings/WindowPlacement.cpp
 )
 list(APPEND KELVORA_UI_SOURCES

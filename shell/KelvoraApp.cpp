@@ -3,14 +3,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "charts/ChartView.h"
 #include "platform/UiSeam.h"
+#include "season/DataFolder.h"
 #include "settings/ChildRestore.h"
 #include "settings/ProfileSettings.h"
+#include "settings/StartFolders.h"
 #include "shell/AboutDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/DocTemplate.h"
@@ -30,12 +30,9 @@ CKelvoraApp::CKelvoraApp(ShellServices services, QString executableBaseName)
 CKelvoraApp::~CKelvoraApp() = default;
 
 bool CKelvoraApp::InitInstance() {
-  // An installed copy starts in its read-only data folder: its settings then live in
-  // the user's configuration folder.
-  const QString configDir =
-      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/kelvora";
-  g_profileSettings.InitProfilePath(m_executableBaseName.toStdString(),
-                                    QFile::encodeName(configDir).toStdString());
+  const StartFolders folders = FindStartFolders(CurrentPlaces());
+  g_profileSettings.InitProfilePath(folders, m_executableBaseName.toStdString());
+  SetUpdatedRecordsFolder(folders.updates);
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kText, CreateKelvoraView, "Kelvor"));
 
   m_mainFrame = std::make_unique<CMainFrame>(*this);

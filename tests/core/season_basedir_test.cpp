@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "settings/ProfileSettings.h"
+#include "settings/StartFolders.h"
 #include "support/SeasonFixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(SeasonBaseDir, KeepsTheFolderBytesOnACaseSensitiveFileSystem) {
   EXPECT_EQ(CaptureBaseDir(), dir.string());
 
   CProfileSettings settings;
-  settings.InitProfilePath("Kelvora");
+  settings.InitProfilePath(FindStartFolders(CurrentPlaces()), "Kelvora");
   EXPECT_EQ(settings.GetBaseDir(), dir.string());
   EXPECT_EQ(settings.GetProfilePath(), dir.string() + "/Kelvora.INI");
 }
@@ -43,7 +44,7 @@ TEST(SeasonBaseDir, IsCapturedOnceAndKeptWhenTheWorkingDirectoryChanges) {
   CProfileSettings settings;
   {
     InFolder inside(first);
-    settings.InitProfilePath();
+    settings.InitProfilePath(FindStartFolders(CurrentPlaces()));
   }
   EXPECT_NE(std::filesystem::current_path(), first);
   EXPECT_EQ(settings.GetBaseDir(), first.string());

@@ -11,8 +11,9 @@
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
 #include "season/AsOfDate.h"
+#include "season/DataFolder.h"
 #include "season/SeasonLibrary.h"
-#include "settings/ProfileSettings.h"
+#include "settings/StartFolders.h"
 #include "tools/export/ExportCommand.h"
 
 namespace {
@@ -129,7 +130,6 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   options.words.assign(argv + i, argv + argc);
   if (options.words.empty()) error = "WHAT is missing";
-  if (options.base.empty()) options.base = CaptureBaseDir();
   return options.words.empty() ? std::nullopt : std::optional(options);
 }
 
@@ -162,7 +162,14 @@ int main(int argc, char** argv) {
 
   ToolPlatform platform(options->today);
   SetPlatform(&platform);
-  CSeasonLibrary library(nullptr, options->base);
+  // --base names a data folder; without it the files are found as the program finds them.
+  std::string base = options->base;
+  if (base.empty()) {
+    const StartFolders folders = FindStartFolders(CurrentPlaces());
+    base = folders.base;
+    SetUpdatedRecordsFolder(folders.updates);
+  }
+  CSeasonLibrary library(nullptr, base);
   auto load = [&](int year) -> const CSeasonData* {
     const bool first = !library.IsLoaded(year);
     const CSeasonData* store = library.Get(year);
