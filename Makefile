@@ -15,7 +15,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell cat .ci/packages)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test check asan fuzz fuzz-build fuzz-long validate bench clean
+.PHONY: all deps configure build run test check asan fuzz fuzz-build fuzz-long validate bench deb clean
 
 all: build
 
@@ -43,8 +43,8 @@ run: configure
 	./$(BUILD)/kelvora
 
 # Everything CI checks: the full test suite, the same under sanitizers, a short
-# fuzzing run of every parser and the desktop files.
-test: check asan fuzz validate
+# fuzzing run of every parser, the desktop files and the Debian package.
+test: check asan fuzz validate deb
 
 check: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -93,6 +93,13 @@ validate: build
 bench: build
 	@for b in kelvora_bench kelvora_gui_bench kelvora_startup_bench; do \
 	  [ ! -x $(BUILD)/bench/$$b ] || $(BUILD)/bench/$$b || exit 1; done
+
+# The Debian package $(BUILD)/kelvora_<version>_amd64.deb of the install rules, checked
+# by lintian (an error fails).
+deb: build
+	rm -f $(BUILD)/kelvora_*.deb
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/kelvora_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
