@@ -2,12 +2,17 @@
 #include "views/TableExport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "platform/FileIo.h"
 #include "platform/Platform.h"
 #include "platform/RawTextCodec.h"
 #include "platform/UiSeam.h"
+#include "settings/ProfileSettings.h"
 #include "views/ListTable.h"
 
 namespace {
@@ -28,6 +33,43 @@ bool EncodeTitles(const CListTable& table, std::vector<std::string>& titles, QSt
     titles.push_back(std::move(bytes));
   }
   return true;
+}
+
+// The choices of the last export, in the settings file.
+constexpr const char* kCsvSection = "Export";
+constexpr const char* kCsvFolderKey = "CsvFolder";
+constexpr const char* kCsvEncodingKey = "CsvEncoding";
+constexpr const char* kShiftJisValue = "Shift-JIS";
+constexpr const char* kUtf8Value = "UTF-8";
+
+bool CanCreateFileIn(const QString& folder) {
+  QTemporaryFile probe(QDir(folder).filePath(".kelvora-probe-XXXXXX"));
+  return probe.open();
+}
+
+// The folder last written to while it is there; else the working folder when a file
+// can be made in it (an installed copy runs in its read-only data folder), else the
+// user's documents.
+QString CsvStartFolder() {
+  const QString remembered = QFile::decodeName(
+      QByteArray::fromStdString(g_profileSettings.GetProfileString(kCsvSection, kCsvFolderKey)));
+  if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+  if (CanCreateFileIn(QDir::currentPath())) return QDir::currentPath();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+CsvEncoding RememberedEncoding() {
+  const std::string value = g_profileSettings.GetProfileString(kCsvSection, kCsvEncodingKey);
+  return value == kShiftJisValue ? CsvEncoding::kShiftJis : CsvEncoding::kUtf8WithBom;
+}
+
+void RememberChoices(const QString& path, CsvEncoding encoding) {
+  g_profileSettings.WriteProfileStrings(
+      {{kCsvSection, kCsvFolderKey,
+        QFile::encodeName(QFileInfo(path).absolutePath()).toStdString()},
+       {kCsvSection, kCsvEncodingKey,
+        encoding == CsvEncoding::kShiftJis ? kShiftJisValue : kUtf8Value}});
 }
 
 }  // namespace
@@ -64,7 +106,8 @@ bool ExportTableCsv(QWidget& owner, const CListTable& table, const QString& titl
   dialog.setNameFilters(
       {CsvFilterText(CsvEncoding::kUtf8WithBom), CsvFilterText(CsvEncoding::kShiftJis)});
   dialog.setDefaultSuffix("csv");
-  dialog.setDirectory(QDir::currentPath());
+  dialog.setDirectory(CsvStartFolder());
+  dialog.selectNameFilter(CsvFilterText(RememberedEncoding()));
   dialog.selectFile(ProposedCsvName(title));
   if (Ui().RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const QString path = dialog.selectedFiles().front();
@@ -78,7 +121,10 @@ bool ExportTableCsv(QWidget& owner, const CListTable& table, const QString& titl
   QString reason;
   const std::optional<std::string> csv =
       ComposeTableCsv(table, RowsToGive({}, table.RowCount()), encoding, reason);
-  if (csv && WriteTextFile(path, *csv, reason)) return true;
+  if (csv && WriteTextFile(path, *csv, reason)) {
+    RememberChoices(path, encoding);
+    return true;
+  }
   Ui().ShowMessage(&owner, FileFailureText(path, U("CSV に書き出せませんでした。"), reason));
   return false;
 }

@@ -25,5 +25,7 @@ std::optional<std::string> ComposeTableCsv(const CListTable& table, const std::v
                                            CsvEncoding encoding, QString& reason);
 
 // Asks for the file and its encoding, proposing `title`, and writes every row of
-// `table` there. False when cancelled or failed (the failure already shown).
+// `table` there. The dialog starts with the folder and encoding of the last export
+// (kept in the settings file), else in the working folder, or in the user's documents
+// when no file can be made there. False when cancelled or failed (the failure shown).
 bool ExportTableCsv(QWidget& owner, const CListTable& table, const QString& title);

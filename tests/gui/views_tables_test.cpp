@@ -25,6 +25,7 @@
 #include "platform/Cp932.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
+#include "settings/ProfileSettings.h"
 #include "support/FixedTable.h"
 #include "support/RecordingPlatform.h"
 #include "support/ScriptedUi.h"
@@ -43,6 +44,13 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 class TablesTest : public ::testing::Test {
  protected:
+  // The CSV dialog keeps its choices in a settings file of the test's own.
+  void SetUp() override {
+    m_previousBase = g_profileSettings.GetBaseDir();
+    g_profileSettings.SetBaseDir(QFile::encodeName(m_dir.path()).toStdString());
+  }
+  void TearDown() override { g_profileSettings.SetBaseDir(m_previousBase); }
+
   // A view of the shipped season in a child window of its own, shown.
   template <typename View>
   CListViewEx* Open(const char* title) {
@@ -76,6 +84,7 @@ class TablesTest : public ::testing::Test {
   ScriptedUi m_ui;
   QMdiArea m_area;
   QTemporaryDir m_dir;
+  std::string m_previousBase;
 };
 
 TEST_F(TablesTest, CopiesTheSelectedRowsOrAllWithTheirHeader) {
@@ -260,6 +269,52 @@ TEST_F(TablesTest, CsvFailuresNameThePathOrTheCharacter) {
   EXPECT_EQ(reason, U("列見出し「x😀」の文字「😀」は Shift-JIS で保存できません。"));
   EXPECT_TRUE(ComposeTableCsv(table, {0}, CsvEncoding::kUtf8WithBom, reason));
   EXPECT_EQ(ProposedCsvName(U("a/b:c (第1節)")), U("a_b_c (第1節).csv"));
+}
+
+// The dialog comes back with the folder and the encoding of the last export; with
+// neither, and a working folder that takes no file, it starts in the documents folder.
+TEST_F(TablesTest, CsvDialogRemembersItsFolderAndEncoding) {
+  auto* view = Open<CSequenceListView>("2001J2順位表");
+  const QString folder = QDir(m_dir.path()).absoluteFilePath("out");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QString startedIn, filter;
+  bool accept = true;
+  m_ui.onModal = [&](QDialog& dialog) {
+    auto& files = static_cast<QFileDialog&>(dialog);
+    startedIn = files.directory().absolutePath();
+    filter = files.selectedNameFilter();
+    EXPECT_FALSE(filter.isEmpty());
+    files.selectNameFilter(CsvFilterText(CsvEncoding::kShiftJis));
+    files.selectFile(QDir(folder).filePath("a.csv"));
+    return int(accept ? QDialog::Accepted : QDialog::Rejected);
+  };
+  view->OnFileExportCsv();
+  EXPECT_EQ(startedIn, QDir::currentPath());
+  // With the details hidden, Qt names the filter without its pattern.
+  EXPECT_TRUE(CsvFilterText(CsvEncoding::kUtf8WithBom).startsWith(filter)) << filter.toStdString();
+  view->OnFileExportCsv();
+  EXPECT_EQ(startedIn, folder);
+  EXPECT_TRUE(CsvFilterText(CsvEncoding::kShiftJis).startsWith(filter)) << filter.toStdString();
+  EXPECT_EQ(g_profileSettings.GetProfileString("Export", "CsvEncoding"), "Shift-JIS");
+  EXPECT_EQ(g_profileSettings.GetProfileString("Export", "CsvFolder"),
+            QFile::encodeName(folder).toStdString());
+
+  // The folder is gone and no file can be made in /proc, even by root.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  const QString home = QDir(m_dir.path()).absoluteFilePath("home");
+  ASSERT_TRUE(QDir().mkpath(home + "/Documents"));
+  const QByteArray previousHome = qgetenv("HOME"), previousConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(home));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+  const QString previousDir = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent("/proc"));
+  accept = false;
+  view->OnFileExportCsv();
+  QDir::setCurrent(previousDir);
+  qputenv("HOME", previousHome);
+  qputenv("XDG_CONFIG_HOME", previousConfig);
+  EXPECT_EQ(startedIn, home + "/Documents");
+  EXPECT_TRUE(m_ui.messages.isEmpty());
 }
 
 TEST_F(TablesTest, PreviewShowsEveryPageOfTheStandings) {
