@@ -24,5 +24,6 @@ class CChildWindowOpener {
 };
 
 // Opens each complete entry through `opener`, moves its window to the entry's screen
-// rectangle in `area` and puts the caret at the entry's caret position. Returns "ChildNo".
+// rectangle in `area` (again once the main window is shown) and puts the caret at the
+// entry's caret position. Returns "ChildNo".
 int RestoreChildWindows(CProfileSettings& settings, QMdiArea& area, CChildWindowOpener& opener);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reopening the text windows that "RecentStatus" lists at start.
 #include <QMdiArea>
+#include <QTest>
 
 #include "textdoc_fixture.h"
 
@@ -32,6 +33,46 @@ TEST_F(TextDocTest, SkipsAbsentAndIncompleteEntriesAndPlacesTheOthers) {
   EXPECT_GE(line, 2);
   EXPECT_LE(line, 3);
   EXPECT_EQ(ActiveView()->textCursor().positionInBlock(), 0);
+}
+
+// Whether the main window opens centred, at its saved place or maximized, a restored
+// window's top-left lands on its entry's screen point as the main window is shown.
+TEST_F(TextDocTest, RestoredWindowsLandOnTheirScreenPointsAsTheMainWindowOpens) {
+  const QString path = WriteFile("a.txt", "a");
+  const struct {
+    const char* name;
+    const char* windowPos;
+    bool maximized;
+  } frames[] = {
+      {"centred", "", false},
+      {"normal", "WindowPos=0,1,-1,-1,-1,-1,150,120,950,720\n", false},
+      {"maximized", "WindowPos=2,3,-1,-1,-1,-1,100,0,900,700\n", true},
+  };
+  for (const auto& frame : frames) {
+    for (const QPoint entry : {QPoint(300, 300), QPoint(400, 400)}) {
+      SCOPED_TRACE(std::string(frame.name) + " " + std::to_string(entry.x()));
+      WriteSettings(QByteArray("[Settings]\nEasyHelpView=0\n") + frame.windowPos +
+                    "[RecentStatus]\nChildNo=1\nChildPos1=" +
+                    QString("%1,%2,%3,%4,0,0,")
+                        .arg(entry.x())
+                        .arg(entry.y())
+                        .arg(entry.x() + 300)
+                        .arg(entry.y() + 200)
+                        .toUtf8() +
+                    path.toUtf8() + "\n");
+      ASSERT_TRUE(Start());
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+      Idle(50);
+      EXPECT_EQ(Frame()->isMaximized(), frame.maximized);
+      ASSERT_NE(Active(), nullptr);
+      const QPoint origin = Frame()->MdiArea()->viewport()->mapToGlobal(QPoint(0, 0));
+      EXPECT_EQ(Active()->pos(), entry - origin) << origin.x() << "," << origin.y();
+      EXPECT_EQ(Active()->size(), QSize(300, 200));
+      Frame()->close();
+      m_app.reset();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
 }
 
 TEST_F(TextDocTest, AnEntryNamingNoFileIsReportedAndTheNextOneStillOpens) {
