@@ -23,8 +23,8 @@ const ChartWords& Words() {
     w.lowest = Utf8ToCp932("最少");
     w.matches = Utf8ToCp932("試合");
     w.versus = Utf8ToCp932("対");
-    w.j1Crowds = Utf8ToCp932("J1 ホーム平均観客数 (1st・2nd)");
-    w.j2Crowds = Utf8ToCp932("J2 ホーム平均観客数");
+    w.crowds = Utf8ToCp932("ホーム平均観客数");
+    w.stageJoin = Utf8ToCp932("・");
     return w;
   }();
   return words;

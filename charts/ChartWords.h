@@ -20,7 +20,7 @@ struct ChartWords {
   std::string total, highest, lowest;  // 総数 最多 最少
   std::string matches;                 // 試合
   std::string versus;                  // 対
-  std::string j1Crowds, j2Crowds;  // J1 ホーム平均観客数 (1st・2nd), J2 ホーム平均観客数
+  std::string crowds, stageJoin;       // ホーム平均観客数, the ・ between stage names
 };
 
 const ChartWords& Words();

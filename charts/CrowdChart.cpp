@@ -32,6 +32,20 @@ ChartBarGroup Group(const SeasonCrowds& crowds, int division, std::string title)
   return group;
 }
 
+// "J1 ホーム平均観客数 (1st・2nd)" for a division of stages, "J2 ホーム平均観客数".
+std::string GroupTitle(const SeasonCrowds& crowds, std::size_t k) {
+  const std::vector<int>& comps = crowds.divisionComps[k];
+  const std::string& first = crowds.compNames[comps.front()];
+  const std::size_t space = first.find(' ');
+  std::string title = first.substr(0, space) + " " + Words().crowds;
+  if (comps.size() < 2 || space == std::string::npos) return title;
+  for (std::size_t c = 0; c < comps.size(); ++c) {
+    const std::string& name = crowds.compNames[comps[c]];
+    title += (c == 0 ? " (" : Words().stageJoin) + name.substr(name.find(' ') + 1);
+  }
+  return title + ")";
+}
+
 }  // namespace
 
 std::vector<const ClubCrowds*> ClubsByAverage(const SeasonCrowds& crowds, int division) {
@@ -47,8 +61,8 @@ std::vector<const ClubCrowds*> ClubsByAverage(const SeasonCrowds& crowds, int di
 ChartModel ComposeCrowdChart(const SeasonCrowds& crowds, std::string title) {
   ChartModel model;
   model.title = std::move(title);
-  model.groups.push_back(Group(crowds, kJ1First, Words().j1Crowds));
-  model.groups.push_back(Group(crowds, kJ2, Words().j2Crowds));
+  for (std::size_t k = 0; k < crowds.divisions.size(); ++k)
+    model.groups.push_back(Group(crowds, crowds.divisions[k], GroupTitle(crowds, k)));
   const bool any = std::any_of(crowds.clubs.begin(), crowds.clubs.end(),
                                [](const ClubCrowds& club) { return club.homeMatches > 0; });
   if (!any) model.emptyText = Words().empty;

@@ -23,8 +23,10 @@ namespace {
 ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
   const CompetitionRounds rounds = StageRounds(store, request.scope);
   LineChartFrame frame = StageFrame(std::move(title), rounds.roundCount);
-  const int promoted = PromotionPlaces(store.GetYear());
-  if (request.scope == kScopeJ2 && promoted > 0)
+  const SeasonDescription& season = store.GetSeason();
+  const CompetitionDescription* comp = season.Competition(request.scope);
+  const int promoted = comp ? season.ZonePlaces(comp->code, ZoneKind::kPromoted) : 0;
+  if (promoted > 0)
     frame.placeBands.push_back({0.5, promoted + 0.5, Words().promotion, kPromotionShade});
   return ComposeLineChart(request.metric, rounds, frame);
 }
@@ -42,7 +44,7 @@ ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std:
   }
   frame.markers.push_back({first + 0.5, "1st", "2nd"});
   const int clubs = static_cast<int>(rounds.clubs.size());
-  const int relegated = std::min(RelegationPlaces(store.GetYear()), clubs);
+  const int relegated = std::min(store.GetSeason().ZonePlaces("J1", ZoneKind::kRelegated), clubs);
   if (relegated > 0)
     frame.placeBands.push_back(
         {clubs - relegated + 0.5, clubs + 0.5, Words().relegation, kRelegationShade});

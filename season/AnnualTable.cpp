@@ -9,12 +9,24 @@
 
 namespace {
 
+// Stage k (0: the 1st, 1: the 2nd) of the J1 year table; -1 where there is none.
+int Stage(const CSeasonData& store, std::size_t k) {
+  const std::vector<int> stages = store.GetSeason().StagesOf("J1");
+  return k < stages.size() ? stages[k] : -1;
+}
+
+// The year table counts by its 1st stage's rules.
+StandingRules YearRules(const CSeasonData& store) {
+  const CompetitionDescription* first = store.GetSeason().Competition(Stage(store, 0));
+  return first ? first->rules : StandingRules{};
+}
+
 bool IsClub(int32_t id, int clubs) { return id >= 1 && id <= clubs; }
 
 std::vector<AnnualRow> FreshRows(const CSeasonData& store) {
-  std::vector<AnnualRow> rows(store.GetTeamCount(kJ1First));
+  std::vector<AnnualRow> rows(store.GetTeamCount(Stage(store, 0)));
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    rows[k].total.name = store.GetTeam(kJ1First, static_cast<int>(k)).name;
+    rows[k].total.name = store.GetTeam(Stage(store, 0), static_cast<int>(k)).name;
   }
   return rows;
 }
@@ -30,7 +42,7 @@ void AddStage(const CSeasonData& store, const CountingDate& date, int comp, int 
     if (!IsClub(m.homeId, clubs) || !IsClub(m.awayId, clubs)) continue;
     AnnualRow& home = rows[m.homeId - 1];
     AnnualRow& away = rows[m.awayId - 1];
-    CountResult(m, home.total, away.total);
+    CountResult(m, home.total, away.total, YearRules(store).points);
     if (DecidedInExtraTime(m)) ++(m.homeGoals > m.awayGoals ? home : away).vWins;
   }
 }
@@ -42,10 +54,10 @@ std::vector<StandingRow> Totals(const std::vector<AnnualRow>& rows) {
 }
 
 // Ranks the rows and returns their row numbers best-first.
-std::vector<int> Rank(std::vector<AnnualRow>& rows) {
+std::vector<int> Rank(std::vector<AnnualRow>& rows, const std::vector<TieBreak>& tieBreaks) {
   std::vector<StandingRow> totals = Totals(rows);
   std::vector<int> order;
-  RankRows(totals, order);
+  RankRows(totals, order, tieBreaks);
   for (std::size_t k = 0; k < rows.size(); ++k) rows[k].total.rank = totals[k].rank;
   std::reverse(order.begin(), order.end());
   return order;
@@ -61,7 +73,7 @@ StageTable RankedStage(const CSeasonData& store, const CountingDate& date, int c
                        int lastRoundNo) {
   StageTable stage{FreshRows(store), {}, false};
   AddStage(store, date, comp, lastRoundNo, stage.rows);
-  stage.bestFirst = Rank(stage.rows);
+  stage.bestFirst = Rank(stage.rows, YearRules(store).order);
   for (const AnnualRow& row : stage.rows) stage.started = stage.started || row.total.played > 0;
   return stage;
 }
@@ -89,15 +101,15 @@ int DecidedStageWinner(const StageTable& stage, const std::vector<int>& remainin
 
 // The year table through `yearRound` in team-file order, with its order best-first.
 StageTable YearTable(const CSeasonData& store, const CountingDate& date, int yearRound) {
-  const int firstRounds = store.GetRoundCount(kJ1First);
+  const int firstRounds = store.GetRoundCount(Stage(store, 0));
   const int firstLast = std::min(yearRound, firstRounds);
   const int secondLast = std::max(0, yearRound - firstRounds);
   StageTable year{FreshRows(store), {}, false};
-  AddStage(store, date, kJ1First, firstLast, year.rows);
-  AddStage(store, date, kJ1Second, secondLast, year.rows);
-  year.bestFirst = Rank(year.rows);
-  const StageTable first = RankedStage(store, date, kJ1First, firstLast);
-  const StageTable second = RankedStage(store, date, kJ1Second, secondLast);
+  AddStage(store, date, Stage(store, 0), firstLast, year.rows);
+  AddStage(store, date, Stage(store, 1), secondLast, year.rows);
+  year.bestFirst = Rank(year.rows, YearRules(store).order);
+  const StageTable first = RankedStage(store, date, Stage(store, 0), firstLast);
+  const StageTable second = RankedStage(store, date, Stage(store, 1), secondLast);
   for (std::size_t k = 0; k < year.rows.size(); ++k) {
     year.rows[k].firstRank = first.started ? first.rows[k].total.rank : 0;
     year.rows[k].secondRank = second.started ? second.rows[k].total.rank : 0;
@@ -114,7 +126,7 @@ std::vector<AnnualRow> BestFirst(const StageTable& table) {
 }  // namespace
 
 int AnnualRoundCount(const CSeasonData& store) {
-  return store.GetRoundCount(kJ1First) + store.GetRoundCount(kJ1Second);
+  return store.GetRoundCount(Stage(store, 0)) + store.GetRoundCount(Stage(store, 1));
 }
 
 std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, int yearRound) {
@@ -140,14 +152,15 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   const CountingDate date = store.GetCountingDate();
   StageTable year = YearTable(store, date, rounds);
   const int clubs = static_cast<int>(year.rows.size());
-  const std::vector<int> firstLeft = RemainingMatches(store, date, kJ1First, clubs);
-  const std::vector<int> secondLeft = RemainingMatches(store, date, kJ1Second, clubs);
+  const std::vector<int> firstLeft = RemainingMatches(store, date, Stage(store, 0), clubs);
+  const std::vector<int> secondLeft = RemainingMatches(store, date, Stage(store, 1), clubs);
   std::vector<int> left(clubs);
   for (int k = 0; k < clubs; ++k) left[k] = firstLeft[k] + secondLeft[k];
-  const int firstWinner = DecidedStageWinner(RankedStage(store, date, kJ1First, rounds), firstLeft);
+  const int firstWinner =
+      DecidedStageWinner(RankedStage(store, date, Stage(store, 0), rounds), firstLeft);
   const int secondWinner =
-      DecidedStageWinner(RankedStage(store, date, kJ1Second, rounds), secondLeft);
-  const int places = RelegationPlaces(store.GetYear());
+      DecidedStageWinner(RankedStage(store, date, Stage(store, 1), rounds), secondLeft);
+  const int places = store.GetSeason().ZonePlaces("J1", ZoneKind::kRelegated);
   std::optional<std::string> champion = ChampionshipWinner(store, date);
   // The winner of both stages was the champion without a championship (2002, 2003).
   if (!HasChampionship(store) && firstWinner >= 0 && firstWinner == secondWinner) {

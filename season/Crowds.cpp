@@ -23,6 +23,7 @@ void AddDivision(const CSeasonData& store, const CountingDate& date, int divisio
     ClubCrowds club;
     club.name = store.GetTeam(division, k).name;
     club.division = division;
+    club.league = store.GetSeason().competitions[division].league;
     crowds.clubs.push_back(std::move(club));
   }
   for (int comp : comps) {
@@ -57,8 +58,16 @@ int64_t AverageOf(int64_t total, int matches) {
 SeasonCrowds CountCrowds(const CSeasonData& store) {
   SeasonCrowds crowds;
   const CountingDate date = store.GetCountingDate();
-  AddDivision(store, date, kJ1First, {kJ1First, kJ1Second}, crowds);
-  AddDivision(store, date, kJ2, {kJ2}, crowds);
-  crowds.totals.insert(crowds.totals.begin() + 2, Combined(crowds.totals[0], crowds.totals[1]));
+  const SeasonDescription& season = store.GetSeason();
+  for (int comp = 0; comp < season.CompetitionCount(); ++comp)
+    crowds.compNames.push_back(season.ShortName(comp));
+  crowds.divisions = season.Divisions();
+  for (int division : crowds.divisions) {
+    const std::size_t first = crowds.totals.size();
+    crowds.divisionComps.push_back(season.CompetitionsOf(division));
+    AddDivision(store, date, division, crowds.divisionComps.back(), crowds);
+    if (crowds.totals.size() - first == 2)
+      crowds.totals.push_back(Combined(crowds.totals[first], crowds.totals[first + 1]));
+  }
   return crowds;
 }

@@ -17,7 +17,8 @@ struct CrowdMatch {
 
 struct ClubCrowds {
   std::string name;
-  int division = kJ1First;  // kJ1First for a J1 club (both stages), kJ2
+  int division = 0;    // the competition whose team list names the club (see Divisions)
+  std::string league;  // "J1", "J2", "J3"
   int homeMatches = 0;
   int64_t total = 0;
   int64_t average = 0;  // total / matches, rounded to the nearest; 0 without matches
@@ -34,9 +35,14 @@ struct CrowdTotals {
 };
 
 struct SeasonCrowds {
-  std::vector<ClubCrowds> clubs;  // J1 clubs, then J2 clubs, each in team-file order
-  // J1 1st stage, J1 2nd stage, J1 year, J2.
+  // The clubs of each division (J1, then J2, ...), each in team-file order.
+  std::vector<ClubCrowds> clubs;
+  // Each competition's, and after a division's stages their sum ("J1 1st stage, J1 2nd
+  // stage, J1 year, J2").
   std::vector<CrowdTotals> totals;
+  std::vector<std::string> compNames;           // ShortName of each competition
+  std::vector<int> divisions;                   // the season's Divisions
+  std::vector<std::vector<int>> divisionComps;  // the competitions of each division
 };
 
 SeasonCrowds CountCrowds(const CSeasonData& store);

@@ -2,12 +2,13 @@
 #include "season/ExtraTime.h"
 
 bool HasExtraTime(const CSeasonData& store, int comp) {
-  for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
-    if (store.GetMatchAt(comp, s).minutes > 90) return true;
-  }
-  return false;
+  const CompetitionDescription* entry = store.GetSeason().Competition(comp);
+  return entry && entry->extraTime;
 }
 
 bool J1HasExtraTime(const CSeasonData& store) {
-  return HasExtraTime(store, kJ1First) || HasExtraTime(store, kJ1Second);
+  for (int stage : store.GetSeason().StagesOf("J1")) {
+    if (HasExtraTime(store, stage)) return true;
+  }
+  return false;
 }

@@ -2,7 +2,6 @@
 #include "season/PlaceZones.h"
 
 #include "season/SeasonData.h"
-#include "season/Seasons.h"
 #include "season/TableScope.h"
 
 namespace {
@@ -22,16 +21,25 @@ constexpr ZoneText kZoneTexts[] = {{"champion", "優勝"},
 
 std::vector<PlaceZone> ZonesOf(const CSeasonData& store, int scope) {
   std::vector<PlaceZone> zones;
-  const int clubs = store.GetTeamCount(scope == kScopeYear ? kJ1First : scope);
+  const SeasonDescription& season = store.GetSeason();
+  const std::vector<int> stages = season.StagesOf("J1");
+  const bool year = scope == kScopeYear;
+  const int clubs = store.GetTeamCount(year ? (stages.empty() ? -1 : stages.front()) : scope);
   if (clubs == 0) return zones;
-  if (scope == kJ1First || scope == kJ1Second) zones.push_back({ZoneKind::kChampion, 1, 1});
-  const int promoted = PromotionPlaces(store.GetYear());
-  if (scope == kJ2 && promoted > 0 && promoted <= clubs) {
-    zones.push_back({ZoneKind::kPromoted, 1, promoted});
-  }
-  const int relegated = RelegationPlaces(store.GetYear());
-  if (scope == kScopeYear && relegated > 0 && relegated < clubs) {
-    zones.push_back({ZoneKind::kRelegated, clubs - relegated + 1, clubs});
+  const CompetitionDescription* comp = season.Competition(scope);
+  // A stage's winner is its champion; the season states the other zones. Relegation
+  // places count from the foot of the table the store holds.
+  if (comp && !comp->yearTable.empty()) zones.push_back({ZoneKind::kChampion, 1, 1});
+  const std::string code = year ? "J1" : comp ? comp->code : "";
+  for (const ZoneDescription& zone : season.zones) {
+    const int places = zone.toPlace - zone.fromPlace + 1;
+    if (zone.code != code) continue;
+    if (zone.kind == ZoneKind::kRelegated) {
+      if (places >= clubs) continue;
+      zones.push_back({zone.kind, clubs - places + 1, clubs});
+    } else if (zone.toPlace <= clubs) {
+      zones.push_back({zone.kind, zone.fromPlace, zone.toPlace});
+    }
   }
   return zones;
 }

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "season/SeasonDescription.h"
+
 class CSeasonData;
 
-enum class ZoneKind { kChampion, kPromoted, kPlayoff, kReplacement, kRelegated };
 
 struct PlaceZone {
   ZoneKind kind = ZoneKind::kChampion;

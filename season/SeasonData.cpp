@@ -9,6 +9,7 @@
 #include "season/MatchFile.h"
 #include "season/MessageWnd.h"
 #include "season/RestRounds.h"
+#include "season/SeasonCatalog.h"
 #include "season/Standings.h"
 #include "season/TeamFile.h"
 #include "text/Thousands.h"
@@ -18,13 +19,9 @@ CMessageWnd* g_pMessageWnd = nullptr;
 
 namespace {
 
-constexpr const char* kTeamFiles[kCompetitionCount] = {"J11Team.txt", "J12Team.txt", "J2Team.txt"};
-constexpr const char* kMatchFiles[kCompetitionCount] = {"J11Match.txt", "J12Match.txt",
-                                                        "J2Match.txt"};
-
 // The season opens in the month before its first league match (the super cup's), so
 // that a cup final in the next January closes it.
-SeasonCalendar CalendarOf(int year, const std::array<const MatchList*, kCompetitionCount>& lists) {
+SeasonCalendar CalendarOf(int year, const std::vector<const MatchList*>& lists) {
   for (const MatchList* list : lists) {
     for (const MatchRecord& m : list->records) {
       if (m.month >= 1 && m.month <= 12) return {year, std::max(1, m.month - 1)};
@@ -33,8 +30,7 @@ SeasonCalendar CalendarOf(int year, const std::array<const MatchList*, kCompetit
   return {year, 1};
 }
 
-SeasonSpan SpanOf(const SeasonCalendar& calendar,
-                  const std::array<const MatchList*, kCompetitionCount>& lists) {
+SeasonSpan SpanOf(const SeasonCalendar& calendar, const std::vector<const MatchList*>& lists) {
   SeasonSpan span;
   for (const MatchList* list : lists) {
     for (const MatchRecord& m : list->records) {
@@ -54,22 +50,31 @@ Record CopyAt(const std::vector<Record>& records, int index) {
 
 }  // namespace
 
-CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
+CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, SeasonDescription season,
                          const IByteSource& source, std::optional<MonthDay> asOf)
-    : m_reporter(reporter), m_baseDir(std::move(baseDir)), m_year(year), m_asOf(asOf) {
-  const SeasonShape& shape = ShapeOf(year);
-  for (int comp = 0; comp < kCompetitionCount; ++comp)
-    m_comps[comp].teamsRead = LoadTeamFile(source, year, comp) >= 0;
-  for (int comp = 0; comp < kCompetitionCount; ++comp)
-    m_comps[comp].matchesRead = LoadMatchFile(source, year, comp, shape.matchesPerRound[comp]) >= 0;
+    : m_reporter(reporter),
+      m_baseDir(std::move(baseDir)),
+      m_season(std::move(season)),
+      m_comps(m_season.competitions.size()),
+      m_asOf(asOf) {
+  const int count = GetCompetitionCount();
+  for (int comp = 0; comp < count; ++comp)
+    m_comps[comp].teamsRead = LoadTeamFile(source, comp) >= 0;
+  for (int comp = 0; comp < count; ++comp)
+    m_comps[comp].matchesRead = LoadMatchFile(source, comp) >= 0;
   // A season without toto has no file to read and nothing to report: it is complete.
-  m_totoRead = !shape.hasToto || ReadDataFile(source, year, "Toto.txt", m_totoFile);
-  m_cupRead = LoadCupFile(source, year) >= 0;
-  std::array<const MatchList*, kCompetitionCount> lists;
-  for (int comp = 0; comp < kCompetitionCount; ++comp) lists[comp] = &m_comps[comp].matches;
-  m_calendar = CalendarOf(year, lists);
+  m_totoRead = !m_season.toto || ReadDataFile(source, "Toto.txt", m_totoFile);
+  m_cupRead = LoadCupFile(source) >= 0;
+  std::vector<const MatchList*> lists;
+  for (const CompetitionData& data : m_comps) lists.push_back(&data.matches);
+  m_calendar = CalendarOf(GetYear(), lists);
   m_span = SpanOf(m_calendar, lists);
   GetCountingDate();
+}
+
+CSeasonData::CSeasonData(CMessageWnd* reporter, std::string baseDir, int year,
+                         const IByteSource& source, std::optional<MonthDay> asOf)
+    : CSeasonData(reporter, baseDir, DescribeSeason(baseDir, {year, false}, source), source, asOf) {
 }
 
 CountingDate CSeasonData::GetCountingDate() const {
@@ -87,9 +92,11 @@ bool CSeasonData::MoveTablesTo(const LocalDate& date) const {
 
 void CSeasonData::CountTables() const {
   const CountingDate date{m_calendar, m_tablesDate};
-  for (CompetitionData& data : m_comps) {
+  for (int comp = 0; comp < GetCompetitionCount(); ++comp) {
+    CompetitionData& data = m_comps[comp];
     data.count = CountAsOf(data.matches, date);
-    data.history = BuildStandingsHistory(data.matches, data.teams, date);
+    data.history =
+        BuildStandingsHistory(data.matches, data.teams, date, m_season.competitions[comp].rules);
     const int teams = static_cast<int>(data.teams.size());
     StampRestingClubs(data.history, teams, data.matches.perRound);
     // A table after a round without a counted match is not shown.
@@ -97,7 +104,10 @@ void CSeasonData::CountTables() const {
       data.history[k].roundDone = data.count.RoundCounts(static_cast<int>(k) / teams + 1);
     }
   }
-  for (CompetitionData& data : m_comps) AssignMatchRanks(data.matches, data.teams, date);
+  for (int comp = 0; comp < GetCompetitionCount(); ++comp) {
+    AssignMatchRanks(m_comps[comp].matches, m_comps[comp].teams, date,
+                     m_season.competitions[comp].rules);
+  }
   m_tablesCounted = true;
 }
 
@@ -106,9 +116,8 @@ void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
   GetCountingDate();
 }
 
-bool CSeasonData::ReadDataFile(const IByteSource& source, int year, const char* name,
-                               Pieces& pieces) {
-  const std::string season = std::to_string(year);
+bool CSeasonData::ReadDataFile(const IByteSource& source, const std::string& name, Pieces& pieces) {
+  const std::string season = m_season.key.Stem();
   const std::string path = SeasonDataFolder(m_baseDir, season) + "/" + season + name;
   const ReadResult result = ReadPieces(path, pieces, source);
   if (result.ok) return true;
@@ -117,34 +126,49 @@ bool CSeasonData::ReadDataFile(const IByteSource& source, int year, const char* 
   return false;
 }
 
-int CSeasonData::LoadTeamFile(const IByteSource& source, int year, int comp) {
+int CSeasonData::LoadTeamFile(const IByteSource& source, int comp) {
   Pieces pieces;
-  if (!ReadDataFile(source, year, kTeamFiles[comp], pieces)) return -1;
+  if (!ReadDataFile(source, m_season.competitions[comp].code + "Team.txt", pieces)) return -1;
   m_comps[comp].teams = ParseTeamLines(pieces);
   return static_cast<int>(m_comps[comp].teams.size());
 }
 
-int CSeasonData::LoadMatchFile(const IByteSource& source, int year, int comp, int perRound) {
+int CSeasonData::LoadMatchFile(const IByteSource& source, int comp) {
+  const CompetitionDescription& entry = m_season.competitions[comp];
   MatchList& matches = m_comps[comp].matches;
-  matches.perRound = perRound;  // holds even when the file is missing
+  matches.perRound = entry.matchesPerRound;  // holds even when the file is missing
   Pieces pieces;
-  if (!ReadDataFile(source, year, kMatchFiles[comp], pieces)) return -1;
-  // Both J1 stages name their teams as the J1 1st-stage list does.
-  matches = ParseMatchLines(pieces, matches.perRound, m_comps[kJ1First].teams, m_comps[kJ2].teams);
+  if (!ReadDataFile(source, entry.code + "Match.txt", pieces)) return -1;
+  // Rounds of league 1 name their teams as the first J1 list does (both J1 stages
+  // the 1st stage's list); the others as the competition's own list, or for a J1
+  // file the first J2 list.
+  const std::vector<TeamRecord>& own = m_comps[m_season.TeamListOf(comp)].teams;
+  const std::vector<TeamRecord>& other = entry.league == "J1" ? LeagueTeams("J2") : own;
+  matches = ParseMatchLines(pieces, matches.perRound, LeagueTeams("J1"), other);
   return matches.roundCount;
+}
+
+const std::vector<TeamRecord>& CSeasonData::LeagueTeams(std::string_view league) const {
+  static const std::vector<TeamRecord> kNone;
+  const int comp = m_season.FirstOfLeague(league);
+  return comp >= 0 ? m_comps[m_season.TeamListOf(comp)].teams : kNone;
 }
 
 const TotoData& CSeasonData::Toto() const {
   if (!m_toto) {
-    m_toto = ParseTotoLines(m_totoFile, m_comps[kJ1First].matches, m_comps[kJ2].matches);
+    static const MatchList kNone;
+    const int j1 = m_season.FirstOfLeague("J1");
+    const int j2 = m_season.FirstOfLeague("J2");
+    m_toto = ParseTotoLines(m_totoFile, j1 >= 0 ? m_comps[j1].matches : kNone,
+                            j2 >= 0 ? m_comps[j2].matches : kNone);
     m_totoFile = {};
   }
   return *m_toto;
 }
 
-int CSeasonData::LoadCupFile(const IByteSource& source, int year) {
+int CSeasonData::LoadCupFile(const IByteSource& source) {
   Pieces pieces;
-  if (!ReadDataFile(source, year, "Cup.txt", pieces)) return -1;
+  if (!ReadDataFile(source, "Cup.txt", pieces)) return -1;
   m_cups = ParseCupLines(pieces);
   return static_cast<int>(m_cups.size());
 }
@@ -157,7 +181,7 @@ bool CSeasonData::IsLoaded(DataFile file, int comp) const {
 }
 
 const CSeasonData::CompetitionData* CSeasonData::Comp(int comp) const {
-  return comp >= 0 && comp < kCompetitionCount ? &m_comps[comp] : nullptr;
+  return comp >= 0 && comp < GetCompetitionCount() ? &m_comps[comp] : nullptr;
 }
 
 const CSeasonData::CompetitionData* CSeasonData::Counted(int comp) const {
@@ -174,16 +198,17 @@ TeamRecord CSeasonData::GetTeam(int comp, int index) const {
 }
 
 TeamRecord CSeasonData::FindLeagueTeam(int leagueIndex, const std::string& name) const {
-  return FindTeamIn(m_comps[leagueIndex == 0 ? kJ1First : kJ2].teams, name);
+  return FindTeamIn(LeagueTeams(leagueIndex == 0 ? "J1" : "J2"), name);
 }
 
 TeamRecord CSeasonData::FindTeam(const std::string& name) const {
-  for (int comp : {kJ1First, kJ2}) {
+  for (int comp = 0; comp < GetCompetitionCount(); ++comp) {
+    if (m_season.TeamListOf(comp) != comp) continue;
     for (const TeamRecord& team : m_comps[comp].teams) {
       if (team.name == name) return team;
     }
   }
-  return CopyAt(m_comps[kJ1First].teams, 0);
+  return m_comps.empty() ? TeamRecord{} : CopyAt(m_comps.front().teams, 0);
 }
 
 int CSeasonData::GetMatchesPerRound(int comp) const {

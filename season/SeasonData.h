@@ -3,7 +3,6 @@
 // Everything is loaded and computed in the constructor; afterwards it is read-only.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "season/CupFile.h"
 #include "season/LineReader.h"
 #include "season/MatchList.h"
+#include "season/SeasonDescription.h"
 #include "season/SeasonRecords.h"
 #include "season/Seasons.h"
 #include "season/TotoFile.h"
@@ -36,24 +36,32 @@ class CSeasonData {
  public:
   static constexpr int kTotoMatchesPerRound = ::kTotoMatchesPerRound;
 
-  // Loads every file of season `year` from `baseDir`/Data, or from the user's updated
+  // Loads every file of `season` from `baseDir`/Data, or from the user's updated
   // records when they hold that season (SeasonDataFolder), reporting each unreadable one
   // through `reporter`; the standings and match ranks count as of `asOf` (see
   // SetAsOf; none: today's date) and are counted when first asked for. A season without toto reads
-  // no toto file. A year the program does not hold is read with the shape of the default season.
-  // The files come from `source` (the file system by default).
-  CSeasonData(CMessageWnd* reporter, std::string baseDir, int year = kDefaultSeason,
+  // no toto file. The files come from `source` (the file system by default).
+  CSeasonData(CMessageWnd* reporter, std::string baseDir, SeasonDescription season,
+              const IByteSource& source = DataFiles(), std::optional<MonthDay> asOf = {});
+  // The same for the season of `year` as DescribeSeason finds it in `baseDir`.
+  CSeasonData(CMessageWnd* reporter, std::string baseDir, int year = kDefaultSeasonKey.year,
               const IByteSource& source = DataFiles(), std::optional<MonthDay> asOf = {});
 
-  int GetYear() const { return m_year; }
+  // The year the season starts in.
+  int GetYear() const { return m_season.key.year; }
+  const SeasonKey& GetKey() const { return m_season.key; }
+  const SeasonDescription& GetSeason() const { return m_season; }
+  // The competitions, in the description's order: `comp` is an index into them.
+  int GetCompetitionCount() const { return m_season.CompetitionCount(); }
 
   // Teams. Out-of-range queries give an empty record.
   int GetTeamCount(int comp) const;
   TeamRecord GetTeam(int comp, int index) const;
-  // leagueIndex 0: the J1 1st-stage list, any other value the J2 list. The first
+  // leagueIndex 0: the first J1 list, any other value the first J2 list. The first
   // team of that name, else the list's first team.
   TeamRecord FindLeagueTeam(int leagueIndex, const std::string& name) const;
-  // The J1 1st-stage list, then the J2 list; else the first J1 1st-stage team.
+  // Every competition's own team list in order (a later stage shares its first
+  // stage's); else the first team of the first competition.
   TeamRecord FindTeam(const std::string& name) const;
 
   // Matches. `round` and `index` are 0-based; GetMatch finds the round by its
@@ -103,7 +111,7 @@ class CSeasonData {
   // The files that could not be read while loading, in loading order.
   const std::vector<ReadFailure>& GetReadFailures() const { return m_readFailures; }
   // Whether that file was read (`comp` names the competition of a team or match file).
-  bool IsLoaded(DataFile file, int comp = kJ1First) const;
+  bool IsLoaded(DataFile file, int comp = 0) const;
 
  private:
   struct CompetitionData {
@@ -115,11 +123,13 @@ class CSeasonData {
     bool matchesRead = false;
   };
 
-  int LoadTeamFile(const IByteSource& source, int year, int comp);
-  int LoadMatchFile(const IByteSource& source, int year, int comp, int perRound);
-  int LoadCupFile(const IByteSource& source, int year);
-  // Reads "<base>/Data/<year><name>", reporting a failure; false when unreadable.
-  bool ReadDataFile(const IByteSource& source, int year, const char* name, Pieces& pieces);
+  int LoadTeamFile(const IByteSource& source, int comp);
+  int LoadMatchFile(const IByteSource& source, int comp);
+  int LoadCupFile(const IByteSource& source);
+  // Reads "<base>/Data/<stem><name>", reporting a failure; false when unreadable.
+  bool ReadDataFile(const IByteSource& source, const std::string& name, Pieces& pieces);
+  // The team list of the first competition of `league`; an empty one for none.
+  const std::vector<TeamRecord>& LeagueTeams(std::string_view league) const;
   const CompetitionData* Comp(int comp) const;
   // Comp, with the standings history and match ranks counted.
   const CompetitionData* Counted(int comp) const;
@@ -133,10 +143,10 @@ class CSeasonData {
 
   CMessageWnd* m_reporter;
   std::string m_baseDir;
-  int m_year;
+  SeasonDescription m_season;
   // The tables are counted on first use (start-up shows none), so counting them
   // changes no loaded data.
-  mutable std::array<CompetitionData, kCompetitionCount> m_comps;
+  mutable std::vector<CompetitionData> m_comps;
   mutable Pieces m_totoFile;  // read at loading, dropped once parsed
   mutable std::optional<TotoData> m_toto;
   std::vector<CupMatch> m_cups;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stores of every season the program holds, each loaded once, when first asked for,
-// so that windows of several seasons can be open together.
+// The stores of every season the base folder holds, each loaded once, when first asked
+// for, so that windows of several seasons can be open together.
 #pragma once
 
 #include <map>
@@ -8,16 +8,23 @@
 #include <optional>
 #include <string>
 
+#include "season/SeasonCatalog.h"
 #include "season/SeasonData.h"
 
 class CSeasonLibrary {
  public:
   CSeasonLibrary(CMessageWnd* reporter, std::string baseDir);
 
-  // The store of `year`, loading it (and reporting its unreadable files) on the first
-  // call; nullptr for a year the program does not hold.
-  CSeasonData* Get(int year);
-  bool IsLoaded(int year) const { return m_stores.contains(year); }
+  // The seasons of the base folder, found when first asked for (reporting each
+  // description file that cannot be read).
+  const SeasonCatalog& Catalog() const;
+
+  // The store of `key`, loading it (and reporting its unreadable files) on the first
+  // call; nullptr for a season the folder does not hold.
+  CSeasonData* Get(const SeasonKey& key);
+  CSeasonData* Get(int year) { return Get(SeasonKey{year, false}); }
+  bool IsLoaded(const SeasonKey& key) const { return m_stores.contains(key); }
+  bool IsLoaded(int year) const { return IsLoaded(SeasonKey{year, false}); }
 
   // Takes over a store loaded elsewhere (the program's first season) as its season's.
   void Adopt(std::unique_ptr<CSeasonData> store);
@@ -29,14 +36,21 @@ class CSeasonLibrary {
  private:
   CMessageWnd* m_reporter;
   std::string m_baseDir;
+  mutable std::optional<SeasonCatalog> m_catalog;
   std::optional<MonthDay> m_asOf;
-  std::map<int, std::unique_ptr<CSeasonData>> m_stores;
+  std::map<SeasonKey, std::unique_ptr<CSeasonData>> m_stores;
 };
 
 // Set by the main frame while it lives, owning every season's store; g_pSeasonData is
 // the store of the season chosen in the program.
 extern CSeasonLibrary* g_pSeasonLibrary;
 
-// The store a window of season `year` shows: `given` when it holds that season (or year
-// is 0), else the store of g_pSeasonLibrary; nullptr without one.
-const CSeasonData* SeasonStoreFor(int year, const CSeasonData* given);
+// The seasons of g_pSeasonLibrary, or the built-in ones without it.
+const SeasonCatalog& CurrentSeasons();
+
+// The store a window of season `key` shows: `given` when it holds that season (or the
+// key is empty), else the store of g_pSeasonLibrary; nullptr without one.
+const CSeasonData* SeasonStoreFor(const SeasonKey& key, const CSeasonData* given);
+inline const CSeasonData* SeasonStoreFor(int year, const CSeasonData* given) {
+  return SeasonStoreFor(SeasonKey{year, false}, given);
+}

@@ -3,30 +3,42 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
+
+#include "season/BuiltInSeasons.h"
+#include "season/SeasonLibrary.h"
 
 namespace {
 
-// J1 1st stage, J1 2nd stage, J2: matches a round, then rounds. Only 2001 has a toto
-// file and stated relegation and promotion places; every season has a cup file.
-// clang-format off
-constexpr SeasonShape kSeasons[] = {
-    {1999, {8, 8, 5}, {15, 15, 36}, false},
-    {2000, {8, 8, 5}, {15, 15, 44}, false},
-    {2001, {8, 8, 6}, {15, 15, 44}, true, 2, 2},
-    {2002, {8, 8, 6}, {15, 15, 44}, false},
-    {2003, {8, 8, 6}, {15, 15, 44}, false},
-    {2004, {8, 8, 6}, {15, 15, 44}, false},
-    {2015, {9, 9, 11}, {17, 17, 42}, false},
-    {2016, {9, 9, 11}, {17, 17, 42}, false},
-};
-// clang-format on
+SeasonShape ShapeOfDescription(const SeasonDescription& season) {
+  SeasonShape shape;
+  shape.year = season.key.year;
+  for (int comp = 0; comp < kCompetitionCount; ++comp) {
+    shape.matchesPerRound[comp] = season.competitions[comp].matchesPerRound;
+    shape.rounds[comp] = season.competitions[comp].rounds;
+  }
+  shape.hasToto = season.toto;
+  shape.relegationPlaces = season.ZonePlaces("J1", ZoneKind::kRelegated);
+  shape.promotionPlaces = season.ZonePlaces("J2", ZoneKind::kPromoted);
+  return shape;
+}
+
+const std::vector<SeasonShape>& Shapes() {
+  static const std::vector<SeasonShape> shapes = [] {
+    std::vector<SeasonShape> list;
+    for (const SeasonDescription& season : BuiltInSeasons())
+      list.push_back(ShapeOfDescription(season));
+    return list;
+  }();
+  return shapes;
+}
 
 }  // namespace
 
-std::span<const SeasonShape> KnownSeasons() { return kSeasons; }
+std::span<const SeasonShape> KnownSeasons() { return Shapes(); }
 
 const SeasonShape* FindSeason(int year) {
-  for (const SeasonShape& season : kSeasons) {
+  for (const SeasonShape& season : Shapes()) {
     if (season.year == year) return &season;
   }
   return nullptr;
@@ -63,7 +75,9 @@ int LeadingSeason(std::string_view text) {
   int year = 0;
   const char* end = text.data() + std::min<std::size_t>(text.size(), 4);
   const auto [stop, error] = std::from_chars(text.data(), end, year);
-  return error == std::errc() && stop == text.data() + 4 && FindSeason(year) ? year : 0;
+  const bool held = error == std::errc() && stop == text.data() + 4 &&
+                    CurrentSeasons().Find(SeasonKey{year, false});
+  return held ? year : 0;
 }
 
 int SeasonOfText(std::string_view text, std::string_view text2001) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two-stage seasons the program holds, and the shape of each: how many rounds each
-// competition has and how many matches a round, and whether toto was played on it.
+// The shapes of the two-stage seasons described before description files (see
+// BuiltInSeasons), in the fixed J1 1st stage, J1 2nd stage, J2 form the converter
+// writes them in; and the season texts made from the 2001 ones.
 #pragma once
 
 #include <array>
@@ -23,7 +24,7 @@ struct SeasonShape {
 // The season the program opens with, and falls back to for an unknown year.
 constexpr int kDefaultSeason = 2001;
 
-// Every season, oldest first.
+// Every built-in season, oldest first.
 std::span<const SeasonShape> KnownSeasons();
 
 // The shape of `year`, or nullptr when the program does not hold that season.
@@ -41,7 +42,7 @@ int PromotionPlaces(int seasonYear);
 std::string SeasonText(std::string_view text2001, int year);
 
 // The season a text begins with ("2015J2順位表" → 2015); 0 when it begins with no
-// year the program holds.
+// year of CurrentSeasons().
 int LeadingSeason(std::string_view text);
 
 // The season `text` is the 2001 text `text2001` of, its year in place of the leading

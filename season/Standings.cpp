@@ -2,10 +2,10 @@
 #include "season/Standings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -18,10 +18,29 @@ void Add(int32_t& counter, int64_t amount) {
   counter = static_cast<int32_t>(sum > kMax ? kMax : sum < kMin ? kMin : sum);
 }
 
-// (points, goal difference, goals scored): the goal difference of two int32 counters
-// needs 64 bits.
-std::tuple<int32_t, int64_t, int32_t> RankingKey(const StandingRow& row) {
-  return {row.points, int64_t{row.goalsFor} - row.goalsAgainst, row.goalsFor};
+// The row's values in tie-break order, unused places 0: the goal difference of two
+// int32 counters needs 64 bits.
+using RankingKey = std::array<int64_t, 4>;
+
+RankingKey KeyOf(const StandingRow& row, const std::vector<TieBreak>& tieBreaks) {
+  RankingKey key{};
+  for (std::size_t k = 0; k < tieBreaks.size() && k < key.size(); ++k) {
+    switch (tieBreaks[k]) {
+      case TieBreak::kPoints:
+        key[k] = row.points;
+        break;
+      case TieBreak::kWins:
+        key[k] = int64_t{row.homeWins} + row.awayWins;
+        break;
+      case TieBreak::kGoalDifference:
+        key[k] = int64_t{row.goalsFor} - row.goalsAgainst;
+        break;
+      case TieBreak::kGoalsFor:
+        key[k] = row.goalsFor;
+        break;
+    }
+  }
+  return key;
 }
 
 void AddGoals(StandingRow& row, int32_t scored, int32_t conceded) {
@@ -34,8 +53,9 @@ void AddGoals(StandingRow& row, int32_t scored, int32_t conceded) {
 // of each team name, so that a match finds its teams' places without a search.
 class StandingsTable {
  public:
-  StandingsTable(const std::vector<TeamRecord>& teams, const CountingDate& date)
-      : m_teams(teams), m_date(date), m_sameName(teams.size(), -1) {
+  StandingsTable(const std::vector<TeamRecord>& teams, const CountingDate& date,
+                 const StandingRules& rules)
+      : m_teams(teams), m_date(date), m_rules(rules), m_sameName(teams.size(), -1) {
     // Rows of one name are chained from the first in file order.
     for (int k = static_cast<int>(teams.size()) - 1; k >= 0; --k) {
       auto [entry, added] = m_firstNamed.try_emplace(teams[k].name, k);
@@ -61,12 +81,12 @@ class StandingsTable {
     StandingRow& away = m_rows[m.awayId - 1];
     home.roundNo = away.roundNo = m.roundNo;
     home.roundDone = away.roundDone = m.roundDone;
-    if (m_date.Counts(m)) CountResult(m, home, away);
+    if (m_date.Counts(m)) CountResult(m, home, away, m_rules.points);
   }
 
   // Ranks the rows from the last order and notes where each row stands in it.
   void Rank() {
-    RankRows(m_rows, m_order);
+    RankRows(m_rows, m_order, m_rules.order);
     for (std::size_t pos = 0; pos < m_order.size(); ++pos) m_position[m_order[pos]] = pos;
   }
 
@@ -97,6 +117,7 @@ class StandingsTable {
 
   const std::vector<TeamRecord>& m_teams;
   CountingDate m_date;
+  const StandingRules& m_rules;
   std::unordered_map<std::string_view, int> m_firstNamed;
   std::vector<int> m_sameName;  // next row of the same name, or -1
   std::vector<StandingRow> m_rows;
@@ -130,44 +151,48 @@ std::vector<Visit> VisitsInFileOrder(const MatchList& matches) {
 
 }  // namespace
 
-int WinPoints(const MatchRecord& match) {
-  return match.minutes == 90 ? 3 : match.minutes > 90 ? 2 : 0;
+int WinPoints(const MatchRecord& match, const PointRules& points) {
+  return match.minutes == 90 ? points.win : match.minutes > 90 ? points.extraTimeWin : 0;
 }
 
 bool DecidedInExtraTime(const MatchRecord& match) {
   return match.minutes > 90 && match.homeGoals != match.awayGoals;
 }
 
-void CountResult(const MatchRecord& m, StandingRow& home, StandingRow& away) {
+void CountResult(const MatchRecord& m, StandingRow& home, StandingRow& away,
+                 const PointRules& rules) {
   AddGoals(home, m.homeGoals, m.awayGoals);
   AddGoals(away, m.awayGoals, m.homeGoals);
-  const int points = WinPoints(m);
+  const int points = WinPoints(m, rules);
   if (m.homeGoals > m.awayGoals) {
     Add(home.points, points);
+    Add(away.points, rules.loss);
     Add(home.homeWins, 1);
     Add(away.awayLosses, 1);
   } else if (m.awayGoals > m.homeGoals) {
     Add(away.points, points);
+    Add(home.points, rules.loss);
     Add(away.awayWins, 1);
     Add(home.homeLosses, 1);
   } else {
-    Add(home.points, 1);
-    Add(away.points, 1);
+    Add(home.points, rules.draw);
+    Add(away.points, rules.draw);
     Add(home.homeDraws, 1);
     Add(away.awayDraws, 1);
   }
 }
 
-void RankRows(std::vector<StandingRow>& rows, std::vector<int>& order) {
+void RankRows(std::vector<StandingRow>& rows, std::vector<int>& order,
+              const std::vector<TieBreak>& tieBreaks) {
   const int n = static_cast<int>(rows.size());
   if (static_cast<int>(order.size()) != n) {
     order.resize(n);
     for (int k = 0; k < n; ++k) order[k] = k;
   }
+  std::vector<RankingKey> keys(n);
+  for (int k = 0; k < n; ++k) keys[k] = KeyOf(rows[k], tieBreaks);
   // The order of a stable sort by the key: on equal keys, the row listed first.
-  auto before = [&rows](int a, int b) {
-    return std::pair(RankingKey(rows[a]), a) < std::pair(RankingKey(rows[b]), b);
-  };
+  auto before = [&keys](int a, int b) { return std::pair(keys[a], a) < std::pair(keys[b], b); };
   // An insertion sort, as rows ranked again after a round have mostly kept their places.
   for (int pos = 1; pos < n; ++pos) {
     const int k = order[pos];
@@ -177,14 +202,15 @@ void RankRows(std::vector<StandingRow>& rows, std::vector<int>& order) {
   }
   for (int pos = n - 1; pos >= 0; --pos) {
     StandingRow& row = rows[order[pos]];
-    const bool tied = pos < n - 1 && RankingKey(row) == RankingKey(rows[order[pos + 1]]);
+    const bool tied = pos < n - 1 && keys[order[pos]] == keys[order[pos + 1]];
     row.rank = tied ? rows[order[pos + 1]].rank : n - pos;
   }
 }
 
 std::vector<StandingRow> BuildStandingsHistory(const MatchList& matches,
                                                const std::vector<TeamRecord>& teams,
-                                               const CountingDate& date) {
+                                               const CountingDate& date,
+                                               const StandingRules& rules) {
   const std::vector<Visit> visits = VisitsInFileOrder(matches);
   std::vector<int> byTable(visits.size());
   for (std::size_t v = 0; v < visits.size(); ++v) byTable[v] = static_cast<int>(v);
@@ -199,7 +225,7 @@ std::vector<StandingRow> BuildStandingsHistory(const MatchList& matches,
   const int n = static_cast<int>(teams.size());
   std::vector<StandingRow> history;
   history.reserve(static_cast<std::size_t>(matches.roundCount) * n);
-  StandingsTable table(teams, date);
+  StandingsTable table(teams, date, rules);
   std::size_t next = 0;
   int lastCounted = -1;
   for (int c = 1; c <= matches.roundCount; ++c) {
@@ -223,8 +249,8 @@ std::vector<StandingRow> BuildStandingsHistory(const MatchList& matches,
 }
 
 void AssignMatchRanks(MatchList& matches, const std::vector<TeamRecord>& teams,
-                      const CountingDate& date) {
-  StandingsTable table(teams, date);
+                      const CountingDate& date, const StandingRules& rules) {
+  StandingsTable table(teams, date, rules);
   for (int r = 0; r < matches.roundCount; ++r) {
     for (int i = 0; i < matches.perRound; ++i) {
       if (const MatchRecord* match = std::as_const(matches).Find(r, i)) table.Add(*match);

@@ -9,6 +9,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/PlaceZones.cpp
   season/PointsRace.cpp
   season/AsOfDate.cpp
+  season/BuiltInSeasons.cpp
   season/ByteSource.cpp
   season/Championship.cpp
   season/ClubResult.cpp
@@ -22,7 +23,11 @@ list(APPEND KELVORA_CORE_SOURCES
   season/MatchList.cpp
   season/MessageWnd.cpp
   season/RestRounds.cpp
+  season/SeasonCatalog.cpp
   season/SeasonData.cpp
+  season/SeasonDescription.cpp
+  season/SeasonFile.cpp
+  season/SeasonKey.cpp
   season/SeasonLibrary.cpp
   season/Seasons.cpp
   season/Standings.cpp

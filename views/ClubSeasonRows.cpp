@@ -48,19 +48,20 @@ struct Record {
   int played = 0, wins = 0, vWins = 0, draws = 0, losses = 0, points = 0;
   int64_t goalsFor = 0, goalsAgainst = 0;  // sums of int32 scores need 64 bits
 
-  void Add(const MatchRecord& match, const ClubResult& r) {
+  void Add(const ClubMatch& match, const ClubResult& r) {
     ++played;
     goalsFor += r.goalsFor;
     goalsAgainst += r.goalsAgainst;
     if (r.goalsFor > r.goalsAgainst) {
       ++wins;
       vWins += r.extraTimeDecided ? 1 : 0;
-      points += WinPoints(match);
+      points += WinPoints(match.match, match.points);
     } else if (r.goalsFor < r.goalsAgainst) {
       ++losses;
+      points += match.points.loss;
     } else {
       ++draws;
-      ++points;
+      points += match.points.draw;
     }
   }
 
@@ -76,7 +77,7 @@ struct Record {
 
 std::vector<ClubChoice> ClubChoices(const CSeasonData& store) {
   std::vector<ClubChoice> choices;
-  for (int division : {kJ1First, kJ2}) {
+  for (int division : store.GetSeason().Divisions()) {
     for (int k = 0; k < store.GetTeamCount(division); ++k) {
       choices.push_back({store.GetTeam(division, k).name, division});
     }
@@ -89,13 +90,13 @@ std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& 
   const CountingDate date = store.GetCountingDate();
   for (const ClubChoice& choice : ClubChoices(store)) {
     if (choice.name != club) continue;
-    const std::vector<int> comps =
-        choice.division == kJ2 ? std::vector<int>{kJ2} : std::vector<int>{kJ1First, kJ1Second};
-    for (int comp : comps) {
+    const SeasonDescription& season = store.GetSeason();
+    for (int comp : season.CompetitionsOf(choice.division)) {
       for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
         const MatchRecord m = store.GetMatchAt(comp, s);
         if (m.homeTeam != club && m.awayTeam != club) continue;
-        matches.push_back({comp, m, date.Counts(m)});
+        matches.push_back({comp, m, date.Counts(m), season.ShortName(comp),
+                           season.competitions[comp].rules.points});
       }
     }
     break;
@@ -118,7 +119,7 @@ void CClubSeasonTable::FillRows() {
     const ClubMatch& c = m_matches[i];
     const MatchRecord& m = c.match;
     const bool home = IsHome(c, m_club);
-    SetCell(i, kComp, CompetitionShortName(c.comp));
+    SetCell(i, kComp, c.compName);
     SetCell(i, kRound, PaddedNumber(m.roundNo, 2));
     SetCell(i, kDate, MonthDayText(m.month, m.day));
     SetCell(i, kWeekday, m.weekday);
@@ -153,8 +154,8 @@ std::vector<std::string> CClubSeasonTable::Summary() const {
   for (const ClubMatch& c : m_matches) {
     if (!c.counted) continue;
     const ClubResult result = ResultFor(c.match, m_club);
-    all.Add(c.match, result);
-    (IsHome(c, m_club) ? home : away).Add(c.match, result);
+    all.Add(c, result);
+    (IsHome(c, m_club) ? home : away).Add(c, result);
     if (IsHome(c, m_club)) crowd += c.match.attendance;
     marks.push_back(ResultMark(result));
     unbeaten = result.goalsFor >= result.goalsAgainst ? unbeaten + 1 : 0;

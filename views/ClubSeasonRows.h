@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "season/SeasonDescription.h"
 #include "season/SeasonRecords.h"
 #include "views/ListTable.h"
 
@@ -16,14 +17,16 @@ struct ClubMatch {
   int comp = 0;
   MatchRecord match;
   bool counted = false;  // played by the as-of date
+  std::string compName;  // "J1 1st", "J3"
+  PointRules points;     // of its competition
 };
 
 struct ClubChoice {
   std::string name;  // Shift-JIS
-  int division = kJ1First;
+  int division = 0;  // see SeasonDescription::Divisions
 };
 
-// All clubs: J1 (the 1st-stage list), then J2, each in team-file order.
+// All clubs: J1 (the 1st-stage list), then J2, ..., each in team-file order.
 std::vector<ClubChoice> ClubChoices(const CSeasonData& store);
 
 // The club's league matches (J1 both stages, or J2) in date order; none for a name

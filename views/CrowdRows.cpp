@@ -35,15 +35,22 @@ const std::vector<ListColumn>& CrowdColumns() {
 }
 
 // "J1 2nd 第5節 08/18 浦和".
-std::string MatchText(const CrowdMatch& m) {
+std::string CompName(const SeasonCrowds& crowds, int comp) {
+  return comp >= 0 && comp < static_cast<int>(crowds.compNames.size()) ? crowds.compNames[comp]
+                                                                       : std::string();
+}
+
+std::string MatchText(const SeasonCrowds& crowds, const CrowdMatch& m) {
   if (m.comp < 0) return " ";
-  return CompetitionShortName(m.comp) + " " + RoundText(m.match.roundNo) + " " +
+  return CompName(crowds, m.comp) + " " + RoundText(m.match.roundNo) + " " +
          MonthDayText(m.match.month, m.match.day) + " " + m.match.awayTeam;
 }
 
-std::string TotalsName(const CrowdTotals& totals) {
-  if (totals.comps.size() > 1) return Sjis("J1 年間");
-  return CompetitionShortName(totals.comps.front());
+// "J1 1st", or "J1 年間" for the sum of a year table's stages.
+std::string TotalsName(const SeasonCrowds& crowds, const CrowdTotals& totals) {
+  const std::string name = CompName(crowds, totals.comps.front());
+  if (totals.comps.size() == 1) return name;
+  return name.substr(0, name.find(' ')) + Sjis(" 年間");
 }
 
 }  // namespace
@@ -58,21 +65,21 @@ CCrowdTable::CCrowdTable(SeasonCrowds crowds)
 void CCrowdTable::FillRows() {
   for (int i = 0; i < ClubCount(); ++i) {
     const ClubCrowds& c = m_crowds.clubs[m_order[i]];
-    SetCell(i, kDivision, c.division == kJ2 ? "J2" : "J1");
+    SetCell(i, kDivision, c.league);
     SetCell(i, kName, c.name);
     SetCell(i, kMatches, PaddedNumber(c.homeMatches, 3));
     SetCell(i, kTotal, FormatThousands(c.total));
     SetCell(i, kAverage, FormatThousands(c.average));
     SetCell(i, kHighest, c.highest.comp < 0 ? " " : FormatThousands(c.highest.match.attendance));
-    SetCell(i, kHighestMatch, MatchText(c.highest));
+    SetCell(i, kHighestMatch, MatchText(m_crowds, c.highest));
     SetCell(i, kLowest, c.lowest.comp < 0 ? " " : FormatThousands(c.lowest.match.attendance));
-    SetCell(i, kLowestMatch, MatchText(c.lowest));
+    SetCell(i, kLowestMatch, MatchText(m_crowds, c.lowest));
   }
   for (std::size_t k = 0; k < m_crowds.totals.size(); ++k) {
     const int i = ClubCount() + static_cast<int>(k);
     const CrowdTotals& t = m_crowds.totals[k];
     SetCell(i, kDivision, Sjis("合計"));
-    SetCell(i, kName, TotalsName(t));
+    SetCell(i, kName, TotalsName(m_crowds, t));
     SetCell(i, kMatches, PaddedNumber(t.matches, 3));
     SetCell(i, kTotal, FormatThousands(t.total));
     SetCell(i, kAverage, FormatThousands(t.average));
@@ -89,7 +96,7 @@ void CCrowdTable::SortByColumn(int column) {
       const ClubCrowds& c = m_crowds.clubs[k];
       switch (column) {
         case kDivision:
-          keys[k] = c.division == kJ2 ? "2" : "1";
+          keys[k] = ZeroPadded(c.division, 4);
           break;
         case kName:
           keys[k] = MakeSortKey(c.name, "");

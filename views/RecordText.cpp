@@ -30,10 +30,6 @@ std::string AnnualMarkText(unsigned marks) {
   return text;
 }
 
-std::string CompetitionShortName(int comp) {
-  return comp == kJ1First ? "J1 1st" : comp == kJ1Second ? "J1 2nd" : "J2";
-}
-
 std::string MonthDayText(int month, int day) {
   return ZeroPadded(month, 2) + "/" + ZeroPadded(day, 2);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the season-record views, as Shift-JIS bytes beside the data texts:
 // results from one club's side (season/ClubResult.h), cup scores ("1V-0",
-// "0-0(PK1-3)"), the year table's marks and the competitions' short names.
+// "0-0(PK1-3)") and the year table's marks.
 #pragma once
 
 #include <string>
@@ -19,9 +19,6 @@ std::string CupScore(const CupMatch& match);
 
 // "1st優勝 年間王者 J2降格": the AnnualMark bits, separated by spaces.
 std::string AnnualMarkText(unsigned marks);
-
-// "J1 1st", "J1 2nd", "J2".
-std::string CompetitionShortName(int comp);
 
 // "03/10".
 std::string MonthDayText(int month, int day);

@@ -69,8 +69,18 @@ void Compute(benchmark::State& state, SeasonSize size) {
   SetSlotCounters(state, comps);
 }
 
+// The store's functions with 2001's rules.
+std::vector<StandingRow> History2001(const MatchList& matches, const std::vector<TeamRecord>& teams,
+                                     const CountingDate& date) {
+  return BuildStandingsHistory(matches, teams, date);
+}
+
+void Ranks2001(MatchList& matches, const std::vector<TeamRecord>& teams, const CountingDate& date) {
+  AssignMatchRanks(matches, teams, date);
+}
+
 void ComputeStandings(benchmark::State& state, SeasonSize size) {
-  Compute<BuildStandingsHistory, AssignMatchRanks>(state, size);
+  Compute<History2001, Ranks2001>(state, size);
 }
 
 void ComputeStandingsFormerly(benchmark::State& state, SeasonSize size) {

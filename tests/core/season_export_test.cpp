@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/MadeUpSeason.h"
 #include "support/SeasonFixture.h"
 #include "support/SpecialFiles.h"
 #include "support/TwoStageFixture.h"
@@ -366,6 +367,32 @@ TEST_F(ExportTest, FanCommandsPrintTheirTablesAsOfTheDate) {
     EXPECT_EQ(bad.status, 2) << wrong;
     EXPECT_NE(bad.err.find("usage:"), std::string::npos) << wrong;
   }
+}
+
+TEST(ExportSeasonsTest, ASeasonAddedByItsFilesIsListedAndExported) {
+  TempBaseDir base;
+  fixture::WriteMiniSeason(base);
+  fixture::WriteMadeUpSeason(base);
+  const ExportRun seasons = RunExport("--base " + base.Path() + " seasons");
+  EXPECT_EQ(seasons.status, 0) << seasons.err;
+  EXPECT_NE(seasons.out.find("season\tcompetitions\n1999\tj1-1st j1-2nd j1-year j2\n"),
+            std::string::npos)
+      << seasons.out;
+  EXPECT_TRUE(seasons.out.ends_with("2016\tj1-1st j1-2nd j1-year j2\n2031\tj1\n")) << seasons.out;
+  const ExportRun table =
+      RunExport("--base " + base.Path() + " --today 2031-12-31 --season 2031 standings J1");
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_EQ(table.out, std::string(kHeader) +
+                           "1\t浦和\t2\t1\t1\t0\t4\t4\t1\t3\n"
+                           "2\t鹿島\t2\t1\t1\t0\t4\t3\t2\t1\n"
+                           "3\t横浜\t2\t0\t2\t0\t2\t2\t2\t0\n"
+                           "4\t磐田\t2\t0\t0\t2\t0\t1\t5\t-4\n");
+  // Its competitions are its own: no stages, no J2.
+  for (const char* comp : {"j1-1st", "j2", "j1-year"}) {
+    const ExportRun wrong = RunExport("--base " + base.Path() + " --season 2031 standings " + comp);
+    EXPECT_EQ(wrong.status, 2) << comp;
+  }
+  EXPECT_EQ(RunExport("--base " + base.Path() + " --season 2032 seasons").status, 2);
 }
 
 }  // namespace

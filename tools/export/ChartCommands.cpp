@@ -47,10 +47,10 @@ void WriteLineSeries(const ChartModel& model, std::ostream& out) {
 // One row per bar of the crowd chart, J1 then J2, each highest average first.
 void WriteCrowds(const SeasonCrowds& crowds, std::ostream& out) {
   WriteTsvHeader(out, {"league", "name", "homeMatches", "average", "total", "highest", "lowest"});
-  for (const int division : {kJ1First, kJ2}) {
+  for (const int division : crowds.divisions) {
     for (const ClubCrowds* club : ClubsByAverage(crowds, division)) {
       TsvRow()
-          .Text(division == kJ2 ? "J2" : "J1")
+          .Text(club->league)
           .Text(club->name)
           .Number(club->homeMatches)
           .Number(club->average)
@@ -89,7 +89,7 @@ int RunChart(CommandContext& ctx) {
   }
   const CSeasonData* store = StoreFor(ctx, entry->request);
   if (!store) return kExitUnreadable;
-  const std::string title = SeasonText(entry->title, ctx.season);
+  const std::string title = SeasonText(entry->title, ctx.season.year);
   if (metric == ChartMetric::kAttendance) {
     WriteCrowds(CountCrowds(*store), ctx.out);
   } else {

@@ -12,30 +12,42 @@ std::vector<ExportCommand>& Registry() {
 
 }  // namespace
 
-const CSeasonData* CommandContext::StoreOf(int year, std::initializer_list<Need> needs) {
-  const CSeasonData* store = m_loadStore(year);
+const CSeasonData* CommandContext::Checked(const CSeasonData* store,
+                                           const std::vector<Need>& needs) const {
   for (const Need& need : needs) {
     if (!store->IsLoaded(need.file, need.comp)) return nullptr;
   }
   return store;
 }
 
-const CSeasonData* CommandContext::CompetitionStoreOf(int year, int comp) {
-  return StoreOf(year, {{DataFile::kTeams, comp}, {DataFile::kMatches, comp}});
+const CSeasonData* CommandContext::StoreOf(const SeasonKey& key,
+                                           std::initializer_list<Need> needs) {
+  return Checked(m_loadStore(key), needs);
 }
 
-const CSeasonData* CommandContext::J1YearStoreOf(int year) {
-  return StoreOf(year, {{DataFile::kTeams, kJ1First},
-                        {DataFile::kMatches, kJ1First},
-                        {DataFile::kMatches, kJ1Second}});
+const CSeasonData* CommandContext::CompetitionStoreOf(const SeasonKey& key, int comp) {
+  return StoreOf(key, {{DataFile::kTeams, comp}, {DataFile::kMatches, comp}});
 }
 
-const CSeasonData* CommandContext::LeagueStoreOf(int year) {
-  return StoreOf(year, {{DataFile::kTeams, kJ1First},
-                        {DataFile::kTeams, kJ2},
-                        {DataFile::kMatches, kJ1First},
-                        {DataFile::kMatches, kJ1Second},
-                        {DataFile::kMatches, kJ2}});
+const CSeasonData* CommandContext::J1YearStoreOf(const SeasonKey& key) {
+  const CSeasonData* store = m_loadStore(key);
+  const std::vector<int> stages = store->GetSeason().StagesOf("J1");
+  std::vector<Need> needs;
+  if (!stages.empty()) needs.push_back({DataFile::kTeams, stages.front()});
+  for (int stage : stages) needs.push_back({DataFile::kMatches, stage});
+  return Checked(store, needs);
+}
+
+const CSeasonData* CommandContext::LeagueStoreOf(const SeasonKey& key) {
+  const CSeasonData* store = m_loadStore(key);
+  const SeasonDescription& season = store->GetSeason();
+  std::vector<Need> needs;
+  for (int comp = 0; comp < season.CompetitionCount(); ++comp) {
+    if (season.TeamListOf(comp) == comp) needs.push_back({DataFile::kTeams, comp});
+  }
+  for (int comp = 0; comp < season.CompetitionCount(); ++comp)
+    needs.push_back({DataFile::kMatches, comp});
+  return Checked(store, needs);
 }
 
 bool RegisterExportCommand(const ExportCommand& command) {

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "season/SeasonCatalog.h"
 #include "season/SeasonData.h"
+#include "season/SeasonKey.h"
 
 constexpr int kExitOk = 0;
 constexpr int kExitUnreadable = 1;  // a data file the command prints from could not be read
@@ -20,42 +22,51 @@ constexpr int kExitUsage = 2;
 class CommandContext {
  public:
   // `loadStore` gives the store of a season the program holds, loading it on first use.
-  CommandContext(std::vector<std::string> args, std::ostream& out, std::ostream& err, int season,
-                 std::function<const CSeasonData*(int year)> loadStore)
+  CommandContext(std::vector<std::string> args, std::ostream& out, std::ostream& err,
+                 SeasonKey season, std::function<const CSeasonData*(const SeasonKey&)> loadStore,
+                 const SeasonCatalog& seasons)
       : args(std::move(args)),
         out(out),
         err(err),
         season(season),
+        seasons(seasons),
         m_loadStore(std::move(loadStore)) {}
 
   // A data file a command prints from.
   struct Need {
     DataFile file;
-    int comp = kJ1First;
+    int comp = 0;
   };
   // Loads the chosen season on first use (unreadable files are reported on `err`);
   // nullptr when one of the needed files is unreadable, and the command then returns
   // kExitUnreadable.
   const CSeasonData* Store(std::initializer_list<Need> needs) { return StoreOf(season, needs); }
-  // The same for the season `year` (one the program holds).
-  const CSeasonData* StoreOf(int year, std::initializer_list<Need> needs);
+  // The same for the season `key` (one the base folder holds).
+  const CSeasonData* StoreOf(const SeasonKey& key, std::initializer_list<Need> needs);
   // Store() needing a competition's team list and matches: its tables.
   const CSeasonData* CompetitionStore(int comp) { return CompetitionStoreOf(season, comp); }
-  const CSeasonData* CompetitionStoreOf(int year, int comp);
-  // Store() needing the J1 team list and both stages' matches: the year table.
+  const CSeasonData* CompetitionStoreOf(const SeasonKey& key, int comp);
+  // Store() needing the J1 year table's team list and its stages' matches.
   const CSeasonData* J1YearStore() { return J1YearStoreOf(season); }
-  const CSeasonData* J1YearStoreOf(int year);
+  const CSeasonData* J1YearStoreOf(const SeasonKey& key);
   // Store() needing every team and match file: the records built on the whole league.
   const CSeasonData* LeagueStore() { return LeagueStoreOf(season); }
-  const CSeasonData* LeagueStoreOf(int year);
+  const CSeasonData* LeagueStoreOf(const SeasonKey& key);
 
   const std::vector<std::string> args;  // the words after the command's name
   std::ostream& out;
   std::ostream& err;
-  const int season;  // --season, or the default season
+  // The description of the chosen season.
+  const SeasonDescription& Season() const { return seasons.FindOrDefault(season); }
+
+  const SeasonKey season;        // --season, or the default season
+  const SeasonCatalog& seasons;  // every season of the base folder
 
  private:
-  std::function<const CSeasonData*(int year)> m_loadStore;
+  // Checks the store's files against the needs.
+  const CSeasonData* Checked(const CSeasonData* store, const std::vector<Need>& needs) const;
+
+  std::function<const CSeasonData*(const SeasonKey&)> m_loadStore;
 };
 
 struct ExportCommand {

@@ -19,7 +19,7 @@ int RunCups(CommandContext& ctx) {
 }
 
 int RunGrid(CommandContext& ctx) {
-  const std::optional<int> comp = ParseCompetition(ctx.args[0]);
+  const std::optional<int> comp = ParseCompetition(ctx.Season(), ctx.args[0]);
   if (!comp) {
     ctx.err << "unknown competition \"" << ctx.args[0] << "\"\n";
     return kExitUsage;

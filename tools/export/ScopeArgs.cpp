@@ -4,8 +4,8 @@
 #include "tools/export/Tsv.h"
 
 std::optional<int> ScopeArg(CommandContext& ctx, const std::string& name) {
-  if (name == "j1-year") return kScopeYear;
-  const std::optional<int> comp = ParseCompetition(name);
+  if (ctx.Season().FindYearTableCode(name) == "J1") return kScopeYear;
+  const std::optional<int> comp = ParseCompetition(ctx.Season(), name);
   if (!comp) ctx.err << "unknown competition \"" << name << "\"\n";
   return comp;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// teams, matches, standings, toto-rounds and toto-matches: the store's records as
-// tables.
+// seasons, teams, matches, standings, toto-rounds and toto-matches: the seasons of the
+// base folder and the store's records as tables.
 #include <charconv>
 
 #include "season/AnnualTable.h"
@@ -15,9 +15,21 @@ namespace {
 
 // The competition named by the first argument, or nullopt after saying why.
 std::optional<int> CompetitionArg(CommandContext& ctx) {
-  const std::optional<int> comp = ParseCompetition(ctx.args[0]);
+  const std::optional<int> comp = ParseCompetition(ctx.Season(), ctx.args[0]);
   if (!comp) ctx.err << "unknown competition \"" << ctx.args[0] << "\"\n";
   return comp;
+}
+
+// Every season with its competitions' COMP codes.
+int RunSeasons(CommandContext& ctx) {
+  WriteTsvHeader(ctx.out, {"season", "competitions"});
+  for (const SeasonDescription& season : ctx.seasons.Seasons()) {
+    std::string codes;
+    for (const std::string& code : season.CommandCodes())
+      codes += (codes.empty() ? "" : " ") + code;
+    TsvRow().Text(season.Label()).Text(codes).WriteTo(ctx.out);
+  }
+  return kExitOk;
 }
 
 int RunTeams(CommandContext& ctx) {
@@ -126,7 +138,7 @@ int RunYearStandings(CommandContext& ctx) {
 }
 
 int RunStandings(CommandContext& ctx) {
-  if (sjis::CompareNoCase(ctx.args[0], "j1-year") == 0) return RunYearStandings(ctx);
+  if (ctx.Season().FindYearTableCode(ctx.args[0]) == "J1") return RunYearStandings(ctx);
   const std::optional<int> comp = CompetitionArg(ctx);
   if (!comp) return kExitUsage;
   std::optional<int> asked;
@@ -206,6 +218,7 @@ int RunTotoMatches(CommandContext& ctx) {
 }
 
 const bool kRegistered[] = {
+    RegisterExportCommand({"seasons", "", 0, 0, RunSeasons}),
     RegisterExportCommand({"teams", "COMP", 1, 1, RunTeams}),
     RegisterExportCommand({"matches", "COMP", 1, 1, RunMatches}),
     RegisterExportCommand({"standings", "COMP [ROUND]", 1, 2, RunStandings}),

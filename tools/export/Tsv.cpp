@@ -40,10 +40,7 @@ void WriteTableTsv(std::ostream& out, const CListTable& table) {
   }
 }
 
-std::optional<int> ParseCompetition(std::string_view name) {
-  const std::string_view names[] = {"j1-1st", "j1-2nd", "j2"};
-  for (int comp = 0; comp < 3; ++comp) {
-    if (sjis::CompareNoCase(name, names[comp]) == 0) return comp;
-  }
-  return std::nullopt;
+std::optional<int> ParseCompetition(const SeasonDescription& season, std::string_view name) {
+  const int comp = season.FindCommandCode(name);
+  return comp >= 0 ? std::optional(comp) : std::nullopt;
 }

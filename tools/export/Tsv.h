@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "season/SeasonDescription.h"
+
 class TsvRow {
  public:
   TsvRow& Number(int64_t value);
@@ -26,5 +28,5 @@ class CListTable;
 // The column titles of a list view's table, then its cells row by row.
 void WriteTableTsv(std::ostream& out, const CListTable& table);
 
-// "j1-1st", "j1-2nd", "j2" -> 0, 1, 2.
-std::optional<int> ParseCompetition(std::string_view name);
+// The competition of `season` named `name` ("j1-1st", "j2", "J3"; see CommandCode).
+std::optional<int> ParseCompetition(const SeasonDescription& season, std::string_view name);

@@ -38,26 +38,27 @@ const CSeasonData* StoreForView(CommandContext& ctx, const std::string& title) {
   const SeasonViewTitle view = ResolveViewTitle(title);
   switch (view.kind) {
     case SeasonViewKind::kMatches:
-      return ctx.StoreOf(view.year, {{DataFile::kMatches, view.comp}});
+      return ctx.StoreOf(SeasonKey{view.year, false}, {{DataFile::kMatches, view.comp}});
     case SeasonViewKind::kStandings:
     case SeasonViewKind::kGrid:
-      return ctx.CompetitionStoreOf(view.year, view.comp);
+      return ctx.CompetitionStoreOf(SeasonKey{view.year, false}, view.comp);
     case SeasonViewKind::kToto:
     case SeasonViewKind::kTotoShare:
-      return ctx.StoreOf(view.year, {{DataFile::kToto}});
+      return ctx.StoreOf(SeasonKey{view.year, false}, {{DataFile::kToto}});
     case SeasonViewKind::kAnnual:
-      return ctx.J1YearStoreOf(view.year);
+      return ctx.J1YearStoreOf(SeasonKey{view.year, false});
     case SeasonViewKind::kClubSeason:
     case SeasonViewKind::kCrowds:
-      return ctx.LeagueStoreOf(view.year);
+      return ctx.LeagueStoreOf(SeasonKey{view.year, false});
     case SeasonViewKind::kCups:
-      return ctx.StoreOf(view.year, {{DataFile::kCup}});
+      return ctx.StoreOf(SeasonKey{view.year, false}, {{DataFile::kCup}});
     case SeasonViewKind::kHomeTable:
     case SeasonViewKind::kAwayTable:
     case SeasonViewKind::kForm:
     case SeasonViewKind::kRace:
-      return view.comp == kScopeYear ? ctx.J1YearStoreOf(view.year)
-                                     : ctx.CompetitionStoreOf(view.year, view.comp);
+      return view.comp == kScopeYear
+                 ? ctx.J1YearStoreOf(SeasonKey{view.year, false})
+                 : ctx.CompetitionStoreOf(SeasonKey{view.year, false}, view.comp);
     case SeasonViewKind::kNone:
       break;  // refused before
   }

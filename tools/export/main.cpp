@@ -44,19 +44,13 @@ std::optional<LocalDate> ParseDate(const std::string& text) {
   return date;
 }
 
-std::string SeasonList() {
+std::string SeasonList(const SeasonCatalog& catalog) {
   std::string list;
-  for (const SeasonShape& season : KnownSeasons()) list += " " + std::to_string(season.year);
+  for (const SeasonDescription& season : catalog.Seasons()) list += " " + season.Label();
   return list;
 }
 
-// A season the program holds, or nullopt.
-std::optional<int> ParseSeason(const std::string& text) {
-  const int year = LeadingSeason(text);
-  return year != 0 && text.size() == 4 ? std::optional(year) : std::nullopt;
-}
-
-void PrintUsage(std::ostream& out) {
+void PrintUsage(std::ostream& out, const SeasonCatalog& catalog = SeasonCatalog()) {
   out << "usage: kelvora-export [--base DIR] [--today YYYY-MM-DD] [--season YEAR] WHAT\n"
          "       kelvora-export --help\n"
          "WHAT is one of:\n";
@@ -64,14 +58,17 @@ void PrintUsage(std::ostream& out) {
     out << "  " << command.name << (command.arguments.empty() ? "" : " ") << command.arguments
         << "\n";
   }
-  out << "COMP is j1-1st, j1-2nd or j2 (standings, chart, home, away, form and race also take "
-         "j1-year: both J1 stages)\n"
-      << "YEAR is one of" << SeasonList() << " (default " << kDefaultSeason << ")\n";
+  out << "COMP is a competition of the season (see seasons): j1-1st, j1-2nd and j2 in a "
+         "two-stage season (standings, chart, home, away, form and race also take j1-year: both J1 "
+         "stages), j1, j2, j3 "
+         "in the others\n"
+      << "YEAR is one of" << SeasonList(catalog) << " (default " << kDefaultSeasonKey.Label()
+      << ")\n";
 }
 
-int Usage(const char* why) {
+int Usage(const char* why, const SeasonCatalog& catalog = SeasonCatalog()) {
   if (why) std::cerr << "kelvora-export: " << why << "\n";
-  PrintUsage(std::cerr);
+  PrintUsage(std::cerr, catalog);
   return kExitUsage;
 }
 
@@ -95,7 +92,7 @@ bool AsksForHelp(int argc, char** argv) {
 struct Options {
   std::string base;
   std::optional<LocalDate> today;
-  int season = kDefaultSeason;
+  std::string season = kDefaultSeasonKey.Label();
   std::vector<std::string> words;  // WHAT and its arguments
 };
 
@@ -118,15 +115,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "--today \"" + std::string(argv[i + 1]) + "\" is no date YYYY-MM-DD";
       return std::nullopt;
     }
-    if (option == "--season") {
-      const std::optional<int> season = ParseSeason(argv[i + 1]);
-      if (!season) {
-        error = "unknown season \"" + std::string(argv[i + 1]) + "\" (the seasons are" +
-                SeasonList() + ")";
-        return std::nullopt;
-      }
-      options.season = *season;
-    }
+    if (option == "--season") options.season = argv[i + 1];
   }
   options.words.assign(argv + i, argv + argc);
   if (options.words.empty()) error = "WHAT is missing";
@@ -170,9 +159,18 @@ int main(int argc, char** argv) {
     SetUpdatedRecordsFolder(folders.updates);
   }
   CSeasonLibrary library(nullptr, base);
-  auto load = [&](int year) -> const CSeasonData* {
-    const bool first = !library.IsLoaded(year);
-    const CSeasonData* store = library.Get(year);
+  for (const CatalogProblem& problem : library.Catalog().Problems())
+    std::cerr << problem.path << ": " << problem.why << "\n";
+  const SeasonDescription* season = library.Catalog().FindLabel(options->season);
+  if (!season) {
+    SetPlatform(nullptr);
+    const std::string why = "unknown season \"" + options->season + "\" (the seasons are" +
+                            SeasonList(library.Catalog()) + ")";
+    return Usage(why.c_str(), library.Catalog());
+  }
+  auto load = [&](const SeasonKey& key) -> const CSeasonData* {
+    const bool first = !library.IsLoaded(key);
+    const CSeasonData* store = library.Get(key);
     for (const ReadFailure& failure : store->GetReadFailures()) {
       if (first)
         std::cerr << failure.path << ": "
@@ -183,7 +181,7 @@ int main(int argc, char** argv) {
     return store;
   };
   CommandContext ctx({options->words.begin() + 1, options->words.end()}, std::cout, std::cerr,
-                     options->season, load);
+                     season->key, load, library.Catalog());
   const int status = command->run(ctx);
   if (status == kExitUsage) Usage(nullptr);
   SetPlatform(nullptr);

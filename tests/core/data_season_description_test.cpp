@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shipped season descriptions: each file is read, and those of the seasons the
+// program also knows built in say what the built-in ones say.
+#include <gtest/gtest.h>
+
+#include "season/BuiltInSeasons.h"
+#include "season/SeasonCatalog.h"
+
+namespace {
+
+TEST(ShippedSeasonDescriptions, EveryFileIsReadAndAgreesWithTheBuiltInSeasons) {
+  const SeasonCatalog catalog = SeasonCatalog::Discover(KELVORA_SOURCE_DIR);
+  for (const CatalogProblem& problem : catalog.Problems())
+    ADD_FAILURE() << problem.path << ": " << problem.why;
+  for (const SeasonDescription& builtIn : BuiltInSeasons()) {
+    const SeasonDescription* shipped = catalog.Find(builtIn.key);
+    ASSERT_NE(shipped, nullptr) << builtIn.Label();
+    EXPECT_EQ(shipped->competitions, builtIn.competitions) << builtIn.Label();
+    EXPECT_EQ(shipped->toto, builtIn.toto) << builtIn.Label();
+    EXPECT_EQ(shipped->zones, builtIn.zones) << builtIn.Label();
+  }
+  // A base folder with only the original files is the same 2001.
+  EXPECT_EQ(*catalog.Find(kDefaultSeasonKey), BuiltInSeason2001());
+}
+
+}  // namespace
