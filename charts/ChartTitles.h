@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "season/SeasonDescription.h"
 
 enum class ChartMetric { kNone, kPositions, kPoints, kAttendance, kStack };
 
@@ -39,7 +42,10 @@ inline constexpr std::array<ChartTitleEntry, 13> kChartTitles = {{
     {"2001J2勝点の積み上げ", {ChartMetric::kStack, kScopeJ2}},
 }};
 
-// The chart a title (UTF-8, compared exactly) stands for: one of these, or one of
-// another season with its year in place of 2001 ("1999J2順位推移"); kNone for any
-// other title.
+// The chart a title (UTF-8, compared exactly) stands for, by the title rule of
+// season/ScopeTitles.h over the seasons of CurrentSeasons() ("1999J2順位推移",
+// "2010J2勝点推移"); kNone for any other title.
 ChartRequest ResolveChartTitle(std::string_view utf8Title);
+
+// The title of the chart `metric` of `scope` of `season`.
+std::string ChartTitle(const SeasonDescription& season, ChartMetric metric, int scope);

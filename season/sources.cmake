@@ -23,6 +23,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/MatchList.cpp
   season/MessageWnd.cpp
   season/RestRounds.cpp
+  season/ScopeTitles.cpp
   season/SeasonCatalog.cpp
   season/SeasonData.cpp
   season/SeasonDescription.cpp

@@ -20,6 +20,7 @@
 #include "platform/UiFonts.h"
 #include "platform/UiSeam.h"
 #include "season/SeasonData.h"
+#include "season/SeasonLibrary.h"
 #include "season/Seasons.h"
 #include "settings/ProfileSettings.h"
 #include "settings/WindowPos.h"
@@ -34,6 +35,7 @@
 #include "shell/KelvoraDoc.h"
 #include "shell/MdiCascade.h"
 #include "shell/SeasonChoice.h"
+#include "shell/SeasonMenus.h"
 #include "shell/SharedObjects.h"
 #include "shell/WindowMenu.h"
 #include "textdoc/KelvoraView.h"
@@ -119,16 +121,18 @@ bool CMainFrame::Create() {
   g_pMessageWnd = CreateMessageWnd();
   g_pSeasonData = m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir());
   CreateSeasonLibrary(g_pSeasonData, g_pMessageWnd, g_profileSettings.GetBaseDir());
+  m_seasonChoice->Fill(CurrentSeasons());
   // The saved season; SetSeason takes an unknown one for 2001.
   SetSeason(g_profileSettings.GetProfileInt("Settings", "Season", kDefaultSeason));
   return true;
 }
 
 void CMainFrame::SetSeason(int year) {
-  m_season = FindSeason(year) ? year : kDefaultSeason;
+  m_season = CurrentSeasons().Find(SeasonKey{year, false}) ? year : kDefaultSeason;
   if (CSeasonData* store = SeasonStore(m_season)) g_pSeasonData = store;
   m_seasonChoice->Show(m_season);
   ShowSeasonTexts();
+  ShowSeasonMenus();
   emit seasonChanged(m_season);
 }
 
@@ -142,7 +146,7 @@ void CMainFrame::ShowSeasonTexts() {
     action->setStatusTip(SeasonQText(action->property("prompt2001"), m_season));
     action->setToolTip(SeasonQText(action->property("tooltip2001"), m_season));
   }
-  const bool toto = FindSeason(m_season)->hasToto;
+  const bool toto = CurrentSeasons().FindOrDefault(SeasonKey{m_season, false}).toto;
   for (int id : kTotoCommands) {
     QAction* action = Action(id);
     action->setEnabled(toto);
@@ -268,7 +272,12 @@ void CMainFrame::CreateMenus() {
         menu->addAction(Action(id));
       }
     }
-    if (ids.front() == Cmd::kJ1FirstMatchTable) AddFanMenus(*menu);
+    if (ids.front() == Cmd::kJ1FirstMatchTable) {
+      m_dataMenu = menu;
+      AddFanMenus(*menu);
+    }
+    if (ids.front() == Cmd::kJ1YearStandings) m_recordMenu = menu;
+    if (ids.front() == Cmd::kChartJ1FirstPositions) m_chartMenu = menu;
     if (ids.front() == Cmd::kFileClose) m_fileMenu = menu;
     if (ids.front() == Cmd::kWindowNew) m_windowMenu = menu;
   }
@@ -303,11 +312,42 @@ void CMainFrame::AddFanMenus(QMenu& dataMenu) {
   const std::size_t perMenu = DataTitle::kFanViews.size() / DataTitle::kFanMenus.size();
   for (std::size_t m = 0; m < DataTitle::kFanMenus.size(); ++m) {
     QMenu* submenu = dataMenu.addMenu(U(DataTitle::kFanMenus[m]));
+    m_layoutItems << submenu->menuAction();
     submenu->installEventFilter(this);
     for (std::size_t k = m * perMenu; k < (m + 1) * perMenu; ++k) {
       submenu->addAction(Action(Cmd::kFirstFanView + static_cast<int>(k)));
     }
   }
+}
+
+// A season whose competitions are not 2001's three shows its own items in place of the
+// competitions' items of 2001; the items of the whole season stay.
+void CMainFrame::ShowSeasonMenus() {
+  const SeasonDescription& season = CurrentSeasons().FindOrDefault(SeasonKey{m_season, false});
+  const bool layout2001 = HasLayoutOf2001(season);
+  const int layoutIds[] = {Cmd::kJ1FirstMatchTable, Cmd::kJ1SecondMatchTable,
+                           Cmd::kJ2MatchTable,      Cmd::kJ1FirstStandings,
+                           Cmd::kJ1SecondStandings, Cmd::kJ2Standings,
+                           Cmd::kJ1YearStandings,   Cmd::kJ1FirstGrid,
+                           Cmd::kJ1SecondGrid,      Cmd::kJ2Grid};
+  for (int id : layoutIds) Action(id)->setVisible(layout2001);
+  for (int id : kChartCommands) {
+    if (id != Cmd::kChartAttendance) Action(id)->setVisible(layout2001);
+  }
+  for (QAction* item : std::as_const(m_layoutItems)) item->setVisible(layout2001);
+  qDeleteAll(m_seasonItems);
+  m_seasonItems.clear();
+  if (layout2001) return;
+  const SeasonMenuTargets targets{m_dataMenu,
+                                  m_recordMenu,
+                                  m_chartMenu,
+                                  nullptr,
+                                  Action(Cmd::kClubSeason),
+                                  Action(Cmd::kChartAttendance)};
+  m_seasonItems = AddSeasonItems(season, targets, this, [this](int templateId, QString title) {
+    if (CDocTemplate* docTemplate = m_app.Template(templateId))
+      docTemplate->OpenDocumentFile(title, true);
+  });
 }
 
 void CMainFrame::CreateBars() {

@@ -84,6 +84,7 @@ class CMainFrame : public QMainWindow {
   void CreateBars();
   QAction* AddCommand(int id, const QString& text = {});
   void AddFanMenus(QMenu& dataMenu);
+  void ShowSeasonMenus();
   void ConnectCommands();
   void ShowSeasonTexts();
   void RunHelp(const char* keyword);
@@ -109,5 +110,10 @@ class CMainFrame : public QMainWindow {
   CSeasonChoice* m_seasonChoice = nullptr;
   int m_season;
   bool m_seasonChosen = false;  // since start
+  QMenu* m_dataMenu = nullptr;
+  QMenu* m_recordMenu = nullptr;
+  QMenu* m_chartMenu = nullptr;
+  QList<QAction*> m_layoutItems;  // the fans' submenus: of 2001's competitions
+  QList<QAction*> m_seasonItems;  // of a season with competitions of its own
   QString m_helpPath;
 };

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QSignalBlocker>
 
-#include "season/Seasons.h"
+#include "season/SeasonCatalog.h"
 
 namespace {
-QString SeasonName(int year) { return QString::fromUtf8("%1年").arg(year); }
+QString SeasonName(const SeasonDescription& season) {
+  return QString::fromStdString(season.Label()) + QString::fromUtf8("年");
+}
 }  // namespace
 
 CSeasonChoice::CSeasonChoice(QWidget* owner)
@@ -20,20 +22,36 @@ CSeasonChoice::CSeasonChoice(QWidget* owner)
   m_menu->setObjectName("seasonMenu");
   m_box->setObjectName("seasonBox");
   m_box->setFocusPolicy(Qt::NoFocus);  // the toolbar never takes the keys of the windows
-  for (const SeasonShape& season : KnownSeasons()) {
-    QAction* item = m_menu->addAction(SeasonName(season.year));
-    item->setObjectName(QString("season%1").arg(season.year));
-    item->setCheckable(true);
-    item->setData(season.year);
-    item->setStatusTip(QString::fromUtf8("%1年のデータを表示します。").arg(season.year));
-    m_items->addAction(item);
-    m_box->addItem(SeasonName(season.year), season.year);
-  }
+  Fill(SeasonCatalog());
   m_box->setToolTip(QString::fromUtf8("年度"));
   connect(m_items, &QActionGroup::triggered, this,
           [this](QAction* item) { emit seasonChosen(item->data().toInt()); });
   connect(m_box, &QComboBox::activated, this,
           [this](int index) { emit seasonChosen(m_box->itemData(index).toInt()); });
+}
+
+void CSeasonChoice::Fill(const SeasonCatalog& seasons) {
+  m_menu->clear();
+  for (QAction* item : m_items->actions()) delete item;
+  for (QMenu* decade : m_menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete decade;
+  m_box->clear();
+  QMenu* decade = nullptr;
+  int decadeYear = -1;
+  for (const SeasonDescription& season : seasons.Seasons()) {
+    const int year = season.key.year;
+    if (!decade || year / 10 != decadeYear) {
+      decadeYear = year / 10;
+      decade = m_menu->addMenu(QString::fromUtf8("%1年代").arg(decadeYear * 10));
+      decade->setObjectName(QString("seasonDecade%1").arg(decadeYear * 10));
+    }
+    QAction* item = decade->addAction(SeasonName(season));
+    item->setObjectName(QString("season%1").arg(QString::fromStdString(season.key.Stem())));
+    item->setCheckable(true);
+    item->setData(year);
+    item->setStatusTip(SeasonName(season) + QString::fromUtf8("のデータを表示します。"));
+    m_items->addAction(item);
+    m_box->addItem(SeasonName(season), year);
+  }
 }
 
 void CSeasonChoice::Show(int year) {

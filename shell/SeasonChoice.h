@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The choice of the season: the popup "年度(&Y)" with one item per season and the season
-// list on the toolbar, kept in step. Picking a season in either emits seasonChosen.
+// The choice of the season: the popup "年度(&Y)" with a submenu per decade ("1990年代")
+// holding an item per season, and the season list on the toolbar, kept in step. Picking
+// a season in either emits seasonChosen.
 #pragma once
 
 #include <QObject>
 
 class QActionGroup;
+class SeasonCatalog;
 class QComboBox;
 class QMenu;
 class QWidget;
@@ -18,6 +20,8 @@ class CSeasonChoice : public QObject {
 
   QMenu* Menu() const { return m_menu; }
   QComboBox* Box() const { return m_box; }
+  // Lists the seasons of `seasons` in both, replacing any listed before.
+  void Fill(const SeasonCatalog& seasons);
   // Shows `year` as chosen in both, without emitting seasonChosen.
   void Show(int year);
 

@@ -18,6 +18,7 @@ list(APPEND KELVORA_UI_SOURCES
   shell/MdiCascade.cpp
   shell/RecordCommands.cpp
   shell/SeasonChoice.cpp
+  shell/SeasonMenus.cpp
   shell/ShellServices.cpp
   shell/TermSignal.cpp
   shell/WindowMenu.cpp

@@ -3,64 +3,63 @@
 
 #include <array>
 
+#include "season/ScopeTitles.h"
+#include "season/SeasonLibrary.h"
 #include "season/Seasons.h"
 #include "season/TableScope.h"
 #include "views/CellText.h"
 
 namespace {
 
-struct TitleEntry {
-  std::string_view title;
-  SeasonViewTitle view;
+// The kinds of list view: the part of their titles after the scope, and their scopes.
+struct ViewKindEntry {
+  SeasonViewKind kind;
+  std::string_view part;
+  unsigned scopes;
 };
 
 constexpr std::string_view kPredictionTitle = "TOTOの予想リスト";
 // Between a club season window's data-view title and its club.
 constexpr std::string_view kClubSeparator = " - ";
 
-constexpr int kYear = kScopeYear;
+constexpr unsigned kComps = kCompetitionScopes;
+constexpr unsigned kCompsAndYear = kCompetitionScopes | kYearTableScope;
 
-constexpr std::array<TitleEntry, 31> kTitles = {{
-    {"2001J11st対戦表", {SeasonViewKind::kMatches, kJ1First}},
-    {"2001J12nd対戦表", {SeasonViewKind::kMatches, kJ1Second}},
-    {"2001J2対戦表", {SeasonViewKind::kMatches, kJ2}},
-    {"2001J11st順位表", {SeasonViewKind::kStandings, kJ1First}},
-    {"2001J12nd順位表", {SeasonViewKind::kStandings, kJ1Second}},
-    {"2001J2順位表", {SeasonViewKind::kStandings, kJ2}},
-    {"2001TOTOの結果", {SeasonViewKind::kToto, kJ1First}},
-    {"2001TOTOの配当", {SeasonViewKind::kTotoShare, kJ1First}},
-    {"2001J1年間順位表", {SeasonViewKind::kAnnual, kJ1First}},
-    {"2001J11st星取表", {SeasonViewKind::kGrid, kJ1First}},
-    {"2001J12nd星取表", {SeasonViewKind::kGrid, kJ1Second}},
-    {"2001J2星取表", {SeasonViewKind::kGrid, kJ2}},
-    {"2001クラブ別成績", {SeasonViewKind::kClubSeason, kJ1First}},
-    {"2001カップ戦・チャンピオンシップ", {SeasonViewKind::kCups, kJ1First}},
-    {"2001観客動員", {SeasonViewKind::kCrowds, kJ1First}},
-    {"2001J11stホーム成績", {SeasonViewKind::kHomeTable, kJ1First}},
-    {"2001J12ndホーム成績", {SeasonViewKind::kHomeTable, kJ1Second}},
-    {"2001J1年間ホーム成績", {SeasonViewKind::kHomeTable, kYear}},
-    {"2001J2ホーム成績", {SeasonViewKind::kHomeTable, kJ2}},
-    {"2001J11stアウェイ成績", {SeasonViewKind::kAwayTable, kJ1First}},
-    {"2001J12ndアウェイ成績", {SeasonViewKind::kAwayTable, kJ1Second}},
-    {"2001J1年間アウェイ成績", {SeasonViewKind::kAwayTable, kYear}},
-    {"2001J2アウェイ成績", {SeasonViewKind::kAwayTable, kJ2}},
-    {"2001J11st直近成績", {SeasonViewKind::kForm, kJ1First}},
-    {"2001J12nd直近成績", {SeasonViewKind::kForm, kJ1Second}},
-    {"2001J1年間直近成績", {SeasonViewKind::kForm, kYear}},
-    {"2001J2直近成績", {SeasonViewKind::kForm, kJ2}},
-    {"2001J11st優勝・降格の行方", {SeasonViewKind::kRace, kJ1First}},
-    {"2001J12nd優勝・降格の行方", {SeasonViewKind::kRace, kJ1Second}},
-    {"2001J1年間優勝・降格の行方", {SeasonViewKind::kRace, kYear}},
-    {"2001J2優勝・降格の行方", {SeasonViewKind::kRace, kJ2}},
-}};
+constexpr ViewKindEntry kViewKinds[] = {
+    {SeasonViewKind::kMatches, "対戦表", kComps},
+    {SeasonViewKind::kStandings, "順位表", kComps},
+    {SeasonViewKind::kToto, "TOTOの結果", kSeasonScope},
+    {SeasonViewKind::kTotoShare, "TOTOの配当", kSeasonScope},
+    {SeasonViewKind::kAnnual, "順位表", kYearTableScope},
+    {SeasonViewKind::kGrid, "星取表", kComps},
+    {SeasonViewKind::kClubSeason, "クラブ別成績", kSeasonScope},
+    {SeasonViewKind::kCups, "カップ戦・チャンピオンシップ", kSeasonScope},
+    {SeasonViewKind::kCrowds, "観客動員", kSeasonScope},
+    {SeasonViewKind::kHomeTable, "ホーム成績", kCompsAndYear},
+    {SeasonViewKind::kAwayTable, "アウェイ成績", kCompsAndYear},
+    {SeasonViewKind::kForm, "直近成績", kCompsAndYear},
+    {SeasonViewKind::kRace, "優勝・降格の行方", kCompsAndYear},
+};
 
 }  // namespace
 
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
   if (utf8Title == kPredictionTitle) return {SeasonViewKind::kToto, kJ1First, kDefaultSeason};
-  for (const TitleEntry& entry : kTitles) {
-    if (const int year = SeasonOfText(utf8Title, entry.title))
-      return {entry.view.kind, entry.view.comp, year};
+  for (const ViewKindEntry& entry : kViewKinds) {
+    const auto match = MatchScopeTitle(CurrentSeasons(), utf8Title, entry.part, entry.scopes);
+    if (!match) continue;
+    const int comp = match->scope == kScopeOfSeason ? kJ1First : match->scope;
+    return {entry.kind, comp, match->season->key.year, match->season->key};
+  }
+  return {};
+}
+
+std::string ViewTitle(const SeasonDescription& season, SeasonViewKind kind, int comp) {
+  for (const ViewKindEntry& entry : kViewKinds) {
+    if (entry.kind != kind || (kind == SeasonViewKind::kAnnual) != (comp == kScopeOfYearTable))
+      continue;
+    const bool whole = entry.scopes == kSeasonScope;
+    return ScopeTitle(season, whole ? kScopeOfSeason : comp, entry.part);
   }
   return {};
 }

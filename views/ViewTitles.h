@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "season/AsOfCount.h"
+#include "season/SeasonDescription.h"
 #include "season/SeasonRecords.h"
 
 enum class SeasonViewKind {
@@ -30,13 +31,18 @@ enum class SeasonViewKind {
 struct SeasonViewTitle {
   SeasonViewKind kind = SeasonViewKind::kNone;
   int comp = kJ1First;  // match and standings tables, grids, the fans' tables
-  int year = 0;         // the season the view shows
+  int year = 0;         // the year the season the view shows starts in
+  SeasonKey season;     // that season
 };
 
-// One of the 2001 data-view titles (UTF-8, compared exactly), or the title of a view
-// of another season: the 2001 one with that season's year in its place ("1999J2順位表");
-// else kNone. "TOTOの予想リスト" is of 2001.
+// The view a data-view title (UTF-8, compared exactly) stands for, by the title rule of
+// season/ScopeTitles.h over the seasons of CurrentSeasons() ("2001J11st対戦表",
+// "2005J1順位表", "2001J1年間順位表"); else kNone. "TOTOの予想リスト" is of 2001.
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title);
+
+// The title of the view `kind` of competition `comp` (kScopeOfYearTable: the J1 year
+// table; ignored for a view of the whole season) of `season`.
+std::string ViewTitle(const SeasonDescription& season, SeasonViewKind kind, int comp);
 
 // The data-view title a window title stands for: the title itself, or, for a title
 // that a match or standings window has extended with its note or a club season window

@@ -19,6 +19,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell_fixture.h"
+#include "support/MadeUpSeason.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(ShellSeasons, TheSavedSeasonComesBackAndAnUnknownOneIs2001) {
   EXPECT_EQ(Frame()->Season(), 2016);
   EXPECT_EQ(Frame()->ToolBar()->findChild<QComboBox*>("seasonBox")->currentData().toInt(), 2016);
   EXPECT_EQ(Frame()->Action(Cmd::kJ1FirstStandings)->text(), U("2016J11st順位表"));
-  for (const char* saved : {"Season=1998\n", "Season=x\n"}) {
+  for (const char* saved : {"Season=1992\n", "Season=x\n"}) {
     Frame()->close();
     m_app.reset();
     WriteSettings(QByteArray("[Settings]\nEasyHelpView=0\n") + saved);
@@ -211,6 +212,35 @@ TEST_F(ShellSeasons, AMissingSeasonIsReportedOnceAndOpensEmpty) {
   EXPECT_EQ(m_platform.messages.size(), 7u);
   Trigger(Cmd::kJ1FirstMatchTable);
   ASSERT_EQ(ChildTitles(), QStringList({U("2003J11st対戦表")}));
+}
+
+// A season that only its files describe: it is listed, its menus hold its own
+// competition's views (ids of their own) and they open.
+TEST_F(ShellSeasons, ASeasonAddedByItsFilesHasItsListAndMenus) {
+  QDir(m_dir.path()).mkdir("Data");
+  TempBaseDir files;
+  fixture::WriteMadeUpSeason(files);
+  for (const char* name : {"2031Season.txt", "2031J1Team.txt", "2031J1Match.txt", "2031Cup.txt"})
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(files.Path() + "/Data/" + name),
+                            m_dir.filePath(QString("Data/") + name)));
+  Start("", false);
+  EXPECT_EQ(Frame()->findChild<QMenu*>("seasonDecade2030")->actions().size(), 1);
+  Choose(2031);
+  EXPECT_EQ(Frame()->Season(), 2031);
+  EXPECT_FALSE(Frame()->Action(Cmd::kJ1FirstStandings)->isVisible());
+  QAction* standings = Frame()->findChild<QAction*>("command33065");
+  ASSERT_NE(standings, nullptr);
+  EXPECT_EQ(standings->text(), U("2031J1順位表"));
+  EXPECT_EQ(Frame()->findChild<QAction*>("command33001")->text(), U("2031J1対戦表"));
+  EXPECT_EQ(Frame()->findChild<QAction*>("command33193")->text(), U("2031J1順位推移"));
+  standings->trigger();
+  ASSERT_EQ(Children().size(), 1);
+  EXPECT_TRUE(Children().at(0)->windowTitle().startsWith(U("2031J1順位表")))
+      << Children().at(0)->windowTitle().toStdString();
+  // Back to 2001: its own items again, the season's gone.
+  Choose(2001);
+  EXPECT_TRUE(Frame()->Action(Cmd::kJ1FirstStandings)->isVisible());
+  EXPECT_EQ(Frame()->findChild<QAction*>("command33065"), nullptr);
 }
 
 }  // namespace
