@@ -118,10 +118,12 @@ CompetitionRounds YearRounds(const CSeasonData& store) {
   if (store.GetTeamCount(kJ1First) == 0) return {};
   const CountingDate date = store.GetCountingDate();
   const int first = store.GetRoundCount(kJ1First);
-  std::vector<RoundTable> tables(DrawnYearRounds(store));
-  for (int c = 1; c <= static_cast<int>(tables.size()); ++c) {
-    for (const AnnualRow& row : AnnualTableAfter(store, date, c))
-      tables[c - 1].push_back({row.total.name, row.total.rank, row.total.points});
+  const std::vector<std::vector<AnnualRow>> history =
+      AnnualHistory(store, date, DrawnYearRounds(store));
+  std::vector<RoundTable> tables(history.size());
+  for (std::size_t c = 0; c < history.size(); ++c) {
+    for (const AnnualRow& row : history[c])
+      tables[c].push_back({row.total.name, row.total.rank, row.total.points});
   }
   return Compose(store, date, kJ1First, AnnualRoundCount(store), tables, [first](int c) {
     return c <= first ? RoundBlock{kJ1First, c - 1} : RoundBlock{kJ1Second, c - first - 1};

@@ -31,19 +31,33 @@ std::vector<AnnualRow> FreshRows(const CSeasonData& store) {
   return rows;
 }
 
-// Adds the counted matches of stage `comp` whose round number is at most
-// `lastRoundNo`. Both stages name their clubs by the 1st-stage list's ids.
+void AddMatch(const MatchRecord& m, const PointRules& points, std::vector<AnnualRow>& rows) {
+  AnnualRow& home = rows[m.homeId - 1];
+  AnnualRow& away = rows[m.awayId - 1];
+  CountResult(m, home.total, away.total, points);
+  if (DecidedInExtraTime(m)) ++(m.homeGoals > m.awayGoals ? home : away).vWins;
+}
+
+// The counted matches of stage `comp` between two clubs of `clubs`, in slot order.
+// Both stages name their clubs by the 1st-stage list's ids.
+std::vector<MatchRecord> CountedMatches(const CSeasonData& store, const CountingDate& date,
+                                        int comp, int clubs) {
+  std::vector<MatchRecord> matches;
+  for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
+    MatchRecord m = store.GetMatchAt(comp, s);
+    if (m.roundNo < 1 || !date.Counts(m)) continue;
+    if (IsClub(m.homeId, clubs) && IsClub(m.awayId, clubs)) matches.push_back(std::move(m));
+  }
+  return matches;
+}
+
+// Adds the counted matches of stage `comp` whose round number is at most `lastRoundNo`.
 void AddStage(const CSeasonData& store, const CountingDate& date, int comp, int lastRoundNo,
               std::vector<AnnualRow>& rows) {
   const int clubs = static_cast<int>(rows.size());
-  for (int s = 0; s < store.GetMatchSlotCount(comp); ++s) {
-    const MatchRecord m = store.GetMatchAt(comp, s);
-    if (m.roundNo < 1 || m.roundNo > lastRoundNo || !date.Counts(m)) continue;
-    if (!IsClub(m.homeId, clubs) || !IsClub(m.awayId, clubs)) continue;
-    AnnualRow& home = rows[m.homeId - 1];
-    AnnualRow& away = rows[m.awayId - 1];
-    CountResult(m, home.total, away.total, YearRules(store).points);
-    if (DecidedInExtraTime(m)) ++(m.homeGoals > m.awayGoals ? home : away).vWins;
+  const PointRules points = YearRules(store).points;
+  for (const MatchRecord& m : CountedMatches(store, date, comp, clubs)) {
+    if (m.roundNo <= lastRoundNo) AddMatch(m, points, rows);
   }
 }
 
@@ -139,10 +153,43 @@ std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, const Counting
 }
 
 std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store) {
-  const CountingDate date = store.GetCountingDate();
+  return AnnualHistory(store, store.GetCountingDate(), AnnualRoundCount(store));
+}
+
+std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store,
+                                                  const CountingDate& date, int lastYearRound) {
+  // The year table and both stage tables carried forward: each year round adds its own
+  // stage's matches of that round.
+  const int firstRounds = store.GetRoundCount(Stage(store, 0));
+  const StandingRules rules = YearRules(store);
+  StageTable year{FreshRows(store), {}, false};
+  StageTable stages[2] = {{year.rows, {}, false}, {year.rows, {}, false}};
+  const int clubs = static_cast<int>(year.rows.size());
+  std::vector<std::vector<const MatchRecord*>> byRound(std::max(lastYearRound, 0));
+  const std::vector<MatchRecord> counted[2] = {CountedMatches(store, date, Stage(store, 0), clubs),
+                                               CountedMatches(store, date, Stage(store, 1), clubs)};
+  for (int stage = 0; stage < 2; ++stage) {
+    for (const MatchRecord& m : counted[stage]) {
+      const int64_t yearRound = stage == 0 ? m.roundNo : int64_t{firstRounds} + m.roundNo;
+      if (stage == 0 && m.roundNo > firstRounds) continue;
+      if (yearRound <= lastYearRound) byRound[yearRound - 1].push_back(&m);
+    }
+  }
   std::vector<std::vector<AnnualRow>> history;
-  for (int k = 1; k <= AnnualRoundCount(store); ++k) {
-    history.push_back(AnnualTableAfter(store, date, k));
+  for (int k = 1; k <= lastYearRound; ++k) {
+    StageTable& stage = stages[k <= firstRounds ? 0 : 1];
+    for (const MatchRecord* m : byRound[k - 1]) {
+      AddMatch(*m, rules.points, year.rows);
+      AddMatch(*m, rules.points, stage.rows);
+      stage.started = true;
+    }
+    year.bestFirst = Rank(year.rows, rules.order);
+    stage.bestFirst = Rank(stage.rows, rules.order);
+    for (int club = 0; club < clubs; ++club) {
+      year.rows[club].firstRank = stages[0].started ? stages[0].rows[club].total.rank : 0;
+      year.rows[club].secondRank = stages[1].started ? stages[1].rows[club].total.rank : 0;
+    }
+    history.push_back(BestFirst(year));
   }
   return history;
 }

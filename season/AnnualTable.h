@@ -41,6 +41,9 @@ std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, const Counting
 // The tables after year rounds 1 .. AnnualRoundCount: element k - 1 is the table
 // after round k.
 std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store);
+// The same as of `date`, after year rounds 1 .. lastYearRound.
+std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store,
+                                                  const CountingDate& date, int lastYearRound);
 
 // The year table as of the counting date, with the marks decided by then: a stage
 // winner once no other club can reach its points (or the stage is over with one
