@@ -20,6 +20,8 @@ void CChartView::ShowChart(const QString& utf8Title) {
   const ChartRequest request = ResolveChartTitle(title);
   m_season = SeasonStoreFor(request.year, m_season);  // the season of the title
   SetModel(m_season ? ComposeSeasonChart(*m_season, request, title.c_str()) : ChartModel{});
+  if (m_doc)
+    m_doc->SetCaptionMark(QString::fromStdString(m_season ? ChartNote(*m_season, request) : ""));
 }
 
 void CChartView::Recompute() {

@@ -9,6 +9,7 @@
 #include "charts/LineCharts.h"
 #include "charts/StackChart.h"
 #include "season/AnnualTable.h"
+#include "season/AsOfNote.h"
 #include "season/SeasonData.h"
 #include "season/Seasons.h"
 #include "season/TableScope.h"
@@ -52,6 +53,13 @@ ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std:
 }
 
 }  // namespace
+
+std::string ChartNote(const CSeasonData& store, const ChartRequest& request) {
+  if (request.metric == ChartMetric::kAttendance)
+    return AsOfNote(store, {kJ1First, kJ1Second, kJ2});
+  if (request.scope == kScopeJ1Year) return AsOfNote(store, {kJ1First, kJ1Second});
+  return AsOfNote(store, {request.scope});
+}
 
 ChartModel ComposeSeasonChart(const CSeasonData& store, const ChartRequest& request,
                               const char* utf8Title) {

@@ -18,9 +18,10 @@ AsOfCount CountAsOf(const MatchList& matches, const CountingDate& date) {
     const MatchRecord& m = matches.records[s];
     if (!date.Counts(m)) continue;
     count.matches[s] = true;
+    const LocalDate day = date.calendar.DateOf(m.month, m.day);
+    if (count.lastDay < day) count.lastDay = day;
     if (m.roundNo < 1 || m.roundNo > matches.roundCount) continue;  // no table stands after it
     count.rounds[m.roundNo - 1] = true;
-    const LocalDate day = date.calendar.DateOf(m.month, m.day);
     if (m.roundNo > count.stand.roundNo) {
       count.stand.roundNo = m.roundNo;
       standDay = day;

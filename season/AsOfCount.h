@@ -36,6 +36,7 @@ struct AsOfCount {
   std::vector<bool> matches;  // per slot of the match list: the match counts
   std::vector<bool> rounds;   // round number c at c - 1: some match of round c counts
   TablesStand stand;
+  LocalDate lastDay;  // the day of the latest counted match; zero when none counts
 
   bool SlotCounts(int slot) const;
   bool RoundCounts(int roundNo) const;

@@ -9,6 +9,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/PlaceZones.cpp
   season/PointsRace.cpp
   season/AsOfDate.cpp
+  season/AsOfNote.cpp
   season/BuiltInSeasons.cpp
   season/ByteSource.cpp
   season/Championship.cpp

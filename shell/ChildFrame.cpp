@@ -2,8 +2,10 @@
 #include "shell/ChildFrame.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMetaObject>
+#include <QRegion>
 
 #include "shell/KelvoraDoc.h"
 
@@ -13,6 +15,7 @@ CChildFrame::CChildFrame(CKelvoraDoc* doc, const QIcon& icon) : m_doc(doc) {
   setWindowIcon(icon);
   AddDesktopCloseKey();
   connect(doc, &CKelvoraDoc::titleChanged, this, &CChildFrame::UpdateCaption);
+  connect(this, &QMdiSubWindow::aboutToActivate, this, &CChildFrame::CallDueSlot);
   doc->AddFrame(this);
   UpdateCaption();
 }
@@ -43,6 +46,47 @@ bool HasSlot(const QObject* object, const char* slot) {
 
 void CChildFrame::CallViewSlot(const char* slot) const {
   if (HasSlot(GetView(), slot)) QMetaObject::invokeMethod(GetView(), slot, Qt::DirectConnection);
+}
+
+bool CChildFrame::IsSeen() const {
+  if (!isVisible() || isMinimized()) return false;
+  QMdiArea* area = mdiArea();
+  if (!area) return true;
+  QRegion uncovered(geometry());
+  const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+  for (qsizetype k = stack.indexOf(const_cast<CChildFrame*>(this)) + 1; k < stack.size(); ++k) {
+    if (stack[k]->isVisible() && !stack[k]->isMinimized()) uncovered -= stack[k]->geometry();
+  }
+  return !(uncovered & area->viewport()->rect()).isEmpty();
+}
+
+void CChildFrame::CallViewSlotWhenSeen(const char* slot) {
+  if (IsSeen()) {
+    m_dueSlot = nullptr;
+    CallViewSlot(slot);
+  } else {
+    m_dueSlot = slot;
+  }
+}
+
+void CChildFrame::CallDueSlot() {
+  if (!m_dueSlot) return;
+  const char* slot = m_dueSlot;
+  m_dueSlot = nullptr;
+  CallViewSlot(slot);
+}
+
+void CChildFrame::changeEvent(QEvent* event) {
+  QMdiSubWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !isMinimized()) CallDueSlot();
+}
+
+void CChildFrame::paintEvent(QPaintEvent* event) {
+  // Uncovered: the view is computed again after this paint, not inside it.
+  if (m_dueSlot)
+    QMetaObject::invokeMethod(
+        this, [this] { CallDueSlot(); }, Qt::QueuedConnection);
+  QMdiSubWindow::paintEvent(event);
 }
 
 void CChildFrame::UpdateCaption() {

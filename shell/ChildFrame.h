@@ -26,14 +26,24 @@ class CChildFrame : public QMdiSubWindow {
   void CallViewSlot(const char* slot) const;
   // 0: caption without a number.
   void SetWindowNumber(int number);
+  // Calls the view's slot `slot`() now if the window can be seen; a minimized window,
+  // or one that windows above it cover whole, calls it when it is next shown, drawn
+  // or activated (so that a command on it works on what it calls).
+  void CallViewSlotWhenSeen(const char* slot);
+  bool IsSeen() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void AddDesktopCloseKey();
   void UpdateCaption();
 
+  void CallDueSlot();
+
   CKelvoraDoc* m_doc;
   int m_windowNumber = 0;
+  const char* m_dueSlot = nullptr;  // a slot waiting for the window to be seen
 };

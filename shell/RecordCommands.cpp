@@ -52,7 +52,7 @@ void CRecordCommands::ApplyAsOf(const std::optional<MonthDay>& asOf) {
   SetSeasonAsOf(asOf);
   for (CDocTemplate* docTemplate : m_app.Templates()) {
     for (CKelvoraDoc* doc : docTemplate->GetDocuments()) {
-      for (CChildFrame* frame : doc->Frames()) frame->CallViewSlot("Recompute");
+      for (CChildFrame* frame : doc->Frames()) frame->CallViewSlotWhenSeen("Recompute");
     }
   }
 }

@@ -89,6 +89,18 @@ std::vector<std::string> CListTable::ClubsAmong(const std::vector<std::string>& 
   return held;
 }
 
+int CListTable::IdentityOf(int row) const {
+  const int whole = WholeRow(row);
+  return whole < 0 ? -1 : RowIdentity(whole);
+}
+
+int CListTable::RowOfIdentity(int identity) const {
+  for (int row = 0; row < RowCount(); ++row) {
+    if (IdentityOf(row) == identity) return row;
+  }
+  return -1;
+}
+
 void CListTable::SortShown(int column) {
   const WholeTable whole(*this);
   SortByColumn(column);

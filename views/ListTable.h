@@ -69,6 +69,11 @@ class CListTable {
   // drawn in.
   CellLinks LinksOf(int row, int column) const;
   std::vector<std::string> LinesOf(int row, int column) const;
+  // What the row shown holds, the same in the table counted again as of another day
+  // for as long as the row is there; -1 outside the rows. The row shown of an
+  // identity, or -1.
+  int IdentityOf(int row) const;
+  int RowOfIdentity(int identity) const;
 
   // The cell as the first row of a printed page shows it: a table in blocks (the rounds
   // of a standings or match table) names the block there, though the row on screen
@@ -83,6 +88,8 @@ class CListTable {
   void SetCell(int row, int column, std::string text);
   // `column` names each block of rows in the block's first row and is blank below it.
   void SetBlockLabelColumn(int column) { m_blockLabelColumn = column; }
+  // The identity of a row of the whole table: the row itself in the base.
+  virtual int RowIdentity(int wholeRow) const { return wholeRow; }
 
  private:
   // The tables fill, sort and link their rows as a whole: while they do, the

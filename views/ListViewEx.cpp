@@ -61,8 +61,10 @@ CListViewEx::CListViewEx(CKelvoraDoc* doc, QWidget* parent)
   header()->setHighlightSections(false);
   header()->setSortIndicatorShown(false);
   header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  connect(header(), &QHeaderView::sectionClicked, this,
-          [this](int column) { SortByColumn(column); });
+  connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    m_sortClicks.push_back(column);
+    SortByColumn(column);
+  });
 }
 
 CListViewEx::~CListViewEx() {
@@ -118,7 +120,23 @@ void CListViewEx::Recompute() {
   const std::string title = m_doc->GetTitle().toStdString();
   const QString dataTitle = QString::fromStdString(std::string(DataViewTitleOf(title)));
   if (dataTitle != m_doc->GetTitle()) SetDocumentPathName(dataTitle);
+  // The rows counted again keep the user's order, column widths and the row at the top.
+  std::vector<int> widths;
+  for (int column = 0; column < header()->count(); ++column)
+    widths.push_back(header()->sectionSize(column));
+  const int topRow = verticalScrollBar()->value();
+  const int topIdentity = m_table ? m_table->IdentityOf(topRow) : -1;
   InitialUpdate(dataTitle);
+  if (!m_table) return;
+  for (int column : m_sortClicks) m_table->SortShown(column);
+  if (!m_sortClicks.empty()) CellsChanged();
+  if (static_cast<int>(widths.size()) == header()->count()) {
+    for (int column = 0; column < header()->count(); ++column)
+      header()->resizeSection(column, widths[column]);
+  }
+  const int row = m_table->RowOfIdentity(topIdentity);
+  updateGeometries();
+  verticalScrollBar()->setValue(row >= 0 ? row : topRow);
 }
 
 void CListViewEx::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -139,8 +157,12 @@ void CListViewEx::SetDocumentPathName(const QString& pathName) {
   if (m_doc) m_doc->SetPathName(pathName, false);
 }
 
+void CListViewEx::SetCaptionMark(const std::string& mark) {
+  if (m_doc) m_doc->SetCaptionMark(QString::fromStdString(mark));
+}
+
 void CListViewEx::ShowNotes(const TotoNotes& notes) {
-  if (m_doc) m_doc->SetCaptionMark(QString::fromStdString(notes.captionMark));
+  SetCaptionMark(notes.captionMark);
   m_emptyNote = QString::fromStdString(notes.emptyList);
   if (!notes.sampleLine.empty()) {
     if (!m_banner) {

@@ -101,6 +101,8 @@ class CListViewEx : public QTreeView {
   // The notes of a list about its data: the caption mark of the document's windows, a
   // line above the header and a note centred inside the list while it has no rows.
   void ShowNotes(const TotoNotes& notes);
+  // The mark after the caption of the document's windows (UTF-8).
+  void SetCaptionMark(const std::string& mark);
 
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -135,7 +137,8 @@ class CListViewEx : public QTreeView {
   CKelvoraDoc* m_doc;
   QPointer<CListFindBar> m_findBar;
   QPointer<CClubChooser> m_clubChooser;
-  std::string m_club;  // the club chosen, Shift-JIS; empty for every club
+  std::string m_club;             // the club chosen, Shift-JIS; empty for every club
+  std::vector<int> m_sortClicks;  // the header clicks, replayed on a recount
   CListModel* m_model;
   std::unique_ptr<CListTable> m_table;
   mutable QHash<char16_t, int> m_advances;  // per character, in the list font

@@ -17,7 +17,9 @@ void CMatchListView::InitialUpdate(const QString& title) {
   const int comp = CompetitionOfTitle(utf8Title);
   m_season = StoreForTitle(utf8Title, m_season);
   SetTable(MakeMatchTable(m_season, comp));
-  ScrollRowsDown(Matches()->ScrollRows());
+  // Only the first fill scrolls; a recount keeps the place the list stands at.
+  if (!m_filled) ScrollRowsDown(Matches()->ScrollRows());
+  m_filled = true;
   m_playedTitle = QString::fromStdString(PlayedTitleOf(utf8Title, m_season, comp));
   if (!m_playedTitle.isEmpty()) SetDocumentPathName(m_playedTitle);
 }

@@ -26,4 +26,5 @@ class CMatchListView final : public CListViewEx {
 
   const CSeasonData* m_season;
   QString m_playedTitle;
+  bool m_filled = false;
 };

@@ -24,10 +24,11 @@ void CRecordListView::InitialUpdate(const QString& title) {
   const SeasonViewTitle view = ResolveViewTitle(m_title);
   if (view.kind != SeasonViewKind::kForm) {
     SetTable(MakeTableForTitle(m_title, m_season));
-    return;
+  } else {
+    SetTable(MakeFormTable(m_season, view.comp, m_formLength));
+    ShowFormLengthChoice();
   }
-  SetTable(MakeFormTable(m_season, view.comp, m_formLength));
-  ShowFormLengthChoice();
+  SetCaptionMark(RecordNoteOf(m_title, m_season));
 }
 
 void CRecordListView::SetFormLength(int matches) {

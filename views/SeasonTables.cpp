@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "season/AnnualTable.h"
+#include "season/AsOfNote.h"
 #include "season/Crowds.h"
 #include "season/ExtraTime.h"
 #include "season/FormTable.h"
@@ -182,6 +183,24 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
 
 const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* given) {
   return SeasonStoreFor(ResolveViewTitle(utf8Title).year, given);
+}
+
+std::string RecordNoteOf(std::string_view utf8Title, const CSeasonData* season) {
+  if (!season) return {};
+  const SeasonViewTitle view = ResolveViewTitle(utf8Title);
+  switch (view.kind) {
+    case SeasonViewKind::kAnnual:
+      return AsOfNote(*season, {kJ1First, kJ1Second});
+    case SeasonViewKind::kGrid:
+      return AsOfNote(*season, {view.comp});
+    case SeasonViewKind::kClubSeason:
+    case SeasonViewKind::kCups:
+    case SeasonViewKind::kCrowds:
+      return AsOfNote(*season, {kJ1First, kJ1Second, kJ2});
+    default:
+      break;
+  }
+  return {};
 }
 
 std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp) {

@@ -42,6 +42,10 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
 // without one.
 const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* given);
 
+// The caption note of the record window titled `utf8Title`: the day its season is
+// counted as of (see AsOfNote); empty without a store or when nothing counts.
+std::string RecordNoteOf(std::string_view utf8Title, const CSeasonData* season);
+
 // The title of a match or standings window once filled: the "played up to" note as of
 // the day its table was made, or empty to keep the title (no store, or nothing counts).
 std::string PlayedTitleOf(std::string_view utf8Title, const CSeasonData* season, int comp);

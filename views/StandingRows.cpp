@@ -74,12 +74,14 @@ void CStandingsTable::FillRows() {
   // Blocks of an unfinished round are skipped; in file order the written blocks close
   // up from the top, latest round first. Targets past the rows shown are dropped.
   int written = 0;
+  m_shownHistory.assign(RowCount(), -1);
   for (int block = m_roundCount - 1; block >= 0; --block) {
     const int first = block * m_teamCount;
     if (m_history[m_order[first]].roundDone == 0) continue;
     for (int j = 0; j < m_teamCount; ++j) {
       const int target = m_sorted ? first + j : written * m_teamCount + j;
       FillRow(target, m_history[m_order[first + j]], j == 0 || m_sorted);
+      if (target < RowCount()) m_shownHistory[target] = m_order[first + j];
     }
     ++written;
   }
@@ -114,6 +116,12 @@ void CStandingsTable::SortByColumn(int column) {
   SortRowOrder(keys, m_order, column == 9 ? SortDirection::kAscending : SortDirection::kDescending);
   m_sorted = true;
   FillRows();
+}
+
+int CStandingsTable::RowIdentity(int wholeRow) const {
+  return wholeRow >= 0 && wholeRow < static_cast<int>(m_shownHistory.size())
+             ? m_shownHistory[wholeRow]
+             : -1;
 }
 
 CellLinks CStandingsTable::LinksAt(int row, int) const {

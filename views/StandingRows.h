@@ -20,6 +20,10 @@ class CStandingsTable final : public CListTable {
   // Every row leads to its club's season.
   CellLinks LinksAt(int row, int column) const override;
 
+ protected:
+  // The history row shown: the same club after the same round whatever the day.
+  int RowIdentity(int wholeRow) const override;
+
  private:
   // Positions from 0 up to the first whose row belongs to an unfinished round.
   int FinishedPrefix() const;
@@ -30,5 +34,6 @@ class CStandingsTable final : public CListTable {
   int m_roundCount;
   int m_teamCount;
   std::vector<int> m_order;
+  std::vector<int> m_shownHistory;  // per row, the history row it shows
   bool m_sorted = false;
 };

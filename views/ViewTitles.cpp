@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "season/AsOfNote.h"
 #include "season/ScopeTitles.h"
 #include "season/SeasonLibrary.h"
 #include "season/Seasons.h"
@@ -98,6 +99,5 @@ bool IsPredictionListTitle(std::string_view utf8Title) { return utf8Title == kPr
 
 std::string PlayedTitle(std::string_view utf8Title, const TablesStand& stand) {
   if (stand.roundNo == 0) return {};
-  return CellPrintf("%.*s (第%d節 %2d月%2d日終了時)", static_cast<int>(utf8Title.size()),
-                    utf8Title.data(), stand.roundNo, stand.month, stand.day);
+  return std::string(utf8Title) + StandNote(stand);
 }

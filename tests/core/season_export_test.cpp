@@ -302,6 +302,22 @@ TEST_F(ExportTest, ChartCommandsPrintTheChartSeries) {
   }
 }
 
+TEST_F(ExportTest, TitlePrintsTheCaptionWithTheRoundTheTablesStandAfter) {
+  const std::string base = std::string("--base ") + KELVORA_SOURCE_DIR + " --today 2001-06-30 ";
+  const std::pair<const char*, const char*> cases[] = {
+      {"2001J11st順位表", "2001J11st順位表 (第12節  6月23日終了時)\n"},
+      {"2001J11st勝点推移", "2001J11st勝点推移 (第12節  6月23日終了時)\n"},
+      {"2001J12nd対戦表", "2001J12nd対戦表\n"},
+      {"2001J1年間順位表", "2001J1年間順位表 ( 6月23日終了時)\n"},
+  };
+  for (const auto& [title, caption] : cases) {
+    const ExportRun run = RunExport(base + "title " + title);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, caption);
+  }
+  EXPECT_EQ(RunExport(base + "title nothing").status, 2);
+}
+
 TEST_F(ExportTest, TheRecordCommandsPrintTheRecordViews) {
   fixture::WriteTwoStageSeason(base);
   const ExportRun year = RunExport("--base " + base.Path() + " standings j1-year");

@@ -152,7 +152,7 @@ TEST_F(ShellSeasons, AChartShowsTheSeasonOfItsTitle) {
   Start("Season=2015\n");
   Trigger(Cmd::kChartJ2Positions);
   ASSERT_EQ(Children().size(), 1);
-  EXPECT_EQ(ChildTitles()[0], U("2015J2順位推移"));
+  EXPECT_EQ(ChildTitles()[0], U("2015J2順位推移 (第42節 11月23日終了時)"));
   auto* chart = qobject_cast<CChartView*>(static_cast<CChildFrame*>(Children()[0])->GetView());
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->Model().series.size(), 22u);  // the 22 clubs of 2015's J2
@@ -162,7 +162,8 @@ TEST_F(ShellSeasons, TheRecordWindowsShowTheChosenSeason) {
   Start("Season=1999\n");
   Trigger(Cmd::kJ1YearStandings);
   Trigger(Cmd::kClubSeason);
-  ASSERT_EQ(ChildTitles(), QStringList({U("1999J1年間順位表"), U("1999クラブ別成績 - 鹿島")}));
+  ASSERT_EQ(ChildTitles(),
+            QStringList({U("1999J1年間順位表 (11月27日終了時)"), U("1999クラブ別成績 - 鹿島")}));
   auto* year =
       qobject_cast<QAbstractItemView*>(static_cast<CChildFrame*>(Children()[0])->GetView());
   ASSERT_NE(year, nullptr);

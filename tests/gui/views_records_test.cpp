@@ -181,6 +181,65 @@ TEST_F(RecordWindowsTest, TheAsOfDateComputesEveryOpenViewAgain) {
   EXPECT_EQ(Cell(year, 0, 7), U(" 11"));
 }
 
+// A recount keeps the row at the top (the same club after the same round), the widths
+// the user dragged and the order the user clicked.
+TEST_F(RecordWindowsTest, AnAsOfChangeKeepsTheTopRowTheWidthsAndTheOrder) {
+  ASSERT_TRUE(StartOnTheSeason());
+  auto* edit = Frame()->findChild<QDateEdit*>("asOfDate");
+  edit->setDate(QDate(2001, 3, 17));  // rounds 2 and 1: 8 rows
+  Trigger(Cmd::kJ1FirstStandings);
+  CListViewEx* standings = ActiveList();
+  Frame()->ActiveChild()->resize(600, 120);
+  QApplication::processEvents();
+  standings->verticalScrollBar()->setValue(4);  // round 1, first place
+  const QString club = Cell(standings, 4, 2);
+  standings->header()->resizeSection(2, 140);
+  edit->setDate(edit->minimumDate());  // the whole season: round 3 comes on top
+  EXPECT_EQ(standings->verticalScrollBar()->value(), 8);
+  EXPECT_EQ(Cell(standings, 8, 0).trimmed(), U("1"));
+  EXPECT_EQ(Cell(standings, 8, 2), club);
+  EXPECT_EQ(standings->header()->sectionSize(2), 140);
+
+  standings->header()->sectionClicked(8);  // by goals for
+  const QString sortedTop = Cell(standings, 0, 2);
+  edit->setDate(QDate(2001, 3, 24));
+  edit->setDate(edit->minimumDate());
+  EXPECT_EQ(Cell(standings, 0, 2), sortedTop);
+  EXPECT_EQ(Cell(standings, 0, 0).trimmed().isEmpty(), false);  // sorted rows show their round
+}
+
+// The match table scrolls to the round it stands at on its first fill only.
+TEST_F(RecordWindowsTest, OnlyTheFirstFillOfTheMatchTableScrolls) {
+  ASSERT_TRUE(StartOnTheSeason());
+  auto* edit = Frame()->findChild<QDateEdit*>("asOfDate");
+  Trigger(Cmd::kJ2MatchTable);
+  CListViewEx* matches = ActiveList();
+  const int first = matches->verticalScrollBar()->value();
+  edit->setDate(QDate(2001, 3, 17));
+  edit->setDate(edit->minimumDate());
+  EXPECT_EQ(matches->verticalScrollBar()->value(), first);
+}
+
+// Record and chart windows name the day they are counted as of in their caption; a
+// minimized window is counted again once it is shown.
+TEST_F(RecordWindowsTest, CaptionsNameTheDayAndAMinimizedWindowWaits) {
+  ASSERT_TRUE(StartOnTheSeason());
+  auto* edit = Frame()->findChild<QDateEdit*>("asOfDate");
+  Trigger(Cmd::kJ1YearStandings);
+  CChildFrame* year = Frame()->ActiveChild();
+  EXPECT_EQ(year->windowTitle(), U("2001J1年間順位表 ( 8月25日終了時)"));
+  Trigger(Cmd::kChartJ1FirstPoints);
+  EXPECT_EQ(Frame()->ActiveChild()->windowTitle(), U("2001J11st勝点推移 (第3節  3月24日終了時)"));
+  Trigger(Cmd::kJ1FirstGrid);
+  CChildFrame* grid = Frame()->ActiveChild();
+  grid->showMinimized();
+  edit->setDate(QDate(2001, 3, 17));
+  EXPECT_EQ(year->windowTitle(), U("2001J1年間順位表 ( 3月17日終了時)"));
+  EXPECT_EQ(grid->windowTitle(), U("2001J11st星取表 (第3節  3月24日終了時)"));
+  grid->showNormal();
+  EXPECT_EQ(grid->windowTitle(), U("2001J11st星取表 (第2節  3月17日終了時)"));
+}
+
 TEST_F(RecordWindowsTest, DoubleClicksOpenTheClubsSeasonOrTheMatch) {
   ASSERT_TRUE(StartOnTheSeason());
   Trigger(Cmd::kJ1YearStandings);
