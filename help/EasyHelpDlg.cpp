@@ -196,7 +196,7 @@ void CEasyHelpDlg::ClearTextPane() {
 
 void CEasyHelpDlg::ClearRefPane() { m_refPane->Clear(); }
 
-void CEasyHelpDlg::DrawTextPane() {
+void CEasyHelpDlg::DrawTextPane(int movedLines) {
   for (int kind = 1; kind <= 3; ++kind) FillKeywordList(kind, false);
   if (m_history.CanGoBack()) m_backArrow->setPixmap(ArrowPixmap(ArrowDirection::Back, true));
   if (m_history.CanGoForward()) {
@@ -212,7 +212,7 @@ void CEasyHelpDlg::DrawTextPane() {
       return MeasureRow(line, m_doc.FindLinks(m_keyword, line), metrics, m_textRect.left());
     }));
   }
-  m_textPane->SetRows(std::move(rows));
+  m_textPane->ScrollRows(std::move(rows), movedLines);
   // A disabled bar takes no focus; the list would keep it and its arrow keys would
   // open the next topics, so the keys go to the pane, where they do nothing.
   if (m_textScroll->isEnabled()) {

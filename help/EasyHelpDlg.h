@@ -59,7 +59,8 @@ class CEasyHelpDlg : public QDialog {
   void FillKeywordList(int kind, bool refill);
   void ClearTextPane();
   void ClearRefPane();
-  void DrawTextPane();
+  // `movedLines`: the text moved by a line step since it was last drawn (0: redrawn).
+  void DrawTextPane(int movedLines = 0);
   void ShowReference();
   void DrawKeywordField(int kind, const std::string& text, bool clearOnly);
   void SetUpScrollBar(QScrollBar* bar, int lineCount, int rows, int* shown);

@@ -121,8 +121,9 @@ void CEasyHelpDlg::OnTextScroll(ScrollCode code) {
   const PaneScroll step = ScrollPane(code, m_history.Top(), m_textScroll->sliderPosition(),
                                      m_textShown, m_textTopic.lineCount());
   if (step.beep) Platform().Beep();
+  const int moved = step.top - m_history.Top();
   m_history.SetTop(step.top);
-  DrawTextPane();
+  DrawTextPane(moved);
   m_hoverRect = QRect();
 }
 

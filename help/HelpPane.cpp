@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "help/HyperText.h"
@@ -26,6 +27,8 @@ PaneRow MeasureRow(const std::string& line, const LineLinks& links, const QFontM
 CHelpPane::CHelpPane(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Box | QFrame::Sunken);  // etched
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Every pixel is painted (frame, white ground, rows), so a scroll step can move them.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(DisplayFont());
 }
 
@@ -34,16 +37,33 @@ void CHelpPane::SetRows(std::vector<PaneRow> rows) {
   update();
 }
 
+void CHelpPane::ScrollRows(std::vector<PaneRow> rows, int lines) {
+  const bool step = (lines == 1 || lines == -1) && rows.size() == m_rows.size();
+  m_rows = std::move(rows);
+  if (!step) {
+    update();
+    return;
+  }
+  const QRect band(contentsRect().left(), TextRect().top(), contentsRect().width(),
+                   kLineHeight * static_cast<int>(m_rows.size()));
+  scroll(0, -lines * kLineHeight, band);
+}
+
 void CHelpPane::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
-  painter.fillRect(contentsRect(), Qt::white);
-  painter.setClipRect(contentsRect());
+  const QRect dirty = event->rect() & contentsRect();
+  painter.fillRect(dirty, Qt::white);
   painter.setFont(font());
   const QRect area = TextRect();
   for (std::size_t r = 0; r < m_rows.size(); ++r) {
     const PaneRow& row = m_rows[r];
     const int top = area.top() + kLineHeight * static_cast<int>(r);
+    // Only the rows the paint asks for: after a scroll step, the one that came in. Each
+    // is drawn inside its own line, so that moving the lines' pixels is a repaint.
+    const QRect line(contentsRect().left(), top, contentsRect().width(), kLineHeight);
+    if (!line.intersects(dirty)) continue;
+    painter.setClipRect(line & contentsRect());
     painter.setPen(Qt::black);
     painter.drawStaticText(area.left(), top, Layout(row.text));
     // A link covers its black text with white before it is drawn in blue.

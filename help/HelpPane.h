@@ -39,6 +39,9 @@ class CHelpPane : public QFrame {
 
   // The rows are drawn from the top of TextRect(), one every kLineHeight pixels.
   void SetRows(std::vector<PaneRow> rows);
+  // The same, after the text moved by `lines` (-1 or 1: a line step): the pixels of the
+  // rows move and only the line that comes in is drawn.
+  void ScrollRows(std::vector<PaneRow> rows, int lines);
   void Clear() { SetRows({}); }
   const std::vector<PaneRow>& Rows() const { return m_rows; }
   // The area the rows are drawn in: the pane less the margin on every side.

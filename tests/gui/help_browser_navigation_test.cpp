@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Previews, links, history, the keyword lists and scrolling of the help browser.
 #include <QApplication>
+#include <QImage>
+#include <QScreen>
 
 #include "gui/help_browser_fixture.h"
 #include "help/HelpArrows.h"
@@ -242,4 +244,24 @@ TEST_F(HelpBrowserTest, ATopicReachedByItsSecondKeywordShowsTheMissingFirstOne) 
   EXPECT_EQ(RowText(TextPane(), 0), U("行く先はA"));
   EXPECT_EQ(Child<QComboBox>("k1List")->currentText(), U("*****"));
   EXPECT_EQ(platform.beeps, 0);
+}
+
+// A line step moves the pane's pixels on the screen and draws the line that comes in:
+// what the screen shows is what a full repaint of the pane draws.
+TEST_F(HelpNavigationTest, ALineStepOnTheScreenIsTheFullRepaint) {
+  const auto onScreen = [this] {
+    QApplication::processEvents();
+    const QRect pane(TextPane()->mapTo(dialog.get(), QPoint(0, 0)), TextPane()->size());
+    return dialog->screen()->grabWindow(dialog->winId()).toImage().copy(pane);
+  };
+  const auto repainted = [this] {
+    return TextPane()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  ASSERT_EQ(onScreen().convertToFormat(QImage::Format_RGB32), repainted());
+  for (const auto action :
+       {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
+        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd}) {
+    Step(TextBar(), action);
+    EXPECT_EQ(onScreen().convertToFormat(QImage::Format_RGB32), repainted()) << action;
+  }
 }

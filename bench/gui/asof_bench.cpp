@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program on the shipped seasons, started as main() starts it with Qt's own date
+// source: opening the J1 year position chart, an as-of change with every data view and
+// chart open, and a help scroll step; each with the repaint the event loop then does
+// (only what changed on the screen), not a grab of everything.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../core/help_bench_data.h"
+#include "help/EasyHelpDlg.h"
+#include "platform/QtPlatform.h"
+#include "shell/CommandIds.h"
+#include "shell/KelvoraApp.h"
+#include "shell/MainFrame.h"
+#include "tests/support/HelpTxtData.h"
+
+namespace {
+
+// A started program whose base folder holds the shipped Data and TxtData, with its
+// settings in a folder of its own and no help browser at start.
+class RunningProgram {
+ public:
+  RunningProgram() {
+    m_previousDir = QDir::currentPath();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath("config")));
+    for (const char* folder : {"Data", "TxtData"}) {
+      QFile::link(QString(KELVORA_SOURCE_DIR) + "/" + folder, m_dir.filePath(folder));
+    }
+    QDir::setCurrent(m_dir.path());
+    m_previousPlatform = SetPlatform(&m_platform);
+    ShellServices services = DefaultShellServices();
+    services.runHelp = [](QWidget*, const QString&, const QString&) {};
+    m_app = std::make_unique<CKelvoraApp>(services, "kelvora");
+    m_app->InitInstance();
+    Frame()->resize(1600, 1200);
+    QApplication::processEvents();
+  }
+  ~RunningProgram() {
+    Frame()->MdiArea()->closeAllSubWindows();
+    Frame()->close();
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetPlatform(m_previousPlatform);
+    QDir::setCurrent(m_previousDir);
+  }
+
+  CMainFrame* Frame() const { return m_app->MainFrame(); }
+  void Trigger(int command) const { Frame()->Action(command)->trigger(); }
+  QDateEdit* AsOfEdit() const { return Frame()->findChild<QDateEdit*>("asOfDate"); }
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_previousDir;
+  QtPlatform m_platform;
+  IPlatform* m_previousPlatform = nullptr;
+  std::unique_ptr<CKelvoraApp> m_app;
+};
+
+// The window opens and is drawn; closing it is not timed.
+void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
+  RunningProgram program;
+  QMdiArea* area = program.Frame()->MdiArea();
+  for (auto _ : state) {
+    program.Trigger(Cmd::kChartJ1YearPositions);
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(area->activeSubWindow());
+    state.PauseTiming();
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+}
+
+// Every table, record and chart of the season open (toto too), then the 基準日 moved
+// between 6月30日 and the whole season, the windows drawn again.
+void BM_ProgramAsOfChangeEveryWindowOpen(benchmark::State& state) {
+  RunningProgram program;
+  for (int command : {Cmd::kJ1FirstMatchTable,
+                      Cmd::kJ1SecondMatchTable,
+                      Cmd::kJ2MatchTable,
+                      Cmd::kJ1FirstStandings,
+                      Cmd::kJ1SecondStandings,
+                      Cmd::kJ2Standings,
+                      Cmd::kTotoResults,
+                      Cmd::kTotoPayouts,
+                      Cmd::kJ1YearStandings,
+                      Cmd::kJ1FirstGrid,
+                      Cmd::kJ1SecondGrid,
+                      Cmd::kJ2Grid,
+                      Cmd::kClubSeason,
+                      Cmd::kCups,
+                      Cmd::kAttendance,
+                      Cmd::kChartJ1FirstPositions,
+                      Cmd::kChartJ1SecondPositions,
+                      Cmd::kChartJ1YearPositions,
+                      Cmd::kChartJ2Positions,
+                      Cmd::kChartJ1FirstPoints,
+                      Cmd::kChartJ1SecondPoints,
+                      Cmd::kChartJ1YearPoints,
+                      Cmd::kChartJ2Points,
+                      Cmd::kChartAttendance}) {
+    program.Trigger(command);
+  }
+  state.counters["windows"] = program.Frame()->MdiArea()->subWindowList().size();
+  QDateEdit* edit = program.AsOfEdit();
+  const QDate june(2001, 6, 30);
+  bool toJune = true;
+  for (auto _ : state) {
+    edit->setDate(toJune ? june : edit->minimumDate());
+    QApplication::processEvents();
+    toJune = !toJune;
+  }
+}
+
+// One line down and one line up in the help browser at a topic whose lines fill the
+// text pane with links, each drawn on the screen by the event loop.
+void BM_ProgramHelpScrollStep(benchmark::State& state) {
+  HelpTxtData files;
+  CEasyHelpDlg dialog;
+  dialog.SetFileName(
+      QString::fromStdString(files.Write("Topics.txt", helpbench::FullDocument(100, 90))));
+  dialog.Open();
+  dialog.show();
+  QApplication::processEvents();
+  QScrollBar* bar = dialog.findChild<QScrollBar*>("textScrollBar");
+  bool down = true;
+  for (auto _ : state) {
+    bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd
+                            : QAbstractSlider::SliderSingleStepSub);
+    QApplication::processEvents();
+    down = !down;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ProgramHelpScrollStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramJ1YearChartOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramAsOfChangeEveryWindowOpen)->Unit(benchmark::kMillisecond);
