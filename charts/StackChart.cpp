@@ -88,8 +88,8 @@ ChartColour ShadeOf(ZoneKind kind) {
 ChartModel ComposeStackChart(const CSeasonData& store, int scope, std::string title) {
   ChartModel model;
   model.title = std::move(title);
-  const std::vector<RaceRow> race = PointsRace(store, scope);
   const ScopeMatches matches = MatchesOf(store, scope);
+  const std::vector<RaceRow> race = PointsRace(store, scope, matches);
   const std::vector<std::vector<const MatchRecord*>> byClub = ClubMatchesByDate(matches);
   bool anyPlayed = false;
   for (const RaceRow& row : race) {

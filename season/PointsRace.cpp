@@ -39,7 +39,10 @@ int DecidedSince(const std::vector<RoundState>& states, Certain certain) {
 }  // namespace
 
 std::vector<RaceRow> PointsRace(const CSeasonData& store, int scope) {
-  const ScopeMatches matches = MatchesOf(store, scope);
+  return PointsRace(store, scope, MatchesOf(store, scope));
+}
+
+std::vector<RaceRow> PointsRace(const CSeasonData& store, int scope, const ScopeMatches& matches) {
   if (matches.clubs.empty()) return {};
   std::vector<RoundState> states;
   for (int c = 1; c <= matches.rounds; ++c) states.push_back(StateAfter(matches, c));

@@ -10,6 +10,7 @@
 
 #include "season/PlaceZones.h"
 #include "season/SeasonRecords.h"
+#include "season/TableScope.h"
 
 class CSeasonData;
 
@@ -30,3 +31,5 @@ struct RaceRow {
 // The table of `scope` (see TableScope.h) best-first with each club's race; empty
 // for an unknown scope.
 std::vector<RaceRow> PointsRace(const CSeasonData& store, int scope);
+// The same of the scope's matches taken once by the caller (`matches` of MatchesOf).
+std::vector<RaceRow> PointsRace(const CSeasonData& store, int scope, const ScopeMatches& matches);

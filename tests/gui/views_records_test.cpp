@@ -294,13 +294,13 @@ TEST_F(RecordWindowsTest, FansTablesOpenAndTheClubChooserFiltersTheirRows) {
   list->SortByColumn(8);  // goals scored: still 磐田's rows only
   EXPECT_EQ(list->model()->rowCount(), 3);
   EXPECT_EQ(Cell(list, 2, 2), U("磐田"));
-  // The as-of date counts again and keeps the choice.
+  // The as-of date counts again and keeps the choice: on 3月10日 only round 1 counts.
   Frame()->findChild<CRecordCommands*>()->ApplyAsOf(MonthDay{3, 10});
-  ASSERT_EQ(list->model()->rowCount(), 3);
+  ASSERT_EQ(list->model()->rowCount(), 1);
   EXPECT_EQ(Cell(list, 0, 2), U("磐田"));
   EXPECT_EQ(clubs->currentText(), U("磐田"));
   emit clubs->activated(0);
-  EXPECT_EQ(list->model()->rowCount(), 12);
+  EXPECT_EQ(list->model()->rowCount(), 4);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ int RunTitle(CommandContext& ctx) {
     ctx.err << "\"" << title << "\" is not the title of a data view or a chart\n";
     return kExitUsage;
   }
-  const CSeasonData* store =
-      ctx.LeagueStoreOf(view.kind != SeasonViewKind::kNone ? view.year : chart.year);
+  const CSeasonData* store = ctx.LeagueStoreOf(
+      SeasonKey{view.kind != SeasonViewKind::kNone ? view.year : chart.year, false});
   if (!store) return kExitUnreadable;
   if (view.kind == SeasonViewKind::kNone) {
     ComposeSeasonChart(*store, chart, title.c_str());
