@@ -67,8 +67,9 @@ TEST_F(CrowdsTest, FollowsTheAsOfDate) {
   EXPECT_EQ(crowds.clubs[0].homeMatches, 2);
   EXPECT_EQ(crowds.clubs[0].total, 30000);
   // 仙台's only home match is on 3月18日: no figures, and no highest or lowest match.
-  ExpectClubs({{crowds.clubs.begin() + 5, crowds.clubs.end()}, {}},
-              {{kSendai, kJ2, 0, 0, 0, -1, 0, -1, 0}});
+  SeasonCrowds tail;
+  tail.clubs.assign(crowds.clubs.begin() + 5, crowds.clubs.end());
+  ExpectClubs(tail, {{kSendai, kJ2, 0, 0, 0, -1, 0, -1, 0}});
   EXPECT_EQ(crowds.totals[1].matches, 0);
   EXPECT_EQ(crowds.totals[1].average, 0);
 }
