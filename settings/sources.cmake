@@ -3,6 +3,7 @@
 list(APPEND KELVORA_CORE_SOURCES
   settings/ChildPos.cpp
   settings/FieldScan.cpp
+  settings/IdTable.cpp
   settings/IniFile.cpp
   settings/ProfileSettings.cpp
   settings/RecentFiles.cpp

@@ -51,6 +51,29 @@ TEST(IniText, KeepsEveryLineItDoesNotOwn) {
   }
 }
 
+// The program writes the same keys again and again: each write changes the line it
+// wrote before, a section it made takes its later keys, names without case.
+TEST(IniText, RepeatedWritesChangeTheirOwnLines) {
+  CIniText ini;
+  ini.Parse("[S]\r\nk=0\r\n; kept\r\n[T]\r\nx=1");
+  EXPECT_TRUE(ini.Set("S", "k", "1"));
+  EXPECT_TRUE(ini.Set("s", "K", "2"));
+  EXPECT_FALSE(ini.Set("S", "k", "2"));
+  EXPECT_TRUE(ini.Set("New", "a", "1"));
+  EXPECT_TRUE(ini.Set("NEW", "b", "2"));
+  EXPECT_TRUE(ini.Set("new", "A", "3"));
+  EXPECT_TRUE(ini.Set("T", "y", "4"));
+  EXPECT_EQ(ini.Serialize(),
+            "[S]\r\nk=2\r\n; kept\r\n[T]\r\nx=1\r\ny=4\r\n\r\n[New]\r\na=3\r\nb=2\r\n");
+  EXPECT_EQ(ini.Get("new", "b"), "2");
+  EXPECT_EQ(ini.Get("t", "Y"), "4");
+  EXPECT_TRUE(ini.HasForeignLines());
+  CIniText own;
+  own.Parse("");
+  own.Set("S", "k", "1");
+  EXPECT_FALSE(own.HasForeignLines());
+}
+
 TEST(IniText, ReadsTheFirstValueOverEveryPartOfASection) {
   CIniText ini;
   ini.Parse("k=outside\n[S]\na = spaced value \t\n;b=comment\n[T]\nb=t\n[s]\nb=second\na=later\n");
