@@ -128,8 +128,9 @@ bool CSeasonData::ReadDataFile(const IByteSource& source, const std::string& nam
 
 int CSeasonData::LoadTeamFile(const IByteSource& source, int comp) {
   Pieces pieces;
-  if (!ReadDataFile(source, m_season.competitions[comp].code + "Team.txt", pieces)) return -1;
-  m_comps[comp].teams = ParseTeamLines(pieces);
+  const CompetitionDescription& entry = m_season.competitions[comp];
+  if (!ReadDataFile(source, entry.code + "Team.txt", pieces)) return -1;
+  m_comps[comp].teams = ParseTeamLines(pieces, ClubLimit(entry.matchesPerRound));
   return static_cast<int>(m_comps[comp].teams.size());
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "season/TeamFile.h"
 
+#include <algorithm>
+
 #include "season/Capacity.h"
 #include "season/Fields.h"
 #include "season/LineReader.h"
@@ -12,17 +14,19 @@ const FieldTarget<TeamRecord> kTeamFields[] = {&TeamRecord::id, &TeamRecord::nam
 
 }  // namespace
 
-std::vector<TeamRecord> ParseTeamLines(const Pieces& pieces) {
+std::vector<TeamRecord> ParseTeamLines(const Pieces& pieces, int maxTeams) {
   std::vector<TeamRecord> teams;
   std::vector<std::string_view> fields;
   for (const std::string_view line : pieces) {
     if (ClassifyLine(line, false) != LineKind::kData) continue;
-    if (teams.size() == kMaxTeams) break;
+    if (static_cast<int>(teams.size()) >= maxTeams) break;
     SplitFields(line, fields);
     FillFields(teams.emplace_back(), kTeamFields, fields);
   }
   return teams;
 }
+
+int ClubLimit(int matchesPerRound) { return std::clamp(2 * matchesPerRound + 1, 1, kMaxTeams); }
 
 TeamRecord FindTeamIn(const std::vector<TeamRecord>& teams, const std::string& name) {
   for (const TeamRecord& team : teams) {

@@ -7,11 +7,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "season/Capacity.h"
 #include "season/LineReader.h"
 #include "season/SeasonRecords.h"
 
-// Record k from the k-th data line; at most kMaxTeams records.
-std::vector<TeamRecord> ParseTeamLines(const Pieces& pieces);
+// Record k from the k-th data line; at most `maxTeams` records.
+std::vector<TeamRecord> ParseTeamLines(const Pieces& pieces, int maxTeams = kMaxTeams);
+
+// The clubs a competition of `matchesPerRound` matches a round can field: two a match
+// and one resting, at most kMaxTeams. A club beyond them never plays and would only add
+// a row to every table of every round.
+int ClubLimit(int matchesPerRound);
 
 // The first team named `name`, else the list's first team, else an empty record.
 TeamRecord FindTeamIn(const std::vector<TeamRecord>& teams, const std::string& name);

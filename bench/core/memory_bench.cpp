@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an oversized input costs the memory, as heap in use above the start: a help
-// file with one 2 MiB line, a J2 team file with 5,000 clubs more than the season has,
+// file with one 2 MiB line, a J2 team file with 5,000 clubs more than the season has
+// (with the views' tables over its clubs),
 // a 10 MB settings file. Each figure comes with its ratio to the file's size; the goal
 // is at most 4.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "help/HyperText.h"
 #include "season/MessageWnd.h"
@@ -19,6 +21,7 @@
 #include "tests/support/HelpTxtData.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/SeasonFixture.h"
+#include "views/SeasonTables.h"
 
 namespace {
 
@@ -27,16 +30,20 @@ std::size_t HeapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
-// Runs `keep()`, which returns what it built, and records the heap it holds then.
+// The heap that what `build()` returns holds, kept alive while it is measured.
+template <typename Build>
+double HeapHeldBy(Build build) {
+  const std::size_t start = HeapInUse();
+  const auto kept = build();
+  const double above = static_cast<double>(HeapInUse()) - static_cast<double>(start);
+  benchmark::DoNotOptimize(kept);
+  return above;
+}
+
 template <typename Build>
 void MeasureHeap(benchmark::State& state, std::size_t fileBytes, Build build) {
   double above = 0;
-  for (auto _ : state) {
-    const std::size_t start = HeapInUse();
-    const auto kept = build();
-    above = static_cast<double>(HeapInUse()) - static_cast<double>(start);
-    benchmark::DoNotOptimize(kept);
-  }
+  for (auto _ : state) above = HeapHeldBy(build);
   state.counters["file_MB"] = static_cast<double>(fileBytes) / 1e6;
   state.counters["above_start_MB"] = above / 1e6;
   state.counters["ratio"] = above / static_cast<double>(fileBytes);
@@ -55,25 +62,57 @@ void BM_MemoryHelpLineOfTwoMebibytes(benchmark::State& state) {
   });
 }
 
-// The 2001 season with its J2 team file, and with 5,000 clubs more in that file (the
-// difference of the two is what the extra clubs cost).
-void BM_MemorySeasonWithExtraClubs(benchmark::State& state) {
-  RecordingPlatform platform({2001, 12, 31});
-  TempBaseDir base;
+// The store and the tables of its views that span every club.
+struct SeasonWithTables {
+  std::unique_ptr<CSeasonData> store;
+  std::vector<std::unique_ptr<CListTable>> tables;
+};
+
+// The store of the 2001 season in `baseDir` and the tables of its views that span every
+// club: the standings, grid and match tables of each competition and the year table.
+std::unique_ptr<SeasonWithTables> SeasonAndTables(const std::string& baseDir) {
+  CMessageWnd reporter;
+  auto kept = std::make_unique<SeasonWithTables>();
+  kept->store = std::make_unique<CSeasonData>(&reporter, baseDir);
+  const CSeasonData* store = kept->store.get();
+  for (int comp = 0; comp < kCompetitionCount; ++comp) {
+    kept->tables.push_back(MakeStandingsTable(store, comp));
+    kept->tables.push_back(MakeGridTable(store, comp));
+    kept->tables.push_back(MakeMatchTable(store, comp));
+  }
+  kept->tables.push_back(MakeAnnualTable(store));
+  return kept;
+}
+
+std::string CopyOfShippedData(const TempBaseDir& base) {
   std::filesystem::copy(
       KELVORA_SOURCE_DIR "/Data", base.Path() + "/Data",
       std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
-  const std::string path = base.Path() + "/Data/2001J2Team.txt";
+  return base.Path();
+}
+
+// The 2001 season with 5,000 clubs more in its J2 team file, against the shipped one:
+// the difference is what the extra clubs cost, measured against the bytes they add.
+void BM_MemorySeasonWithExtraClubs(benchmark::State& state) {
+  RecordingPlatform platform({2001, 12, 31});
+  const TempBaseDir shipped;
+  const TempBaseDir extended;
+  CopyOfShippedData(shipped);
+  const std::string path = CopyOfShippedData(extended) + "/Data/2001J2Team.txt";
   std::string teams;
-  for (int i = 0; i < state.range(0); ++i) {
+  for (int i = 0; i < 5000; ++i) {
     teams += std::to_string(100 + i) + ";Club" + std::to_string(i) + ";Stadium of the club;\r\n";
   }
-  const std::uintmax_t shipped = std::filesystem::file_size(path);
   std::ofstream(path, std::ios::binary | std::ios::app) << teams;
-  MeasureHeap(state, shipped + teams.size(), [&] {
-    CMessageWnd reporter;
-    return std::make_unique<CSeasonData>(&reporter, base.Path());
-  });
+  double extra = 0;
+  for (auto _ : state) {
+    extra = HeapHeldBy([&] { return SeasonAndTables(extended.Path()); }) -
+            HeapHeldBy([&] { return SeasonAndTables(shipped.Path()); });
+  }
+  state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  state.counters["added_MB"] = static_cast<double>(teams.size()) / 1e6;
+  state.counters["extra_MB"] = extra / 1e6;
+  state.counters["ratio"] = extra / static_cast<double>(teams.size());
 }
 
 void BM_MemorySettingsFileOfTenMegabytes(benchmark::State& state) {
@@ -92,9 +131,5 @@ void BM_MemorySettingsFileOfTenMegabytes(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MemoryHelpLineOfTwoMebibytes)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MemorySeasonWithExtraClubs)
-    ->Arg(0)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_MemorySeasonWithExtraClubs)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MemorySettingsFileOfTenMegabytes)->Unit(benchmark::kMillisecond)->Iterations(3);

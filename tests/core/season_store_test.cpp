@@ -238,4 +238,19 @@ TEST_F(StoreTest, RoundsBeyondTheCapacityAreNotStored) {
   EXPECT_EQ(store.GetMatchSlotCount(kJ2), 996);
 }
 
+// A team list holds the clubs its rounds can field: two a match and one resting (J1
+// stages of 8 matches: 17, J2 of 6: 13); the clubs beyond would never play.
+TEST_F(StoreTest, ClubsBeyondWhatTheRoundsCanFieldAreNotStored) {
+  std::string file;
+  for (int k = 1; k <= 5000; ++k) file += TeamLine(k, "Club" + std::to_string(k)) + "\r\n";
+  for (const char* name : {"J11Team.txt", "J12Team.txt", "J2Team.txt"}) base.WriteData(name, file);
+  const CSeasonData store = Load();
+  EXPECT_EQ(store.GetTeamCount(kJ1First), 17);
+  EXPECT_EQ(store.GetTeamCount(kJ1Second), 17);
+  EXPECT_EQ(store.GetTeamCount(kJ2), 13);
+  EXPECT_EQ(store.GetTeam(kJ2, 12).name, "Club13");
+  EXPECT_EQ(ClubLimit(11), 23);
+  EXPECT_EQ(ClubLimit(100000), kMaxTeams);
+}
+
 }  // namespace
