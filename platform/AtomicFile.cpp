@@ -79,7 +79,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes,
   const bool ok = WriteAll(fd, bytes) && ::fchmod(fd, TargetMode(path)) == 0 && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !ok || (beforeRename && !beforeRename()) ||
       std::rename(temp.c_str(), path.c_str()) != 0) {
+    const int error = errno;
     ::unlink(temp.c_str());
+    errno = error;
     return false;
   }
   return true;

@@ -40,7 +40,7 @@ ReadOutcome ReadWholeFile(const std::string& path, std::string& bytes, FileStamp
 // Writes `bytes` to "<path>.kelvora-tmp-XXXXXX", then renames it over `path`, keeping
 // the old file's mode. On failure the old file stays and the temporary file goes. When
 // `beforeRename` is given it is asked once the bytes are on disk, just before the
-// rename; false stops the write like a failure.
+// rename; false stops the write like a failure. After a failure errno tells why.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          const std::function<bool()>& beforeRename = {});
 

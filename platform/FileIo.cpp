@@ -1,72 +1,75 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileIo.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace {
-
-QString OpenFailure(const QFileInfo& info, const QFileDevice& file) {
-  if (!info.exists()) return QString::fromUtf8("ファイルが見つかりません。");
-  if (file.error() == QFileDevice::OpenError && !info.isReadable()) {
-    return QString::fromUtf8("読み出しが許可されていません。");
-  }
-  return file.errorString();
-}
 
 QString TooLarge() {
   return QString::fromUtf8("ファイルが大きすぎます (%1 MB まで)。")
       .arg(kMaxTextFileBytes / (1024 * 1024));
 }
 
+QString ReadFailure(int error) {
+  switch (error) {
+    case ENOENT:
+      return QString::fromUtf8("ファイルが見つかりません。");
+    case EACCES:
+      return QString::fromUtf8("読み出しが許可されていません。");
+    case EISDIR:
+    case kNotRegularFile:
+      return QString::fromUtf8("通常のファイルではありません。");
+    case EFBIG:
+      return TooLarge();
+    default:
+      return QString::fromLocal8Bit(std::strerror(error));
+  }
+}
+
+// The file a link points to, so that saving keeps the link; the name itself otherwise.
+std::string LinkTarget(const std::string& fileName) {
+  char resolved[PATH_MAX];
+  return ::realpath(fileName.c_str(), resolved) ? std::string(resolved) : fileName;
+}
+
 }  // namespace
 
-bool ReadTextFile(const QString& path, std::string& bytes, QString& reason) {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    reason = QString::fromUtf8("通常のファイルではありません。");
+std::string FileSystemName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString ShownFileName(std::string_view fileName) {
+  return QFile::decodeName(QByteArray(fileName.data(), static_cast<qsizetype>(fileName.size())));
+}
+
+bool ReadTextFile(const std::string& fileName, std::string& bytes, QString& reason) {
+  const RegularFileRead read = ReadRegularFile(fileName, bytes, kMaxTextFileBytes);
+  if (read.error == 0) return true;
+  reason = ReadFailure(read.error);
+  return false;
+}
+
+bool WriteTextFile(const std::string& fileName, std::string_view bytes, QString& reason) {
+  const std::string target = LinkTarget(fileName);
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    reason = QString::fromUtf8("書き込みが許可されていません。");
     return false;
   }
-  if (info.size() > kMaxTextFileBytes) {
-    reason = TooLarge();
-    return false;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = OpenFailure(info, file);
-    return false;
-  }
-  // Read in pieces: the size seen above may have grown since.
-  bytes.clear();
-  char buffer[1 << 16];
-  qint64 got = 0;
-  while ((got = file.read(buffer, sizeof buffer)) > 0) {
-    if (static_cast<qint64>(bytes.size()) + got > kMaxTextFileBytes) {
-      reason = TooLarge();
-      return false;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (got < 0) {
-    reason = file.errorString();
-    return false;
-  }
-  return true;
+  if (WriteFileAtomically(target, bytes)) return true;
+  reason = QString::fromLocal8Bit(std::strerror(errno));
+  return false;
 }
 
 bool WriteTextFile(const QString& path, std::string_view bytes, QString& reason) {
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) &&
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-          static_cast<qint64>(bytes.size()) &&
-      file.commit()) {
-    return true;
-  }
-  reason = file.errorString();
-  file.cancelWriting();
-  return false;
+  return WriteTextFile(FileSystemName(path), bytes, reason);
 }
 
 QString FileFailureText(const QString& path, const QString& what, const QString& reason) {

@@ -4,6 +4,7 @@
 # writes, printing).
 list(APPEND KELVORA_CORE_SOURCES
   platform/AtomicFile.cpp
+  platform/FileNames.cpp
   platform/PageTexts.cpp
   platform/Platform.cpp
   platform/RegularFile.cpp

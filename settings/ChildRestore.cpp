@@ -2,7 +2,6 @@
 #include "settings/ChildRestore.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -69,8 +68,7 @@ int RestoreChildWindows(CProfileSettings& settings, QMdiArea& area, CChildWindow
   for (int n = 1; n <= count && n <= kMaxChildEntries; ++n) {
     const std::optional<ChildPos> pos = ReadChildPos(settings, n);
     if (!pos) continue;
-    QMdiSubWindow* child =
-        opener.OpenChildWindow(QFile::decodeName(QByteArray::fromStdString(pos->name)));
+    QMdiSubWindow* child = opener.OpenChildWindow(pos->name);
     if (!child) continue;
     PlaceChild(area, *child, ScreenRectOf(*pos));
     if (!placer) placer = new ChildPlacer(area);

@@ -3,11 +3,12 @@
 // "RecentStatus": "ChildNo" entries "ChildPos1", "ChildPos2", ...
 #pragma once
 
+#include <string>
+
 class CProfileSettings;
 class QMdiArea;
 class QMdiSubWindow;
 class QPoint;
-class QString;
 
 // Entries beyond this are not looked at, so that a huge "ChildNo" cannot stall start-up.
 constexpr int kMaxChildEntries = 1000;
@@ -17,8 +18,9 @@ constexpr int kMaxChildEntries = 1000;
 class CChildWindowOpener {
  public:
   virtual ~CChildWindowOpener() = default;
-  // The (active) child window that shows `path`, or null when it cannot be opened.
-  virtual QMdiSubWindow* OpenChildWindow(const QString& path) = 0;
+  // The (active) child window that shows `name` (the file system's bytes of a file, or a
+  // data-view title), or null when it cannot be opened.
+  virtual QMdiSubWindow* OpenChildWindow(const std::string& name) = 0;
   // Puts the caret of `child`'s text view at the point nearest `pos` (view coordinates).
   virtual void SetChildCaretPos(QMdiSubWindow* child, const QPoint& pos) = 0;
 };

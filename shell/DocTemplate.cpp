@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "platform/FileIo.h"
 #include "shell/AppIcons.h"
 #include "shell/ChildFrame.h"
 #include "shell/KelvoraDoc.h"
@@ -24,10 +25,14 @@ CDocTemplate::~CDocTemplate() {
 }
 
 CKelvoraDoc* CDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible) {
+  return OpenFile(FileSystemName(path), makeVisible);
+}
+
+CKelvoraDoc* CDocTemplate::OpenFile(const std::string& name, bool makeVisible) {
   auto* doc = new CKelvoraDoc(this);
   m_documents.append(doc);
   CChildFrame* frame = CreateNewFrame(doc);
-  if (path.isEmpty()) {
+  if (name.empty()) {
     doc->SetTitle(m_docName + QString::number(m_untitledCount + 1));
     if (!doc->OnNewDocument()) {
       delete frame;
@@ -35,12 +40,12 @@ CKelvoraDoc* CDocTemplate::OpenDocumentFile(const QString& path, bool makeVisibl
     }
     ++m_untitledCount;
   } else {
-    if (!doc->OnOpenDocument(path)) {
+    if (!doc->OnOpenDocument(name)) {
       delete frame;
       return nullptr;
     }
     // Data views stay out of the recent-file list: their titles name no file.
-    doc->SetPathName(path, !CKelvoraDoc::IsDataViewTitle(path));
+    doc->SetFileName(name, !CKelvoraDoc::IsDataViewTitle(ShownFileName(name)));
   }
   InitialUpdateFrame(frame, makeVisible);
   return doc;

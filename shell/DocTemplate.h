@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <string>
 
 class CChildFrame;
 class CKelvoraDoc;
@@ -35,9 +36,10 @@ class CDocTemplate {
   // The MDI area that receives the child windows (set once the main frame exists).
   void SetMdiArea(QMdiArea* area) { m_mdiArea = area; }
 
-  // Empty path: a new document titled docName + running number. Otherwise the
-  // document opens `path` (a data-view title or a file). Returns nullptr, with no
-  // window left, when the document refuses.
+  // Empty name: a new document titled docName + running number. Otherwise the
+  // document opens `name` (a data-view title, or a file by the file system's bytes).
+  // Returns nullptr, with no window left, when the document refuses.
+  CKelvoraDoc* OpenFile(const std::string& name, bool makeVisible = true);
   CKelvoraDoc* OpenDocumentFile(const QString& path, bool makeVisible = true);
   // A further window (new view) on `doc`, shown and activated.
   CChildFrame* OpenNewWindow(CKelvoraDoc* doc);

@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
 
+#include "platform/FileIo.h"
+#include "platform/FileNames.h"
 #include "platform/Printing.h"
 #include "platform/UiSeam.h"
 #include "settings/ProfileSettings.h"
@@ -23,11 +23,6 @@
 #include "textdoc/TextDocument.h"
 
 namespace {
-
-std::string ToFileSystem(const QString& path) { return QFile::encodeName(path).toStdString(); }
-QString FromFileSystem(const std::string& path) {
-  return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 // Local files of a drop, or nothing when it carries anything else.
 QStringList DroppedFiles(const QMimeData* mime) {
@@ -53,7 +48,7 @@ CFileCommands::CFileCommands(CKelvoraApp& app, CMainFrame& frame)
   connectCommand(Cmd::kFileSave, &CFileCommands::OnFileSave);
   connectCommand(Cmd::kFilePrintSetup, &CFileCommands::OnFilePrintSetup);
 
-  CKelvoraDoc::SetRecentFileSink([this](const QString& path) { AddRecent(path); });
+  CKelvoraDoc::SetRecentFileSink([this](const std::string& fileName) { AddRecent(fileName); });
   m_recent.Load([](const std::string& key) {
     return g_profileSettings.GetProfileString(CRecentFileList::kSection, key);
   });
@@ -81,23 +76,27 @@ CFileCommands* CFileCommands::Of(const CMainFrame& frame) {
 
 CDocTemplate* CFileCommands::TextTemplate() const { return m_app.Template(Res::kText); }
 
-CKelvoraDoc* CFileCommands::OpenDocumentFile(const QString& path) {
+CKelvoraDoc* CFileCommands::OpenFile(const std::string& fileName) {
   CDocTemplate* docTemplate = TextTemplate();
-  if (!docTemplate || path.isEmpty()) return nullptr;
-  const QString fullPath = QFileInfo(path).absoluteFilePath();
+  if (!docTemplate || fileName.empty()) return nullptr;
+  const std::string fullName = AbsoluteFileName(fileName);
   for (CDocTemplate* candidate : m_app.Templates()) {
     for (CKelvoraDoc* doc : candidate->GetDocuments()) {
-      if (doc->GetPathName() != fullPath || doc->Frames().isEmpty()) continue;
+      if (doc->GetFileName() != fullName || doc->Frames().isEmpty()) continue;
       m_frame.MdiArea()->setActiveSubWindow(doc->Frames().front());
-      AddRecent(fullPath);
+      AddRecent(fullName);
       return doc;
     }
   }
-  return docTemplate->OpenDocumentFile(fullPath, true);
+  return docTemplate->OpenFile(fullName, true);
 }
 
-QMdiSubWindow* CFileCommands::OpenChildWindow(const QString& path) {
-  return OpenDocumentFile(path) ? m_frame.ActiveChild() : nullptr;
+CKelvoraDoc* CFileCommands::OpenDocumentFile(const QString& path) {
+  return OpenFile(FileSystemName(path));
+}
+
+QMdiSubWindow* CFileCommands::OpenChildWindow(const std::string& name) {
+  return OpenFile(name) ? m_frame.ActiveChild() : nullptr;
 }
 
 void CFileCommands::SetChildCaretPos(QMdiSubWindow* child, const QPoint& pos) {
@@ -123,8 +122,8 @@ void CFileCommands::OnFileSave() {
 
 void CFileCommands::OnFilePrintSetup() { PrinterSetup(&m_frame); }
 
-void CFileCommands::AddRecent(const QString& path) {
-  m_recent.Add(ToFileSystem(path));
+void CFileCommands::AddRecent(const std::string& fileName) {
+  m_recent.Add(fileName);
   UpdateRecentMenu();
 }
 
@@ -138,12 +137,12 @@ void CFileCommands::UpdateRecentMenu() {
   m_recentActions.clear();
   const auto& entries = m_recent.Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const QString path = FromFileSystem(entries[i]);
-    auto* action =
-        new QAction(QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)), menu);
+    const std::string fileName = entries[i];
+    const QString shown = QDir::toNativeSeparators(ShownFileName(fileName));
+    auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(shown), menu);
     action->setObjectName(QString("recentFile%1").arg(i + 1));
     action->setStatusTip(placeholder->statusTip());
-    connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    connect(action, &QAction::triggered, this, [this, fileName] { OpenRecent(fileName); });
     menu->insertAction(placeholder, action);
     m_recentActions << action;
   }
@@ -151,9 +150,9 @@ void CFileCommands::UpdateRecentMenu() {
 }
 
 // An entry whose file no longer opens leaves the list.
-void CFileCommands::OpenRecent(const QString& path) {
-  if (OpenDocumentFile(path)) return;
-  m_recent.Remove(ToFileSystem(path));
+void CFileCommands::OpenRecent(const std::string& fileName) {
+  if (OpenFile(fileName)) return;
+  m_recent.Remove(fileName);
   UpdateRecentMenu();
 }
 

@@ -28,12 +28,13 @@ class CFileCommands : public QObject, public CChildWindowOpener {
   // The one of `frame`, or nullptr.
   static CFileCommands* Of(const CMainFrame& frame);
 
-  // `path` resolved against the current directory; a window that already holds that
-  // file is activated, otherwise the text template opens it, whatever its name. Null
-  // when the file cannot be opened (already reported).
+  // `fileName` (the file system's bytes) resolved against the current directory; a
+  // window that already holds that file is activated, otherwise the text template opens
+  // it, whatever its name. Null when the file cannot be opened (already reported).
+  CKelvoraDoc* OpenFile(const std::string& fileName);
   CKelvoraDoc* OpenDocumentFile(const QString& path);
 
-  QMdiSubWindow* OpenChildWindow(const QString& path) override;
+  QMdiSubWindow* OpenChildWindow(const std::string& name) override;
   void SetChildCaretPos(QMdiSubWindow* child, const QPoint& pos) override;
 
   const CRecentFileList& RecentFiles() const { return m_recent; }
@@ -50,9 +51,9 @@ class CFileCommands : public QObject, public CChildWindowOpener {
 
  private:
   CDocTemplate* TextTemplate() const;
-  void AddRecent(const QString& path);
+  void AddRecent(const std::string& fileName);
   void UpdateRecentMenu();
-  void OpenRecent(const QString& path);
+  void OpenRecent(const std::string& fileName);
 
   CKelvoraApp& m_app;
   CMainFrame& m_frame;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/KelvoraDoc.h"
 
-#include <QFileInfo>
-
 #include "charts/ChartTitles.h"
+#include "platform/FileIo.h"
+#include "platform/FileNames.h"
 #include "shell/ChildFrame.h"
 #include "shell/DocTemplate.h"
 #include "textdoc/TextDocument.h"
@@ -34,11 +34,15 @@ void CKelvoraDoc::SetCaptionMark(const QString& mark) {
   emit titleChanged();
 }
 
+void CKelvoraDoc::SetFileName(const std::string& name, bool addToRecent) {
+  m_fileName = AbsoluteFileName(name);
+  m_pathName = ShownFileName(m_fileName);
+  SetTitle(ShownFileName(FileNamePart(m_fileName)));
+  if (addToRecent && RecentSink()) RecentSink()(m_fileName);
+}
+
 void CKelvoraDoc::SetPathName(const QString& path, bool addToRecent) {
-  const QFileInfo info(path);
-  m_pathName = info.absoluteFilePath();
-  SetTitle(info.fileName());
-  if (addToRecent && RecentSink()) RecentSink()(m_pathName);
+  SetFileName(FileSystemName(path), addToRecent);
 }
 
 void CKelvoraDoc::SetModifiedFlag(bool modified) {
@@ -52,12 +56,14 @@ bool CKelvoraDoc::OnNewDocument() {
   return true;
 }
 
-bool CKelvoraDoc::OnOpenDocument(const QString& path) {
-  if (IsDataViewTitle(path)) return true;
-  return LoadTextFile(path);
+bool CKelvoraDoc::OnOpenDocument(const std::string& name) {
+  if (IsDataViewTitle(ShownFileName(name))) return true;
+  return LoadTextFile(name);
 }
 
-bool CKelvoraDoc::LoadTextFile(const QString& path) { return LoadTextDocument(*this, path); }
+bool CKelvoraDoc::LoadTextFile(const std::string& fileName) {
+  return LoadTextDocument(*this, fileName);
+}
 
 // A modified text document asks whether to save it; data-view documents never ask.
 bool CKelvoraDoc::SaveModified() { return SaveModifiedText(*this); }

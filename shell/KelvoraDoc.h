@@ -8,21 +8,24 @@
 //  - GetTitle()/SetTitle(), GetPathName()/SetPathName(path, addToRecent): the title
 //    is the file-name part of the path name; titleChanged() follows every change,
 //    and the child windows' captions and the main caption follow that signal.
+//    GetFileName()/SetFileName() are the same as the file system's bytes, which a
+//    file is opened, saved and listed by (a name need not be valid UTF-8).
 //  - IsModified()/SetModifiedFlag(): the modified flag, modifiedChanged() on change.
-//  - OnOpenDocument(path): a data-view title (compared as an exact QString, so case
+//  - OnOpenDocument(name): a data-view title (compared as an exact QString, so case
 //    and width matter; for these texts that is the same as a byte comparison in
 //    CP932) is accepted without touching the disk; any other path is loaded by
-//    LoadTextFile (text document support).
+//    LoadTextFile (text document support) by its bytes.
 //  - Frames()/FirstView(): the child windows on this document and the first view.
 //  - SaveModified(): asked before the last window of the document closes and
 //    before the main window closes; false stops the close.
-//  - SetRecentFileSink(): where SetPathName(path, true) reports a path.
+//  - SetRecentFileSink(): where SetFileName(name, true) reports a file name.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 class CChildFrame;
 class CDocTemplate;
@@ -44,14 +47,16 @@ class CKelvoraDoc : public QObject {
   QString GetCaptionMark() const { return m_captionMark; }
   void SetCaptionMark(const QString& mark);
   QString GetPathName() const { return m_pathName; }
-  // Resolves `path` against the current directory; the title becomes its file-name part.
+  const std::string& GetFileName() const { return m_fileName; }
+  // Resolves `name` against the current directory; the title becomes its file-name part.
+  void SetFileName(const std::string& name, bool addToRecent = true);
   void SetPathName(const QString& path, bool addToRecent = true);
 
   bool IsModified() const { return m_modified; }
   void SetModifiedFlag(bool modified = true);
 
   bool OnNewDocument();
-  bool OnOpenDocument(const QString& path);
+  bool OnOpenDocument(const std::string& name);
   bool SaveModified();
   // Closes every window on the document; the document deletes itself afterwards.
   void OnCloseDocument();
@@ -61,7 +66,7 @@ class CKelvoraDoc : public QObject {
 
   static bool IsDataViewTitle(const QString& path);
 
-  using RecentFileSink = std::function<void(const QString& path)>;
+  using RecentFileSink = std::function<void(const std::string& fileName)>;
   static void SetRecentFileSink(RecentFileSink sink);
 
  signals:
@@ -74,12 +79,13 @@ class CKelvoraDoc : public QObject {
   void AddFrame(CChildFrame* frame);
   void RemoveFrame(CChildFrame* frame);
   void UpdateFrameCounts();
-  bool LoadTextFile(const QString& path);
+  bool LoadTextFile(const std::string& fileName);
 
   CDocTemplate* m_template;
   QString m_title;
   QString m_captionMark;
-  QString m_pathName;
+  std::string m_fileName;
+  QString m_pathName;  // m_fileName as shown
   bool m_modified = false;
   QList<CChildFrame*> m_frames;
 };

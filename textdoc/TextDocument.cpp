@@ -2,10 +2,10 @@
 #include "textdoc/TextDocument.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTextDocument>
 
 #include "platform/FileIo.h"
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 #include "platform/UiSeam.h"
 #include "shell/KelvoraDoc.h"
@@ -35,14 +35,14 @@ CTextBuffer* TextBufferOf(CKelvoraDoc& doc) {
   return buffer;
 }
 
-bool LoadTextDocument(CKelvoraDoc& doc, const QString& path) {
+bool LoadTextDocument(CKelvoraDoc& doc, const std::string& fileName) {
   std::optional<WaitCursor> wait(std::in_place);
   std::string bytes;
   QString reason;
-  if (!ReadTextFile(path, bytes, reason)) {
+  if (!ReadTextFile(fileName, bytes, reason)) {
     wait.reset();
-    Ui().ShowMessage(Owner(doc),
-                     FileFailureText(path, U("ファイル を読み出し出来ません."), reason));
+    Ui().ShowMessage(Owner(doc), FileFailureText(ShownFileName(fileName),
+                                                 U("ファイル を読み出し出来ません."), reason));
     return false;
   }
   TextBufferOf(doc)->Load(std::move(bytes));
@@ -50,33 +50,34 @@ bool LoadTextDocument(CKelvoraDoc& doc, const QString& path) {
   return true;
 }
 
-bool SaveTextDocument(CKelvoraDoc& doc, const QString& path) {
+bool SaveTextDocument(CKelvoraDoc& doc, const std::string& fileName) {
   CTextBuffer* buffer = ExistingTextBuffer(doc);
   if (!buffer) return true;
   QString reason;
   std::optional<WaitCursor> wait(std::in_place);
   std::optional<std::string> bytes = buffer->Compose(reason);
-  if (!bytes || !WriteTextFile(path, *bytes, reason)) {
+  if (!bytes || !WriteTextFile(fileName, *bytes, reason)) {
     wait.reset();
-    Ui().ShowMessage(Owner(doc),
-                     FileFailureText(path, U("ファイル に書き込み出来ません."), reason));
+    Ui().ShowMessage(Owner(doc), FileFailureText(ShownFileName(fileName),
+                                                 U("ファイル に書き込み出来ません."), reason));
     return false;
   }
   buffer->MarkSaved(std::move(*bytes));
   doc.SetModifiedFlag(false);
-  if (QFileInfo(path).absoluteFilePath() != doc.GetPathName()) doc.SetPathName(path);
+  if (AbsoluteFileName(fileName) != doc.GetFileName()) doc.SetFileName(fileName);
   return true;
 }
 
 bool DoFileSave(CKelvoraDoc& doc) {
   if (!ExistingTextBuffer(doc)) return true;
-  QString path = doc.GetPathName();
-  if (path.isEmpty()) {
-    path = Ui().AskSaveFileName(Owner(doc), U("名前を付けて保存"),
-                                QDir::current().filePath(doc.GetTitle()));
+  std::string fileName = doc.GetFileName();
+  if (fileName.empty()) {
+    const QString path = Ui().AskSaveFileName(Owner(doc), U("名前を付けて保存"),
+                                              QDir::current().filePath(doc.GetTitle()));
     if (path.isEmpty()) return false;
+    fileName = FileSystemName(path);
   }
-  return SaveTextDocument(doc, path);
+  return SaveTextDocument(doc, fileName);
 }
 
 bool SaveModifiedText(CKelvoraDoc& doc) {
