@@ -3,8 +3,10 @@
 
 #include <map>
 
+#include "charts/SeasonCharts.h"
 #include "season/MessageWnd.h"
 #include "season/SeasonData.h"
+#include "shell/DataTitles.h"
 #include "support/Cp932Text.h"
 #include "support/RecordingPlatform.h"
 #include "support/SeasonFixture.h"
@@ -125,11 +127,21 @@ TEST(ExtremeScoresTest, EveryViewShowsTheTrueDifferences) {
   EXPECT_EQ(difference[kIwata], "2147483648");
   const std::string summary = MakeClubSeasonTable(&season, kKashima)->Summary()[2];
   EXPECT_NE(summary.find(Sjis("得失点差 -4294967300")), std::string::npos) << summary;
-  for (const char* title : {"2001J11st対戦表", "2001J11st順位表", "2001J1年間順位表",
-                                   "2001J1星取表", "2001クラブ別成績", "2001観客動員"}) {
+  // Every view opens on it: each column sorted and its cells composed; every chart too.
+  std::size_t cells = 0;
+  for (const char* title : DataTitle::kAll) {
+    SCOPED_TRACE(title);
     const auto table = MakeTableForTitle(title, &season);
     if (!table) continue;
-    for (int column = 0; column < table->ColumnCount(); ++column) table->SortByColumn(column);
+    for (int column = 0; column < table->ColumnCount(); ++column) {
+      table->SortByColumn(column);
+      for (int row = 0; row < table->RowCount(); ++row) cells += table->Cell(row, column).size();
+    }
+  }
+  EXPECT_GT(cells, 0u);
+  for (const ChartTitleEntry& chart : kChartTitles) {
+    const std::string title(chart.title);
+    ComposeSeasonChart(season, chart.request, title.c_str());
   }
   for (int column = 0; column < standings->ColumnCount(); ++column) standings->SortByColumn(column);
 }
