@@ -140,12 +140,13 @@ int CSeasonData::LoadMatchFile(const IByteSource& source, int comp) {
   matches.perRound = entry.matchesPerRound;  // holds even when the file is missing
   Pieces pieces;
   if (!ReadDataFile(source, entry.code + "Match.txt", pieces)) return -1;
-  // Rounds of league 1 name their teams as the first J1 list does (both J1 stages
-  // the 1st stage's list); the others as the competition's own list, or for a J1
-  // file the first J2 list.
+  // Rounds of league 1 name their teams as the J1 file's own list does (both J1 stages
+  // the 1st stage's list, each J1 group its own), in another file as the first J1 list;
+  // the other rounds as the competition's own list, or for a J1 file the first J2 list.
   const std::vector<TeamRecord>& own = m_comps[m_season.TeamListOf(comp)].teams;
-  const std::vector<TeamRecord>& other = entry.league == "J1" ? LeagueTeams("J2") : own;
-  matches = ParseMatchLines(pieces, matches.perRound, LeagueTeams("J1"), other);
+  const bool j1 = entry.league == "J1";
+  const std::vector<TeamRecord>& other = j1 ? LeagueTeams("J2") : own;
+  matches = ParseMatchLines(pieces, matches.perRound, j1 ? own : LeagueTeams("J1"), other);
   return matches.roundCount;
 }
 

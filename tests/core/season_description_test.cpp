@@ -152,6 +152,31 @@ TEST(SeasonCatalogTest, TheStoreReadsTheFilesItsDescriptionNames) {
   EXPECT_EQ(store.GetTeamCount(1), 0);  // there is no second competition
 }
 
+// Two J1 groups that are no stages of one table (as 2026's EAST and WEST): the rounds
+// of each, marked league 1, name the clubs of its own list, not of the first group's.
+TEST(SeasonCatalogTest, EachJ1GroupNamesItsOwnClubs) {
+  using namespace fixture;
+  RecordingPlatform platform{{2031, 12, 31}};
+  CMessageWnd reporter;
+  TempBaseDir base;
+  WriteMadeUpSeason(base);
+  base.WriteFile("Data/2031Season.txt",
+                 CrLf({"SEASON;2031;2031;20310301;20311130;0;",
+                       "COMP;J1;J1;J1;4;3;2;0;3;3;1;0;0;0;0;0;points,gd,gf;;",
+                       "COMP;J1W;J1W;J1;2;1;1;0;3;3;1;0;0;0;0;0;points,gd,gf;;"}));
+  base.WriteFile("Data/2031J1WTeam.txt", CrLf({TeamLine(1, kSapporo), TeamLine(2, kSendai)}));
+  base.WriteFile("Data/2031J1WMatch.txt",
+                 CrLf({"[*]", "1;0;1;1;1;", MatchLine(3, 10, kSendai, kSapporo, 2, 0, 90)}));
+  const CSeasonData store(&reporter, base.Path(), 2031);
+  EXPECT_TRUE(platform.messages.empty());
+  ASSERT_EQ(store.GetCompetitionCount(), 2);
+  const StandingRow top = store.GetStandingRow(1, 0);
+  EXPECT_EQ(top.name, kSendai);
+  EXPECT_EQ(top.played, 1);
+  EXPECT_EQ(top.points, 3);
+  EXPECT_EQ(store.GetStandingRow(1, 1).name, kSapporo);
+}
+
 TEST(SeasonCatalogTest, WithoutItsFile2001IsTheBuiltInSeason) {
   TempBaseDir base;
   EXPECT_EQ(DescribeSeason(base.Path(), kDefaultSeasonKey), BuiltInSeason2001());
