@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "season/BuiltInSeasons.h"
+#include "season/DataFolder.h"
 #include "season/LineReader.h"
 #include "season/SeasonFile.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string DataPath(const std::string& baseDir, const std::string& name) {
-  return baseDir + "/Data/" + name;
+// The description file of `key`, in the folder its data files are read from.
+std::string DescriptionPath(const std::string& baseDir, const SeasonKey& key) {
+  return SeasonDataFolder(baseDir, key.Stem()) + "/" + SeasonFileName(key);
 }
 
 // The seasons whose description files are in `dataDir`, in no order.
@@ -49,8 +51,14 @@ SeasonCatalog SeasonCatalog::Discover(const std::string& baseDir, const IByteSou
   SeasonCatalog catalog;
   catalog.m_seasons.clear();
   std::vector<SeasonKey> keys = DescribedSeasons(baseDir + "/Data");
+  // A season the user's updated records add to the installed ones is held too.
+  if (!UpdatedRecordsFolder().empty()) {
+    for (const SeasonKey& key : DescribedSeasons(UpdatedRecordsFolder())) {
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    }
+  }
   for (const SeasonKey& key : keys) {
-    const std::string path = DataPath(baseDir, SeasonFileName(key));
+    const std::string path = DescriptionPath(baseDir, key);
     SeasonFileResult result = ReadSeasonFile(path, key, source);
     if (result.season) {
       catalog.Add(std::move(*result.season));
@@ -91,7 +99,7 @@ const SeasonDescription& SeasonCatalog::FindOrDefault(const SeasonKey& key) cons
 
 SeasonDescription DescribeSeason(const std::string& baseDir, const SeasonKey& key,
                                  const IByteSource& source) {
-  SeasonFileResult result = ReadSeasonFile(DataPath(baseDir, SeasonFileName(key)), key, source);
+  SeasonFileResult result = ReadSeasonFile(DescriptionPath(baseDir, key), key, source);
   if (result.season) return std::move(*result.season);
   if (const SeasonDescription* builtIn = FindBuiltInSeason(key)) return *builtIn;
   SeasonDescription season = BuiltInSeason2001();

@@ -21,9 +21,11 @@ class SeasonCatalog {
   // The built-in seasons alone (a program without a base folder, the tests).
   SeasonCatalog();
 
-  // Every season of `baseDir`/Data with a readable "{stem}Season.txt", and every built-in
-  // season (see BuiltInSeasons) whose file is absent or refused: as before the files
-  // were, a shipped season whose files are missing is held and reports them.
+  // Every season of `baseDir`/Data or of the user's updated records with a readable
+  // "{stem}Season.txt" (read from the folder its data come from, see SeasonDataFolder),
+  // and every built-in season (see BuiltInSeasons) whose file is absent or refused: as
+  // before the files were, a shipped season whose files are missing is held and reports
+  // them.
   static SeasonCatalog Discover(const std::string& baseDir,
                                 const IByteSource& source = DataFiles());
 
@@ -42,7 +44,7 @@ class SeasonCatalog {
   std::vector<CatalogProblem> m_problems;
 };
 
-// The description of `key` in `baseDir`/Data: its file, else its built-in description;
-// a season with neither is read with 2001's shape under its own key.
+// The description of `key` in the folder its data come from: its file, else its built-in
+// description; a season with neither is read with 2001's shape under its own key.
 SeasonDescription DescribeSeason(const std::string& baseDir, const SeasonKey& key,
                                  const IByteSource& source = DataFiles());

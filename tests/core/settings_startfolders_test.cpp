@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "season/DataFolder.h"
+#include "season/SeasonCatalog.h"
 #include "season/SeasonData.h"
 #include "settings/ProfileSettings.h"
 #include "settings/StartFolders.h"
@@ -124,6 +125,24 @@ TEST(UpdatedRecordsTest, TakeThePlaceOfTheirSeasonWhole) {
   for (const ReadFailure& failure : store.GetReadFailures()) {
     EXPECT_EQ(fs::path(failure.path).parent_path(), fs::path(user.Path())) << failure.path;
   }
+}
+
+// The seasons held are those of both folders; a season's description comes from the
+// folder its data come from.
+TEST(UpdatedRecordsTest, AddSeasonsAndTheirDescriptionsToTheCatalog) {
+  TempBaseDir base;
+  TempDir user;
+  const fs::path shipped = fs::path(KELVORA_SOURCE_DIR) / "Data";
+  fs::copy_file(shipped / "2005Season.txt", fs::path(user.Path()) / "2005Season.txt");
+  const SeasonKey season2005 = *ParseSeasonLabel("2005");
+  EXPECT_EQ(SeasonCatalog::Discover(base.Path()).Find(season2005), nullptr);
+
+  const UpdatedRecords updated(user.Path());
+  const SeasonCatalog catalog = SeasonCatalog::Discover(base.Path());
+  ASSERT_NE(catalog.Find(season2005), nullptr);
+  EXPECT_TRUE(catalog.Problems().empty());
+  // J1 and J2 of the file, not the three competitions of a season described by none.
+  EXPECT_EQ(DescribeSeason(base.Path(), season2005).competitions.size(), 2u);
 }
 
 }  // namespace
