@@ -180,6 +180,34 @@ TEST_F(FansTest, StackPilesWinsAndDrawsToThePointsAndHangsLossesBelow) {
   EXPECT_EQ(chart.keys.size(), 4u);
 }
 
+// 2001 as it was decided: 京都 went up a round before the end and 仙台 on the last day;
+// Ｃ大阪 went down three rounds before the end, 福岡 on the last day, when 東京Ｖ stayed up.
+TEST(ShippedRace, TheRoundsAfterWhich2001WasDecided) {
+  RecordingPlatform platform{{2026, 12, 18}};
+  CMessageWnd reporter;
+  const CSeasonData store(&reporter, KELVORA_SOURCE_DIR, 2001);
+  const auto decided = [&](int scope) {
+    std::map<std::string, std::pair<std::string, int>> rounds;
+    for (const RaceRow& row : PointsRace(store, scope)) {
+      if (row.clinched) {
+        rounds[Utf8(row.table.name)] = {ZoneKindName(row.clinched->zone.kind), row.clinched->round};
+      }
+      for (const DecidedZone& out : row.outOfReach) {
+        rounds[Utf8(row.table.name) + " out"] = {ZoneKindName(out.zone.kind), out.round};
+      }
+    }
+    return rounds;
+  };
+  const auto j2 = decided(kJ2);
+  EXPECT_EQ(j2.at("京都"), std::pair(std::string("promoted"), 43));
+  EXPECT_EQ(j2.at("仙台"), std::pair(std::string("promoted"), 44));
+  EXPECT_EQ(j2.at("山形 out"), std::pair(std::string("promoted"), 44));
+  const auto year = decided(kScopeYear);
+  EXPECT_EQ(year.at("Ｃ大阪"), std::pair(std::string("relegated"), 27));
+  EXPECT_EQ(year.at("福岡"), std::pair(std::string("relegated"), 30));
+  EXPECT_EQ(year.at("東京Ｖ out"), std::pair(std::string("relegated"), 30));
+}
+
 // On shipped seasons: home plus away is the table, the form's results are those of
 // the match file, the stack's heights are the points.
 struct ShippedFans : ::testing::TestWithParam<std::pair<int, int>> {
