@@ -12,7 +12,7 @@ enum class ChartMetric { kNone, kPositions, kPoints, kAttendance, kStack };
 
 // The competitions of the charts: those of the store, and the J1 year over both
 // stages.
-enum ChartScope : int { kScopeJ1First = 0, kScopeJ1Second = 1, kScopeJ2 = 2, kScopeJ1Year = 3 };
+enum ChartScope : int { kScopeJ1First = 0, kScopeJ1Second = 1, kScopeJ2 = 2, kScopeJ1Year = 63 };
 
 struct ChartRequest {
   ChartMetric metric = ChartMetric::kNone;

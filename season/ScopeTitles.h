@@ -12,7 +12,7 @@
 #include "season/SeasonCatalog.h"
 
 // What a view covers: a competition's index, the J1 year table, or the whole season.
-constexpr int kScopeOfYearTable = 3;  // as TableScope's kScopeYear
+constexpr int kScopeOfYearTable = 63;  // as TableScope's kScopeYear
 constexpr int kScopeOfSeason = -1;
 
 // Which scopes a kind of view has.

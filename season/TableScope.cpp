@@ -25,7 +25,7 @@ void AddCompetition(const CSeasonData& store, int comp, int firstRound, ScopeMat
 
 }  // namespace
 
-bool IsScope(int scope) { return scope >= 0 && scope < kScopeCount; }
+bool IsScope(int scope) { return (scope >= 0 && scope < kCompetitionCount) || scope == kScopeYear; }
 
 ScopeMatches MatchesOf(const CSeasonData& store, int scope) {
   ScopeMatches result;

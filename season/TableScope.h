@@ -8,9 +8,10 @@
 
 #include "season/SeasonData.h"
 
-// The scopes: kJ1First, kJ1Second, kJ2, and the J1 year over both stages.
-constexpr int kScopeYear = kCompetitionCount;
-constexpr int kScopeCount = kCompetitionCount + 1;
+// The scopes: the competitions by their index, and the J1 year over both stages, a
+// number no competition of a season can have (a season has at most 62 competitions, so
+// a menu id of kind * 64 + scope + 1 stays in its kind's range).
+constexpr int kScopeYear = 63;
 
 // Which sides of a match a table counts.
 enum class TableSide { kBoth, kHome, kAway };

@@ -45,7 +45,8 @@ constexpr ViewKindEntry kViewKinds[] = {
 }  // namespace
 
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
-  if (utf8Title == kPredictionTitle) return {SeasonViewKind::kToto, kJ1First, kDefaultSeason};
+  if (utf8Title == kPredictionTitle)
+    return {SeasonViewKind::kToto, kJ1First, kDefaultSeason, kDefaultSeasonKey};
   for (const ViewKindEntry& entry : kViewKinds) {
     const auto match = MatchScopeTitle(CurrentSeasons(), utf8Title, entry.part, entry.scopes);
     if (!match) continue;

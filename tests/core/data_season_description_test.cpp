@@ -3,8 +3,11 @@
 // program also knows built in say what the built-in ones say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "season/BuiltInSeasons.h"
 #include "season/SeasonCatalog.h"
+#include "views/ViewTitles.h"
 
 namespace {
 
@@ -21,6 +24,21 @@ TEST(ShippedSeasonDescriptions, EveryFileIsReadAndAgreesWithTheBuiltInSeasons) {
   }
   // A base folder with only the original files is the same 2001.
   EXPECT_EQ(*catalog.Find(kDefaultSeasonKey), BuiltInSeason2001());
+}
+
+// Every competition of every shipped season has titles of its own, however many the
+// season has (2026 has six), and the year table's is apart from them.
+TEST(ShippedSeasonDescriptions, EveryCompetitionHasItsOwnTitles) {
+  const SeasonCatalog catalog = SeasonCatalog::Discover(KELVORA_SOURCE_DIR);
+  for (const SeasonDescription& season : catalog.Seasons()) {
+    std::vector<std::string> titles;
+    for (int comp = 0; comp < season.CompetitionCount(); ++comp) {
+      const std::string title = ViewTitle(season, SeasonViewKind::kStandings, comp);
+      EXPECT_EQ(title, season.Label() + season.competitions[comp].display + "順位表");
+      EXPECT_EQ(std::count(titles.begin(), titles.end(), title), 0) << title;
+      titles.push_back(title);
+    }
+  }
 }
 
 }  // namespace

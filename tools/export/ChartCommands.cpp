@@ -15,11 +15,11 @@ namespace {
 
 // The title of the chart window of `metric` and the competition named `comp`.
 const ChartTitleEntry* FindChart(ChartMetric metric, const std::string& comp) {
-  const std::string_view names[] = {"j1-1st", "j1-2nd", "j2", "j1-year"};
+  const std::string_view names[] = {"j1-1st", "j1-2nd", "j2"};
   for (const ChartTitleEntry& entry : kChartTitles) {
-    if (entry.request.metric == metric &&
-        sjis::CompareNoCase(names[entry.request.scope], comp) == 0)
-      return &entry;
+    const int scope = entry.request.scope;
+    const std::string_view name = scope == kScopeJ1Year ? "j1-year" : names[scope];
+    if (entry.request.metric == metric && sjis::CompareNoCase(name, comp) == 0) return &entry;
   }
   return nullptr;
 }
