@@ -309,9 +309,13 @@ class TruncatingWriter {
       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       in.close();
       text += "Edit" + std::to_string(n) + "=x\n";
+      // The first piece ends inside a line: a file cut at a line's end cannot be told
+      // from a whole one, so only a cut inside a line is the program's to notice.
+      std::size_t cut = text.size() / 2;
+      if (text[cut - 1] == '\n') ++cut;
       std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-      out << text.substr(0, text.size() / 2) << std::flush;
-      out << text.substr(text.size() / 2);
+      out << text.substr(0, cut) << std::flush;
+      out << text.substr(cut);
       out.close();
       std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
