@@ -116,13 +116,18 @@ void CSeasonData::SetAsOf(const std::optional<MonthDay>& asOf) {
   GetCountingDate();
 }
 
-bool CSeasonData::ReadDataFile(const IByteSource& source, const std::string& name, Pieces& pieces) {
+bool CSeasonData::ReadDataFile(const IByteSource& source, const std::string& name, Pieces& pieces,
+                               bool reportLater) {
   const std::string season = m_season.key.Stem();
   const std::string path = SeasonDataFolder(m_baseDir, season) + "/" + season + name;
   const ReadResult result = ReadPieces(path, pieces, source);
   if (result.ok) return true;
   m_readFailures.push_back({path, result.error});
-  if (m_reporter) m_reporter->ReportReadFailure(path, result);
+  if (reportLater) {
+    m_lateFailure = LateFailure{path, result};
+  } else if (m_reporter) {
+    m_reporter->ReportReadFailure(path, result);
+  }
   return false;
 }
 
@@ -170,7 +175,7 @@ const TotoData& CSeasonData::Toto() const {
 
 int CSeasonData::LoadCupFile(const IByteSource& source) {
   Pieces pieces;
-  if (!ReadDataFile(source, "Cup.txt", pieces)) return -1;
+  if (!ReadDataFile(source, "Cup.txt", pieces, true)) return -1;
   m_cups = ParseCupLines(pieces);
   return static_cast<int>(m_cups.size());
 }
@@ -257,7 +262,13 @@ TotoRound CSeasonData::GetTotoRound(int index) const { return CopyAt(Toto().roun
 
 TotoMatch CSeasonData::GetTotoMatch(int index) const { return CopyAt(Toto().matches, index); }
 
-int CSeasonData::GetCupMatchCount() const { return static_cast<int>(m_cups.size()); }
+int CSeasonData::GetCupMatchCount() const {
+  if (m_lateFailure) {
+    if (m_reporter) m_reporter->ReportReadFailure(m_lateFailure->path, m_lateFailure->result);
+    m_lateFailure.reset();
+  }
+  return static_cast<int>(m_cups.size());
+}
 
 CupMatch CSeasonData::GetCupMatch(int index) const { return CopyAt(m_cups, index); }
 

@@ -100,7 +100,9 @@ class CSeasonData {
   // The note of a toto file that says it holds made-up figures; empty for real data.
   const std::string& GetTotoSampleNote() const { return Toto().sampleNote; }
 
-  // The matches outside the league (championship, cups), in file order.
+  // The matches outside the league (championship, cups), in file order. The first call
+  // reports a cup file that could not be read: only a window or an export that needs
+  // the cups says so, not the start of the program.
   int GetCupMatchCount() const;
   CupMatch GetCupMatch(int index) const;
 
@@ -127,7 +129,10 @@ class CSeasonData {
   int LoadMatchFile(const IByteSource& source, int comp);
   int LoadCupFile(const IByteSource& source);
   // Reads "<base>/Data/<stem><name>", reporting a failure; false when unreadable.
-  bool ReadDataFile(const IByteSource& source, const std::string& name, Pieces& pieces);
+  // Reads `name` of the season's folder; a failure is kept, and reported at once unless
+  // `reportLater` (then it goes to m_lateFailure).
+  bool ReadDataFile(const IByteSource& source, const std::string& name, Pieces& pieces,
+                    bool reportLater = false);
   // The team list of the first competition of `league`; an empty one for none.
   const std::vector<TeamRecord>& LeagueTeams(std::string_view league) const;
   const CompetitionData* Comp(int comp) const;
@@ -158,6 +163,11 @@ class CSeasonData {
   mutable bool m_tablesCounted = false;
   bool m_totoRead = false;
   bool m_cupRead = false;
+  struct LateFailure {
+    std::string path;
+    ReadResult result;
+  };
+  mutable std::optional<LateFailure> m_lateFailure;  // reported by the first cup query
   std::vector<ReadFailure> m_readFailures;
 };
 

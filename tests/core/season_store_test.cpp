@@ -58,10 +58,10 @@ TEST_F(StoreTest, ReadsTheMiniSeason) {
 TEST_F(StoreTest, EachMissingFileIsReportedOnceAndLoadingGoesOn) {
   base.WriteData("J2Team.txt", CrLf({TeamLine(1, kSapporo)}));
   const CSeasonData store = Load();
-  ASSERT_EQ(platform.messages.size(), 7u);
+  // The cup file is reported only when something needs the cups.
+  ASSERT_EQ(platform.messages.size(), 6u);
   EXPECT_EQ(platform.messages[0], base.Path() + "/Data/2001J11Team.txt" + kCannotRead);
   EXPECT_EQ(platform.messages[5], base.Path() + "/Data/2001Toto.txt" + kCannotRead);
-  EXPECT_EQ(platform.messages[6], base.Path() + "/Data/2001Cup.txt" + kCannotRead);
   ASSERT_EQ(store.GetReadFailures().size(), 7u);
   EXPECT_EQ(store.GetReadFailures()[3].path, base.Path() + "/Data/2001J12Match.txt");
   EXPECT_EQ(store.GetReadFailures()[3].error, ENOENT);
@@ -70,6 +70,9 @@ TEST_F(StoreTest, EachMissingFileIsReportedOnceAndLoadingGoesOn) {
   EXPECT_EQ(store.GetMatchesPerRound(kJ1Second), 8);
   EXPECT_EQ(store.GetTotoRoundCount(), 0);
   EXPECT_EQ(store.GetCupMatchCount(), 0);
+  EXPECT_EQ(store.GetCupMatchCount(), 0);
+  ASSERT_EQ(platform.messages.size(), 7u);  // once
+  EXPECT_EQ(platform.messages[6], base.Path() + "/Data/2001Cup.txt" + kCannotRead);
   EXPECT_EQ(store.GetStandingRowCount(kJ2), 0);
   EXPECT_TRUE(store.IsLoaded(DataFile::kTeams, kJ2));
   for (int comp : {kJ1First, kJ1Second, kJ2}) {

@@ -207,12 +207,16 @@ TEST_F(ShellSeasons, AMissingSeasonIsReportedOnceAndOpensEmpty) {
   Start("", false);
   m_platform.messages.clear();
   Choose(2003);
-  EXPECT_EQ(m_platform.messages.size(), 7u);  // its six league files and its cup file, no toto
+  EXPECT_EQ(m_platform.messages.size(), 6u);  // its six league files; no toto, no cups yet
   Choose(2001);
   Choose(2003);
-  EXPECT_EQ(m_platform.messages.size(), 7u);
+  EXPECT_EQ(m_platform.messages.size(), 6u);
   Trigger(Cmd::kJ1FirstMatchTable);
   ASSERT_EQ(ChildTitles(), QStringList({U("2003J11st対戦表")}));
+  EXPECT_EQ(m_platform.messages.size(), 6u);
+  Trigger(Cmd::kCups);  // the cup file is reported once a window needs it
+  ASSERT_EQ(m_platform.messages.size(), 7u);
+  EXPECT_NE(m_platform.messages.back().find("/Data/2003Cup.txt"), std::string::npos);
 }
 
 // A season that only its files describe: it is listed, its menus hold its own

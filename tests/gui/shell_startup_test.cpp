@@ -127,7 +127,7 @@ TEST_F(ShellTest, StoreIsReleasedOnlyWhenTheCloseGoesAhead) {
   ASSERT_TRUE(Start());
   ASSERT_NE(g_pMessageWnd, nullptr);
   ASSERT_NE(g_pSeasonData, nullptr);
-  EXPECT_EQ(m_platform.messages.size(), 8u);  // the data files the empty folder lacks
+  EXPECT_EQ(m_platform.messages.size(), 7u);  // the data files the empty folder lacks, no cups
   Trigger(Cmd::kAppExit);
   EXPECT_FALSE(Frame()->isVisible());
   EXPECT_EQ(g_pMessageWnd, nullptr);
