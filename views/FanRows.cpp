@@ -26,13 +26,16 @@ const std::vector<ListColumn>& TableColumns() {
 
 std::string Number(long long value) { return PaddedNumber(value, 3); }
 
-// The cells and figures of the table's columns; 総失点 sorts fewest first.
+// The cells and figures of the table's columns; 総失点 sorts fewest first. Sums and
+// differences of int32 counters need 64 bits.
 CFanTable::Row TableRow(const StandingRow& r) {
-  const int32_t wins = r.homeWins + r.awayWins, draws = r.homeDraws + r.awayDraws,
-                losses = r.homeLosses + r.awayLosses, difference = r.goalsFor - r.goalsAgainst;
+  const int64_t wins = int64_t{r.homeWins} + r.awayWins, draws = int64_t{r.homeDraws} + r.awayDraws,
+                losses = int64_t{r.homeLosses} + r.awayLosses,
+                difference = int64_t{r.goalsFor} - r.goalsAgainst;
   CFanTable::Row row;
-  row.figures = {-r.rank,  0,          r.played,        wins,      draws, losses,
-                 r.points, r.goalsFor, -r.goalsAgainst, difference};
+  row.figures = {
+      -r.rank,   0, r.played, wins, draws, losses, r.points, r.goalsFor, -int64_t{r.goalsAgainst},
+      difference};
   row.cells = {Number(r.rank),         r.name,
                Number(r.played),       Number(wins),
                Number(draws),          Number(losses),
@@ -79,7 +82,7 @@ void CFanTable::SortByColumn(int column) {
       const std::size_t c = static_cast<std::size_t>(column);
       keys.push_back(column == m_nameColumn
                          ? MakeSortKey(row.cells[c], {})
-                         : NumberKey(c < row.figures.size() ? row.figures[c] : 0));
+                         : WideNumberKey(c < row.figures.size() ? row.figures[c] : 0));
     }
     // Names A to Z; figures highest first, the table's order kept among equals.
     if (column == m_nameColumn) {
@@ -137,12 +140,11 @@ std::unique_ptr<CFanTable> MakeRaceTable(const CSeasonData* season, int scope) {
     for (const DecidedZone& zone : race.outOfReach) {
       outOfReach += (outOfReach.empty() ? "" : "  ") + DecidedText(*season, scope, zone);
     }
-    const int32_t most = static_cast<int32_t>(race.maxPoints);
     rows.push_back(
         {{Number(r.rank), r.name, Number(r.played), Number(r.points), Number(race.remaining),
-          Number(most), race.clinched ? DecidedText(*season, scope, *race.clinched) : std::string(),
-          outOfReach},
-         {-r.rank, 0, r.played, r.points, race.remaining, most, 0, 0}});
+          Number(race.maxPoints),
+          race.clinched ? DecidedText(*season, scope, *race.clinched) : std::string(), outOfReach},
+         {-r.rank, 0, r.played, r.points, race.remaining, race.maxPoints, 0, 0}});
   }
   return std::make_unique<CFanTable>(std::move(columns), std::move(rows), 1);
 }

@@ -17,7 +17,7 @@ class CFanTable final : public CListTable {
  public:
   struct Row {
     std::vector<std::string> cells;  // Shift-JIS, one per column
-    std::vector<int32_t> figures;    // per column; sorts by the figure, higher first
+    std::vector<int64_t> figures;    // per column; sorts by the figure, higher first
   };
   // `nameColumn`: the column of the club's name, which sorts by name and links to the
   // club's season.

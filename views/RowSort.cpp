@@ -20,6 +20,13 @@ std::string NumberKey(int32_t value) {
   return key;
 }
 
+std::string WideNumberKey(int64_t value) {
+  const uint64_t offset = static_cast<uint64_t>(value) ^ 0x8000000000000000u;
+  std::string key(20, '0');
+  for (uint64_t rest = offset, i = 20; rest != 0; rest /= 10) key[--i] = '0' + rest % 10;
+  return key;
+}
+
 void SortRowOrder(const std::vector<std::string>& keys, std::vector<int>& order,
                   SortDirection direction) {
   const std::size_t count = std::min(keys.size(), order.size());

@@ -18,6 +18,8 @@ std::string MakeSortKey(std::string_view text, std::string_view tail);
 // Ten digits whose byte order is the numeric order of any int32 value, negative ones
 // included (the value offset by 2^31).
 std::string NumberKey(int32_t value);
+// The same in twenty digits for any int64 value (the value offset by 2^63).
+std::string WideNumberKey(int64_t value);
 
 enum class SortDirection { kAscending, kDescending };
 
