@@ -30,7 +30,10 @@ TEST(ShippedSeasonDescriptions, EveryFileIsReadAndAgreesWithTheBuiltInSeasons) {
 // season has (2026 has six), and the year table's is apart from them.
 TEST(ShippedSeasonDescriptions, EveryCompetitionHasItsOwnTitles) {
   const SeasonCatalog catalog = SeasonCatalog::Discover(KELVORA_SOURCE_DIR);
-  for (const SeasonDescription& season : catalog.Seasons()) {
+  std::vector<SeasonDescription> seasons(catalog.Seasons().begin(), catalog.Seasons().end());
+  seasons.push_back(DescribeSeason(KELVORA_SOURCE_DIR, {2026, false}));  // six groups
+  ASSERT_EQ(seasons.back().CompetitionCount(), 6);
+  for (const SeasonDescription& season : seasons) {
     std::vector<std::string> titles;
     for (int comp = 0; comp < season.CompetitionCount(); ++comp) {
       const std::string title = ViewTitle(season, SeasonViewKind::kStandings, comp);
@@ -39,6 +42,19 @@ TEST(ShippedSeasonDescriptions, EveryCompetitionHasItsOwnTitles) {
       titles.push_back(title);
     }
   }
+}
+
+// Seasons whose matches can end on penalties are held back until shoot-outs are counted;
+// their files are there all the same.
+TEST(ShippedSeasonDescriptions, SeasonsWithShootOutsAreHeldBack) {
+  const SeasonCatalog catalog = SeasonCatalog::Discover(KELVORA_SOURCE_DIR);
+  EXPECT_TRUE(catalog.Problems().empty());
+  for (int year : {1993, 1996, 1998, 2026}) {
+    EXPECT_EQ(catalog.Find({year, false}), nullptr) << year;
+    EXPECT_TRUE(DescribeSeason(KELVORA_SOURCE_DIR, {year, false}).competitions.front().penalties);
+  }
+  EXPECT_NE(catalog.Find({1999, false}), nullptr);
+  EXPECT_NE(catalog.Find({2026, true}), nullptr);  // 2026/27
 }
 
 }  // namespace
