@@ -29,8 +29,8 @@ std::string HomeFolder() {
   return entry && entry->pw_dir ? entry->pw_dir : "/";
 }
 
-// The XDG base folder named by `variable`, or its default under the home folder; the
-// specification has relative paths ignored.
+// The XDG base folder named by `variable`, or its default under the home folder; a
+// relative value is ignored, as the XDG base-folder rules say.
 std::string XdgFolder(const char* variable, const char* defaultUnderHome) {
   const char* value = std::getenv(variable);
   if (value && value[0] == '/') return value;
