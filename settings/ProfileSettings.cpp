@@ -86,8 +86,8 @@ int CProfileSettings::SetEasyHelpView(int value) {
   return WriteProfileInt("Settings", "EasyHelpView", value) ? 1 : 0;
 }
 
-ReadOutcome CProfileSettings::ReadFile(std::string& bytes, FileStamp& stamp) const {
-  ReadOutcome outcome = ReadWholeFile(m_profilePath, bytes, stamp);
+bool CProfileSettings::ReadFile(std::string& bytes, FileStamp& stamp, ReadOutcome& outcome) const {
+  outcome = ReadWholeFile(m_profilePath, bytes, stamp);
   // Found empty or ending inside a line while the kept text has lines of others: the
   // file may be in the middle of a rewrite by another program (truncated, then
   // written). Read again after a pause, a few times: a file emptied on purpose costs
@@ -100,14 +100,15 @@ ReadOutcome CProfileSettings::ReadFile(std::string& bytes, FileStamp& stamp) con
     std::this_thread::sleep_for(kRereadPause);
     outcome = ReadWholeFile(m_profilePath, bytes, stamp);
   }
-  return outcome;
+  return !foreign || !cutShort();
 }
 
 bool CProfileSettings::Refresh(bool force) const {
   if (!force && m_loaded && !m_recent && StampOf(m_profilePath) == m_stamp) return m_readable;
   std::string bytes;
   FileStamp stamp;
-  const ReadOutcome outcome = ReadFile(bytes, stamp);
+  ReadOutcome outcome;
+  if (!ReadFile(bytes, stamp, outcome)) return false;
   const std::size_t hash = std::hash<std::string>{}(bytes);
   const bool same = !force && m_loaded && stamp == m_stamp && hash == m_hash;
   m_stamp = stamp;

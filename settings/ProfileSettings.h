@@ -23,7 +23,8 @@ class CProfileSettings {
  public:
   // A read that may have met another program's rewrite midway is made again after this
   // pause, at most kMaxRereads times; a file that changes while it is being replaced is
-  // merged again at most kMaxMerges times.
+  // merged again at most kMaxMerges times. A read still empty or cut short after the
+  // rereads is not taken: the kept text stays, and nothing replaces the file then.
   static constexpr std::chrono::milliseconds kRereadPause{30};
   static constexpr int kMaxRereads = 3;
   static constexpr int kMaxMerges = 5;
@@ -89,9 +90,11 @@ class CProfileSettings {
 
  private:
   // Parses the file again when it changed on disk since it was last read or written
-  // (or always, when `force`d); false while it exists but cannot be read.
+  // (or always, when `force`d); false while it exists but cannot be read, or still
+  // reads empty or cut short while the kept text has lines of others.
   bool Refresh(bool force = false) const;
-  ReadOutcome ReadFile(std::string& bytes, FileStamp& stamp) const;
+  // False when the read still looks cut by another program's rewrite.
+  bool ReadFile(std::string& bytes, FileStamp& stamp, ReadOutcome& outcome) const;
   // Whether the file on disk is no longer the state last read or written.
   bool ChangedSinceRead() const;
   // Writes the pending values, if they change the file.
