@@ -82,7 +82,11 @@ void ReadResult(const CsvTable& table, int row, const ResultRules& rules, Record
 
 CompetitionRecord ReadCompetitionRecord(const std::filesystem::path& path,
                                         const ResultRules& rules) {
-  const CsvTable table(path);
+  return ReadCompetitionRecord(CsvTable(path), rules);
+}
+
+CompetitionRecord ReadCompetitionRecord(const CsvTable& table, const ResultRules& rules) {
+  const std::filesystem::path& path = table.Path();
   // The latest records leave the attendance to the year's record.
   const bool attendance = table.HasColumn("attendance");
   CompetitionRecord record;

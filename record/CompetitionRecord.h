@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "record/CsvTable.h"
+
 struct RecordMatch {
   int year = 0;  // 0, 0, 0 for a match whose date is not fixed yet
   int month = 0;
@@ -52,6 +54,8 @@ struct CompetitionRecord {
 // must, and of a level score without a shoot-out where there were shoot-outs.
 CompetitionRecord ReadCompetitionRecord(const std::filesystem::path& path,
                                         const ResultRules& rules);
+// The same for a table already read.
+CompetitionRecord ReadCompetitionRecord(const CsvTable& table, const ResultRules& rules);
 
 // Holds the record to the clubs of the competition: every name one of them, no club
 // twice in a round, every club as many matches as the others, every two clubs meeting

@@ -66,13 +66,16 @@ std::vector<std::vector<std::string>> SplitRows(const std::string& text) {
 
 }  // namespace
 
-CsvTable::CsvTable(const std::filesystem::path& path) : m_path(path) {
-  for (auto& row : SplitRows(ReadWhole(path))) {
+CsvTable::CsvTable(const std::filesystem::path& path) : CsvTable(path, ReadWhole(path)) {}
+
+CsvTable::CsvTable(const std::filesystem::path& name, const std::string& text) : m_path(name) {
+  if (text.size() > kMaxTableBytes) throw std::runtime_error(name.string() + " is too large");
+  for (auto& row : SplitRows(text)) {
     if (row.front().starts_with('#')) continue;
     if (m_header.empty()) {
       m_header = std::move(row);
     } else if (row.size() != m_header.size()) {
-      throw std::runtime_error(path.string() + ": row " + std::to_string(m_rows.size() + 1) +
+      throw std::runtime_error(name.string() + ": row " + std::to_string(m_rows.size() + 1) +
                                " has " + std::to_string(row.size()) + " fields");
     } else {
       m_rows.push_back(std::move(row));

@@ -14,6 +14,9 @@ class CsvTable {
   // file cannot be read, is larger than any record (64 MiB), or a row has another number
   // of fields than the header.
   explicit CsvTable(const std::filesystem::path& path);
+  // The same for a file's bytes already read (a download); `name` stands for the file in
+  // messages.
+  CsvTable(const std::filesystem::path& name, const std::string& text);
 
   int RowCount() const { return static_cast<int>(m_rows.size()); }
   // The field of `column` in data row `row`; throws when no column has that name.

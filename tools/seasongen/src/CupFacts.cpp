@@ -213,7 +213,7 @@ std::vector<CupMatchFact> ReadCupRecord(const CsvTable& table) {
 
 }  // namespace
 
-CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const SeasonKey& key) {
+CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const RecordSeasonKey& key) {
   const int year = key.year;
   const SeasonCups* shipped = ShippedSeason(year);
   const std::filesystem::path record = YearRecord(inputDir, year);

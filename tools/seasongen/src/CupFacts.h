@@ -55,4 +55,4 @@ struct CupSeasonFacts {
 // that is this program's. Throws std::runtime_error naming the row of a score, kick-off
 // or date that cannot be read, of a competition the converter does not know, or when the
 // record's competitions are not those the season's table lists.
-CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const SeasonKey& key);
+CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const RecordSeasonKey& key);

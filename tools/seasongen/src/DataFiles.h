@@ -5,18 +5,7 @@
 #include <string>
 
 #include "CupFacts.h"
-#include "SeasonFacts.h"
-
-// The comment lines that credit the match record and say the file is generated.
-std::string RecordCredit();
-
-// id;name;homeGround; per club.
-std::string TeamFileText(const SeasonFacts& season, const CompetitionFacts& comp);
-
-// A "[*]" block per round: league;stage;round;totoRound;done; then one line per match.
-// `sampleNote` is added to the comment block (empty for the real files).
-std::string MatchFileText(const SeasonFacts& season, const CompetitionFacts& comp,
-                          const std::string& sampleNote);
+#include "record/LeagueFileTexts.h"
 
 // A "[*]" block per competition: name;matches; then one line per match.
 std::string CupFileText(const CupSeasonFacts& season);

@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <string>
 
-// The CP932 bytes of a UTF-8 text; throws std::runtime_error naming the text when a
-// character has no CP932 code (the shared conversion would store a "?").
-std::string StrictCp932(const std::string& utf8);
+#include "record/StoredText.h"
 
 // Stores the text as CP932 with CR LF line ends. Every line must fit the program's
 // 254-byte read buffer with its line end; a longer one is refused.

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
     std::vector<SeasonFacts> others;
-    for (const SeasonKey& key : ConvertedSeasons()) {
+    for (const RecordSeasonKey& key : ConvertedSeasons()) {
       if (key.stem == "2001") continue;
       others.push_back(LoadSeasonFacts(input, key));
       WriteLeagueFiles(output / "Data", others.back(), "");
