@@ -87,7 +87,7 @@ inline void ExerciseMatches(MatchList matches, const std::vector<TeamRecord>& te
 // Every query of the store, with indexes at and past the ends. Of each round's matches
 // the first and the last are asked for: the store's look-up is the match target's.
 inline void QueryStore(const CSeasonData& store) {
-  for (int comp = -1; comp <= kCompetitionCount; ++comp) {
+  for (int comp = -1; comp <= store.GetCompetitionCount(); ++comp) {
     const int rounds = store.GetRoundCount(comp);
     const int perRound = store.GetMatchesPerRound(comp);
     for (int round = -1; round <= rounds; ++round) {
@@ -115,7 +115,7 @@ inline void ExerciseTables(CListTable& table) {
 }
 
 inline void BuildViewTables(const CSeasonData& store) {
-  for (int comp = 0; comp < kCompetitionCount; ++comp) {
+  for (int comp = 0; comp < store.GetCompetitionCount(); ++comp) {
     ExerciseTables(*MakeMatchTable(&store, comp));
     ExerciseTables(*MakeStandingsTable(&store, comp));
     ExerciseTables(*MakeGridTable(&store, comp));

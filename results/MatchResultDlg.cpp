@@ -119,8 +119,6 @@ void CMatchResultDlg::AddLabel(const QString& text, const QRect& rect) {
   label->setGeometry(rect);
 }
 
-int CMatchResultDlg::Year() const { return MatchResultSeason(m_store); }
-
 // The closed competition list shows its names whole ("2001J11stステージ"): wider than
 // its template where they need it, with the round list moved along beside it.
 void CMatchResultDlg::FitCompetitionList() {
@@ -135,12 +133,12 @@ void CMatchResultDlg::FitCompetitionList() {
 }
 
 void CMatchResultDlg::FillCompetitions() {
-  ReplaceItems(m_competitions, FromUtf8(MatchResultCompetitionLabels(Year())));
+  ReplaceItems(m_competitions, FromUtf8(MatchResultCompetitionLabels(m_store)));
   FitCompetitionList();
 }
 
 void CMatchResultDlg::FillRounds() {
-  ReplaceItems(m_rounds, FromUtf8(MatchResultRoundLabels(m_competitions->currentIndex(), Year())));
+  ReplaceItems(m_rounds, FromUtf8(MatchResultRoundLabels(m_store, m_competitions->currentIndex())));
 }
 
 void CMatchResultDlg::FillTeams() {

@@ -25,8 +25,6 @@ class CMatchResultDlg : public QDialog {
 
  private:
   void CreateControls();
-  // The season of the store the dialog shows (2001 without one).
-  int Year() const;
   QComboBox* AddList(const char* name, const QRect& dropped);
   MatchValueBox* AddValueBox(const char* name, const QRect& rect);
   void AddLabel(const QString& text, const QRect& rect);

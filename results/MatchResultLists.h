@@ -19,6 +19,12 @@ int MatchResultSeason(const CSeasonData* store);
 // season `year` in place of 2001; item i is competition i.
 std::vector<std::string> MatchResultCompetitionLabels(int year = kDefaultSeason);
 
+// The competitions of the store's season: 2001's labels for a season of 2001's form,
+// else "{label}{competition}" ("2024J1"); 2001's without a store.
+std::vector<std::string> MatchResultCompetitionLabels(const CSeasonData* store);
+// The round labels of competition `comp` of the store's season.
+std::vector<std::string> MatchResultRoundLabels(const CSeasonData* store, int comp);
+
 // " 1節" ... in UTF-8, one per round of the competition in season `year` (2001: 44
 // rounds for J2, 15 for the J1 stages and for no selection).
 std::vector<std::string> MatchResultRoundLabels(int comp, int year = kDefaultSeason);

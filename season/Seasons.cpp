@@ -59,9 +59,22 @@ int PromotionPlaces(int seasonYear) {
   return shape ? shape->promotionPlaces : 0;
 }
 
+bool HasLayoutOf2001(const SeasonDescription& season) {
+  const char* const codes[] = {"J11", "J12", "J2"};
+  if (season.CompetitionCount() != 3) return false;
+  for (int k = 0; k < 3; ++k) {
+    if (season.competitions[k].code != codes[k]) return false;
+  }
+  return true;
+}
+
 std::string SeasonText(std::string_view text2001, int year) {
+  return SeasonText(text2001, SeasonKey{year, false});
+}
+
+std::string SeasonText(std::string_view text2001, const SeasonKey& season) {
   constexpr std::string_view kBase = "2001";
-  const std::string yearText = std::to_string(year);
+  const std::string yearText = season.Label();
   std::string text;
   std::size_t from = 0;
   for (std::size_t at; (at = text2001.find(kBase, from)) != std::string_view::npos;) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "season/SeasonDescription.h"
+#include "season/SeasonKey.h"
 #include "season/SeasonRecords.h"
 
 struct SeasonShape {
@@ -23,6 +25,10 @@ struct SeasonShape {
 
 // The season the program opens with, and falls back to for an unknown year.
 constexpr int kDefaultSeason = 2001;
+
+// Whether `season` has 2001's competitions (J1 in two stages, then J2), so 2001's
+// commands, texts and lists serve it with its label in 2001's place.
+bool HasLayoutOf2001(const SeasonDescription& season);
 
 // Every built-in season, oldest first.
 std::span<const SeasonShape> KnownSeasons();
@@ -40,6 +46,8 @@ int PromotionPlaces(int seasonYear);
 // The text of season `year` made from the 2001 one: every "2001" in it replaced by the
 // year ("2001J11st対戦表" → "1999J11st対戦表"). Texts are UTF-8 or Shift-JIS alike.
 std::string SeasonText(std::string_view text2001, int year);
+// The same with the season's label ("2026/27").
+std::string SeasonText(std::string_view text2001, const SeasonKey& season);
 
 // The season a text begins with ("2015J2順位表" → 2015); 0 when it begins with no
 // year of CurrentSeasons().

@@ -25,12 +25,14 @@ void AddCompetition(const CSeasonData& store, int comp, int firstRound, ScopeMat
 
 }  // namespace
 
-bool IsScope(int scope) { return (scope >= 0 && scope < kCompetitionCount) || scope == kScopeYear; }
+bool IsScope(const CSeasonData& store, int scope) {
+  return (scope >= 0 && scope < store.GetCompetitionCount()) || scope == kScopeYear;
+}
 
 ScopeMatches MatchesOf(const CSeasonData& store, int scope) {
   ScopeMatches result;
   result.date = store.GetCountingDate();
-  if (!IsScope(scope)) return result;
+  if (!IsScope(store, scope)) return result;
   // Both stages name their clubs by the 1st-stage list's ids.
   const int listComp = scope == kScopeYear ? kJ1First : scope;
   for (int k = 0; k < store.GetTeamCount(listComp); ++k) {

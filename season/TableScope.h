@@ -25,7 +25,8 @@ struct ScopeMatches {
   bool Counts(const MatchRecord& match) const { return date.Counts(match); }
 };
 
-bool IsScope(int scope);
+// A competition of the store's season, or the J1 year.
+bool IsScope(const CSeasonData& store, int scope);
 
 // The matches of `scope` as of the store's counting date; an unknown scope has none.
 ScopeMatches MatchesOf(const CSeasonData& store, int scope);

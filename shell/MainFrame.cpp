@@ -58,13 +58,13 @@ constexpr int kTotoCommands[] = {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTot
                                  Cmd::kTotoPredictionList};
 
 // A command text of 2001 with the year of `season` in its place.
-QString SeasonQText(const QVariant& text2001, int season) {
+QString SeasonQText(const QVariant& text2001, const SeasonKey& season) {
   return QString::fromStdString(SeasonText(text2001.toString().toStdString(), season));
 }
 }  // namespace
 
 CMainFrame::CMainFrame(CKelvoraApp& app)
-    : m_app(app), m_mdiArea(new QMdiArea(this)), m_season(kDefaultSeason) {
+    : m_app(app), m_mdiArea(new QMdiArea(this)), m_season(kDefaultSeasonKey) {
   setObjectName("mainFrame");
   setWindowIcon(ResourceIcon(Res::kMainFrame));
   m_mdiArea->setObjectName("mdiArea");
@@ -119,16 +119,20 @@ bool CMainFrame::Create() {
   Action(Cmd::kViewToolBar)->setChecked(!m_toolBar->isHidden());
   Action(Cmd::kViewStatusBar)->setChecked(!statusBar()->isHidden());
   g_pMessageWnd = CreateMessageWnd();
-  g_pSeasonData = m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir());
-  CreateSeasonLibrary(g_pSeasonData, g_pMessageWnd, g_profileSettings.GetBaseDir());
+  CreateSeasonLibrary(nullptr, g_pMessageWnd, g_profileSettings.GetBaseDir());
   m_seasonChoice->Fill(CurrentSeasons());
-  // The saved season; SetSeason takes an unknown one for 2001.
-  SetSeason(g_profileSettings.GetProfileInt("Settings", "Season", kDefaultSeason));
+  // The saved season alone is read now; SetSeason takes an unknown one for 2001.
+  const std::string saved = g_profileSettings.GetProfileString("Settings", "Season", "");
+  SetSeason(ParseSeasonLabel(saved).value_or(kDefaultSeasonKey));
   return true;
 }
 
-void CMainFrame::SetSeason(int year) {
-  m_season = CurrentSeasons().Find(SeasonKey{year, false}) ? year : kDefaultSeason;
+void CMainFrame::SetSeason(const SeasonKey& season) {
+  m_season = CurrentSeasons().Find(season) ? season : kDefaultSeasonKey;
+  // The program's first season comes from its own store service, when first chosen.
+  if (m_season == kDefaultSeasonKey && !IsSeasonStoreLoaded(m_season)) {
+    AdoptSeasonStore(m_app.Services().createStore(g_pMessageWnd, g_profileSettings.GetBaseDir()));
+  }
   if (CSeasonData* store = SeasonStore(m_season)) g_pSeasonData = store;
   m_seasonChoice->Show(m_season);
   ShowSeasonTexts();
@@ -146,7 +150,7 @@ void CMainFrame::ShowSeasonTexts() {
     action->setStatusTip(SeasonQText(action->property("prompt2001"), m_season));
     action->setToolTip(SeasonQText(action->property("tooltip2001"), m_season));
   }
-  const bool toto = CurrentSeasons().FindOrDefault(SeasonKey{m_season, false}).toto;
+  const bool toto = CurrentSeasons().FindOrDefault(m_season).toto;
   for (int id : kTotoCommands) {
     QAction* action = Action(id);
     action->setEnabled(toto);
@@ -284,8 +288,8 @@ void CMainFrame::CreateMenus() {
   // The season choice comes after every other popup of the data, before the windows.
   m_seasonChoice = new CSeasonChoice(this);
   menuBar()->insertMenu(m_windowMenu->menuAction(), m_seasonChoice->Menu());
-  connect(m_seasonChoice, &CSeasonChoice::seasonChosen, this, [this](int year) {
-    SetSeason(year);
+  connect(m_seasonChoice, &CSeasonChoice::seasonChosen, this, [this](const SeasonKey& season) {
+    SetSeason(season);
     m_seasonChosen = true;
   });
   // One Japanese face for every item: in the default one the digits before kana or
@@ -323,7 +327,7 @@ void CMainFrame::AddFanMenus(QMenu& dataMenu) {
 // A season whose competitions are not 2001's three shows its own items in place of the
 // competitions' items of 2001; the items of the whole season stay.
 void CMainFrame::ShowSeasonMenus() {
-  const SeasonDescription& season = CurrentSeasons().FindOrDefault(SeasonKey{m_season, false});
+  const SeasonDescription& season = CurrentSeasons().FindOrDefault(m_season);
   const bool layout2001 = HasLayoutOf2001(season);
   const int layoutIds[] = {Cmd::kJ1FirstMatchTable, Cmd::kJ1SecondMatchTable,
                            Cmd::kJ2MatchTable,      Cmd::kJ1FirstStandings,
@@ -583,7 +587,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   CProfileSettings::WriteBatch batch(g_profileSettings);
   SaveWindowPos(g_profileSettings, *this);
   // A choice costs no disk write: the season goes with the placement.
-  if (m_seasonChosen) g_profileSettings.WriteProfileInt("Settings", "Season", m_season);
+  if (m_seasonChosen) g_profileSettings.WriteProfileString("Settings", "Season", m_season.Label());
   if (!CloseAllDocuments()) {
     event->ignore();
     return;

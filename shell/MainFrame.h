@@ -20,6 +20,8 @@
 #include <QMap>
 #include <QString>
 
+#include "season/SeasonKey.h"
+
 class CChildFrame;
 class CKelvoraApp;
 class CKelvoraDoc;
@@ -49,11 +51,12 @@ class CMainFrame : public QMainWindow {
   QToolBar* ToolBar() const { return m_toolBar; }
   CChildFrame* ActiveChild() const;
   // The season the data commands open, chosen in "年度(&Y)" or on the toolbar.
-  int Season() const { return m_season; }
-  // Makes `year` the chosen season (a year the program does not hold: 2001): the data
-  // commands, their texts and g_pSeasonData follow it. A season chosen by the user is
-  // kept in the settings with the placement, at each close request.
-  void SetSeason(int year);
+  const SeasonKey& Season() const { return m_season; }
+  // Makes `season` the chosen season (one the program does not hold: 2001): the data
+  // commands, their texts and g_pSeasonData follow it, its store read when first
+  // chosen. A season chosen by the user is kept in the settings (by its label) with the
+  // placement, at each close request.
+  void SetSeason(const SeasonKey& season);
   // The message pane's text.
   QString StatusText() const;
   // Opens the data window `title` (a title of 2001) of the chosen season.
@@ -72,7 +75,7 @@ class CMainFrame : public QMainWindow {
 
  signals:
   // The chosen season was set (g_pSeasonData is its store).
-  void seasonChanged(int year);
+  void seasonChanged(const SeasonKey& season);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,7 +111,7 @@ class CMainFrame : public QMainWindow {
   QToolBar* m_toolBar = nullptr;
   QLabel* m_messagePane = nullptr;
   CSeasonChoice* m_seasonChoice = nullptr;
-  int m_season;
+  SeasonKey m_season;
   bool m_seasonChosen = false;  // since start
   QMenu* m_dataMenu = nullptr;
   QMenu* m_recordMenu = nullptr;

@@ -12,6 +12,13 @@ namespace {
 QString SeasonName(const SeasonDescription& season) {
   return QString::fromStdString(season.Label()) + QString::fromUtf8("年");
 }
+
+// An item names its season by the stem of its files ("2026-27").
+QString StemOf(const SeasonKey& key) { return QString::fromStdString(key.Stem()); }
+
+SeasonKey KeyOf(const QVariant& data) {
+  return ParseSeasonStem(data.toString().toStdString()).value_or(kDefaultSeasonKey);
+}
 }  // namespace
 
 CSeasonChoice::CSeasonChoice(QWidget* owner)
@@ -25,9 +32,9 @@ CSeasonChoice::CSeasonChoice(QWidget* owner)
   Fill(SeasonCatalog());
   m_box->setToolTip(QString::fromUtf8("年度"));
   connect(m_items, &QActionGroup::triggered, this,
-          [this](QAction* item) { emit seasonChosen(item->data().toInt()); });
+          [this](QAction* item) { emit seasonChosen(KeyOf(item->data())); });
   connect(m_box, &QComboBox::activated, this,
-          [this](int index) { emit seasonChosen(m_box->itemData(index).toInt()); });
+          [this](int index) { emit seasonChosen(KeyOf(m_box->itemData(index))); });
 }
 
 void CSeasonChoice::Fill(const SeasonCatalog& seasons) {
@@ -47,15 +54,15 @@ void CSeasonChoice::Fill(const SeasonCatalog& seasons) {
     QAction* item = decade->addAction(SeasonName(season));
     item->setObjectName(QString("season%1").arg(QString::fromStdString(season.key.Stem())));
     item->setCheckable(true);
-    item->setData(year);
+    item->setData(StemOf(season.key));
     item->setStatusTip(SeasonName(season) + QString::fromUtf8("のデータを表示します。"));
     m_items->addAction(item);
-    m_box->addItem(SeasonName(season), year);
+    m_box->addItem(SeasonName(season), StemOf(season.key));
   }
 }
 
-void CSeasonChoice::Show(int year) {
+void CSeasonChoice::Show(const SeasonKey& season) {
   const QSignalBlocker blockBox(m_box);
-  m_box->setCurrentIndex(m_box->findData(year));
-  for (QAction* item : m_items->actions()) item->setChecked(item->data().toInt() == year);
+  m_box->setCurrentIndex(m_box->findData(StemOf(season)));
+  for (QAction* item : m_items->actions()) item->setChecked(KeyOf(item->data()) == season);
 }

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "season/SeasonKey.h"
+
 class QActionGroup;
 class SeasonCatalog;
 class QComboBox;
@@ -22,11 +24,11 @@ class CSeasonChoice : public QObject {
   QComboBox* Box() const { return m_box; }
   // Lists the seasons of `seasons` in both, replacing any listed before.
   void Fill(const SeasonCatalog& seasons);
-  // Shows `year` as chosen in both, without emitting seasonChosen.
-  void Show(int year);
+  // Shows `season` as chosen in both, without emitting seasonChosen.
+  void Show(const SeasonKey& season);
 
  signals:
-  void seasonChosen(int year);
+  void seasonChosen(const SeasonKey& season);
 
  private:
   QMenu* m_menu;

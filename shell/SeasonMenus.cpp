@@ -31,15 +31,6 @@ constexpr SeasonItemKind kItemKinds[] = {
 
 }  // namespace
 
-bool HasLayoutOf2001(const SeasonDescription& season) {
-  const char* const codes[] = {"J11", "J12", "J2"};
-  if (season.CompetitionCount() != 3) return false;
-  for (int k = 0; k < 3; ++k) {
-    if (season.competitions[k].code != codes[k]) return false;
-  }
-  return true;
-}
-
 QList<QAction*> AddSeasonItems(const SeasonDescription& season, const SeasonMenuTargets& menus,
                                QObject* owner,
                                const std::function<void(int templateId, QString title)>& open) {

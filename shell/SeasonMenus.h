@@ -7,14 +7,11 @@
 #include <QList>
 #include <functional>
 
-#include "season/SeasonDescription.h"
+#include "season/Seasons.h"
 
 class QAction;
 class QMenu;
 class QObject;
-
-// Whether the season has 2001's competitions (J1 in two stages, then J2).
-bool HasLayoutOf2001(const SeasonDescription& season);
 
 // The first id of the range; an item's id is kFirstSeasonCommand + kind * 64 + scope + 1.
 constexpr int kFirstSeasonCommand = 33000;

@@ -22,11 +22,19 @@ void SetSeasonAsOf(const std::optional<MonthDay>& asOf) {
 
 void CreateSeasonLibrary(CSeasonData* store, CMessageWnd* reporter, const std::string& baseDir) {
   g_pSeasonLibrary = new CSeasonLibrary(reporter, baseDir);
-  if (store) g_pSeasonLibrary->Adopt(std::unique_ptr<CSeasonData>(store));
+  AdoptSeasonStore(store);
 }
 
-CSeasonData* SeasonStore(int year) {
-  return g_pSeasonLibrary ? g_pSeasonLibrary->Get(year) : nullptr;
+void AdoptSeasonStore(CSeasonData* store) {
+  if (store && g_pSeasonLibrary) g_pSeasonLibrary->Adopt(std::unique_ptr<CSeasonData>(store));
+}
+
+CSeasonData* SeasonStore(const SeasonKey& season) {
+  return g_pSeasonLibrary ? g_pSeasonLibrary->Get(season) : nullptr;
+}
+
+bool IsSeasonStoreLoaded(const SeasonKey& season) {
+  return g_pSeasonLibrary && g_pSeasonLibrary->IsLoaded(season);
 }
 
 void ReleaseSharedObjects() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "season/AsOfDate.h"
+#include "season/SeasonKey.h"
 
 class CMessageWnd;
 class CSeasonData;
@@ -22,11 +23,15 @@ CSeasonData* CreateSeasonStore(CMessageWnd* reporter, const std::string& baseDir
 // Sets the as-of date of every season's store (none: today), which computes their
 // tables again.
 void SetSeasonAsOf(const std::optional<MonthDay>& asOf);
-// Puts `store` (the first season's, from CreateSeasonStore or its substitute) into a new
-// library of every season, reading the others from `baseDir` when they are asked for.
+// Puts `store` (when given: the first season's, from CreateSeasonStore or its substitute)
+// into a new library of every season, reading the others from `baseDir` when they are
+// asked for; AdoptSeasonStore adds such a store later.
 void CreateSeasonLibrary(CSeasonData* store, CMessageWnd* reporter, const std::string& baseDir);
-// The store of `year` from the library, loaded on first use; nullptr for a year the
+// The store of `season` from the library, loaded on first use; nullptr for a season the
 // program does not hold or while there is no library.
-CSeasonData* SeasonStore(int year);
+void AdoptSeasonStore(CSeasonData* store);
+CSeasonData* SeasonStore(const SeasonKey& season);
+// Whether the library has read `season`'s store already.
+bool IsSeasonStoreLoaded(const SeasonKey& season);
 // Deletes the reporter and then the stores, and clears the global pointers.
 void ReleaseSharedObjects();

@@ -5,7 +5,9 @@
 
 #include "results/MatchResultLists.h"
 #include "season/MessageWnd.h"
+#include "season/SeasonCatalog.h"
 #include "season/SeasonData.h"
+#include "season/TableScope.h"
 #include "support/RecordingPlatform.h"
 
 namespace {
@@ -39,6 +41,40 @@ TEST(ResultsSeasonsTest, ARoundListsTheMatchesOfItsSeason) {
   for (const std::string& name : j1.home) EXPECT_FALSE(name.empty());
   EXPECT_FALSE(MatchResultTextsOf(&s2015, kJ1First, 0, 0).homeScore.empty());
   EXPECT_TRUE(platform.messages.empty());
+}
+
+// A season of its own competitions lists them by name, each with its own rounds and
+// matches; the sixth competition of 2026 is as reachable as the first.
+TEST(ResultsSeasonsTest, ASeasonOfItsOwnCompetitionsListsEachOfThem) {
+  RecordingPlatform platform;
+  CMessageWnd reporter;
+  const CSeasonData s2024(&reporter, KELVORA_SOURCE_DIR, 2024);
+  EXPECT_EQ(MatchResultCompetitionLabels(&s2024),
+            (std::vector<std::string>{"2024J1", "2024J2", "2024J3"}));
+  EXPECT_EQ(MatchResultRoundLabels(&s2024, 2).size(), 38u);
+  EXPECT_TRUE(MatchResultRoundLabels(&s2024, 3).empty());
+  const MatchResultTeams j3 = MatchResultTeamsOf(&s2024, 2, 37);
+  ASSERT_EQ(j3.home.size(), 10u);
+  for (const std::string& name : j3.home) EXPECT_FALSE(name.empty());
+  const CSeasonData s2026(&reporter, KELVORA_SOURCE_DIR,
+                          DescribeSeason(KELVORA_SOURCE_DIR, SeasonKey{2026, false}));
+  ASSERT_EQ(s2026.GetCompetitionCount(), 6);
+  EXPECT_EQ(MatchResultCompetitionLabels(&s2026).size(), 6u);
+  EXPECT_FALSE(MatchResultTeamsOf(&s2026, 5, 0).home.front().empty());
+  EXPECT_FALSE(MatchResultTextsOf(&s2026, 5, 0, 0).homeScore.empty());
+  EXPECT_FALSE(MatchesOf(s2026, 5).clubs.empty());
+  EXPECT_TRUE(MatchesOf(s2026, 6).clubs.empty());
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+// 2001's form keeps 2001's labels, with the store's year in 2001's place.
+TEST(ResultsSeasonsTest, ASeasonOf2001sFormKeeps2001sLabels) {
+  RecordingPlatform platform;
+  CMessageWnd reporter;
+  const CSeasonData s2016(&reporter, KELVORA_SOURCE_DIR, 2016);
+  EXPECT_EQ(MatchResultCompetitionLabels(&s2016), MatchResultCompetitionLabels(2016));
+  EXPECT_EQ(MatchResultRoundLabels(&s2016, kJ2), MatchResultRoundLabels(kJ2, 2016));
+  EXPECT_EQ(MatchResultCompetitionLabels(nullptr), MatchResultCompetitionLabels());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "charts/ChartView.h"
 #include "season/SeasonData.h"
+#include "season/SeasonLibrary.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell_fixture.h"
@@ -34,11 +35,11 @@ struct ShellSeasons : ShellTest {
     WriteSettings("[Settings]\nEasyHelpView=0\n" + settings);
     ASSERT_TRUE(ShellTest::Start());
   }
-  void Choose(int year) {
-    QAction* item = Frame()
-                        ->findChild<QMenu*>("seasonMenu")
-                        ->findChild<QAction*>(QString("season%1").arg(year));
-    ASSERT_NE(item, nullptr) << year;
+  void Choose(int year) { Choose(QString::number(year)); }
+  // By the stem of its files ("2026-27").
+  void Choose(const QString& stem) {
+    QAction* item = Frame()->findChild<QMenu*>("seasonMenu")->findChild<QAction*>("season" + stem);
+    ASSERT_NE(item, nullptr) << stem.toStdString();
     item->trigger();
   }
   QString FirstCell(int window, int column) {
@@ -55,9 +56,9 @@ struct ShellSeasons : ShellTest {
 
 TEST_F(ShellSeasons, TheDataCommandsNameAndOpenTheChosenSeason) {
   Start("");
-  EXPECT_EQ(Frame()->Season(), 2001);
+  EXPECT_EQ(Frame()->Season(), (SeasonKey{2001, false}));
   Choose(1999);
-  EXPECT_EQ(Frame()->Season(), 1999);
+  EXPECT_EQ(Frame()->Season(), (SeasonKey{1999, false}));
   EXPECT_EQ(Frame()->Action(Cmd::kJ1FirstMatchTable)->text(), U("1999J11st対戦表"));
   EXPECT_EQ(Frame()->Action(Cmd::kJ2Standings)->statusTip(), U("1999J2リーグ順位表を表示します。"));
   EXPECT_EQ(Frame()->Action(Cmd::kJ2Standings)->toolTip(), U("1999J2リーグ順位表"));
@@ -134,7 +135,7 @@ TEST_F(ShellSeasons, WindowsOfSeveralSeasonsKeepTheirOwnSeason) {
   ASSERT_NE(box, nullptr);
   box->setCurrentIndex(box->findData(2015));
   emit box->activated(box->currentIndex());
-  EXPECT_EQ(Frame()->Season(), 2015);
+  EXPECT_EQ(Frame()->Season(), (SeasonKey{2015, false}));
   EXPECT_TRUE(Frame()->findChild<QAction*>("season2015")->isChecked());
   Trigger(Cmd::kJ2Standings);
   // A further window on the 2001 document shows 2001, whatever season is chosen.
@@ -190,17 +191,41 @@ TEST_F(ShellSeasons, A22ClubGridFits1600Pixels) {
 
 TEST_F(ShellSeasons, TheSavedSeasonComesBackAndAnUnknownOneIs2001) {
   Start("Season=2016\n");
-  EXPECT_EQ(Frame()->Season(), 2016);
-  EXPECT_EQ(Frame()->ToolBar()->findChild<QComboBox*>("seasonBox")->currentData().toInt(), 2016);
+  EXPECT_EQ(Frame()->Season(), (SeasonKey{2016, false}));
+  EXPECT_EQ(Frame()->ToolBar()->findChild<QComboBox*>("seasonBox")->currentData().toString(),
+            "2016");
   EXPECT_EQ(Frame()->Action(Cmd::kJ1FirstStandings)->text(), U("2016J11st順位表"));
   for (const char* saved : {"Season=1992\n", "Season=x\n"}) {
     Frame()->close();
     m_app.reset();
     WriteSettings(QByteArray("[Settings]\nEasyHelpView=0\n") + saved);
     ASSERT_TRUE(ShellTest::Start());
-    EXPECT_EQ(Frame()->Season(), 2001) << saved;
+    EXPECT_EQ(Frame()->Season(), (SeasonKey{2001, false})) << saved;
     EXPECT_EQ(Frame()->Action(Cmd::kJ1FirstStandings)->text(), U("2001J11st順位表"));
   }
+}
+
+// Start-up reads the saved season's files alone; an autumn-spring season is chosen,
+// titled and saved by its label.
+TEST_F(ShellSeasons, StartReadsOnlyTheSavedSeasonAndASpanningOneIsReachable) {
+  Start("Season=2024\n");
+  EXPECT_EQ(Frame()->Season(), (SeasonKey{2024, false}));
+  EXPECT_FALSE(g_pSeasonLibrary->IsLoaded(kDefaultSeasonKey));
+  EXPECT_EQ(g_pSeasonData->GetKey(), (SeasonKey{2024, false}));
+  const SeasonKey spanning{2026, true};
+  Choose(U("2026-27"));
+  EXPECT_EQ(Frame()->Season(), spanning);
+  EXPECT_EQ(g_pSeasonData->GetKey(), spanning);
+  EXPECT_EQ(Frame()->ToolBar()->findChild<QComboBox*>("seasonBox")->currentText(), U("2026/27年"));
+  EXPECT_TRUE(Frame()->findChild<QAction*>("season2026-27")->isChecked());
+  Frame()->close();
+  EXPECT_EQ(SavedSeason(), "2026/27");
+  m_app.reset();
+  ASSERT_TRUE(ShellTest::Start());
+  EXPECT_EQ(Frame()->Season(), spanning);
+  EXPECT_FALSE(g_pSeasonLibrary->IsLoaded(kDefaultSeasonKey));
+  Choose(2001);
+  EXPECT_TRUE(g_pSeasonLibrary->IsLoaded(kDefaultSeasonKey));
 }
 
 TEST_F(ShellSeasons, AMissingSeasonIsReportedOnceAndOpensEmpty) {
@@ -231,7 +256,7 @@ TEST_F(ShellSeasons, ASeasonAddedByItsFilesHasItsListAndMenus) {
   Start("", false);
   EXPECT_EQ(Frame()->findChild<QMenu*>("seasonDecade2030")->actions().size(), 1);
   Choose(2031);
-  EXPECT_EQ(Frame()->Season(), 2031);
+  EXPECT_EQ(Frame()->Season(), (SeasonKey{2031, false}));
   EXPECT_FALSE(Frame()->Action(Cmd::kJ1FirstStandings)->isVisible());
   QAction* standings = Frame()->findChild<QAction*>("command33065");
   ASSERT_NE(standings, nullptr);
