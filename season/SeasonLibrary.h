@@ -32,6 +32,8 @@ class CSeasonLibrary {
   // Sets the as-of date of every loaded season and of those loaded later: each counts
   // as of that month and day of its own year.
   void SetAsOf(const std::optional<MonthDay>& asOf);
+  const std::optional<MonthDay>& AsOf() const { return m_asOf; }
+  const std::string& BaseDir() const { return m_baseDir; }
 
  private:
   CMessageWnd* m_reporter;

@@ -24,13 +24,14 @@ class CommandContext {
   // `loadStore` gives the store of a season the program holds, loading it on first use.
   CommandContext(std::vector<std::string> args, std::ostream& out, std::ostream& err,
                  SeasonKey season, std::function<const CSeasonData*(const SeasonKey&)> loadStore,
-                 const SeasonCatalog& seasons)
+                 const SeasonCatalog& seasons, std::string baseDir = {})
       : args(std::move(args)),
         out(out),
         err(err),
         season(season),
         seasons(seasons),
-        m_loadStore(std::move(loadStore)) {}
+        m_loadStore(std::move(loadStore)),
+        m_baseDir(std::move(baseDir)) {}
 
   // A data file a command prints from.
   struct Need {
@@ -59,6 +60,9 @@ class CommandContext {
   // The description of the chosen season.
   const SeasonDescription& Season() const { return seasons.FindOrDefault(season); }
 
+  // The base folder the seasons are read from.
+  const std::string& BaseDir() const { return m_baseDir; }
+
   const SeasonKey season;        // --season, or the default season
   const SeasonCatalog& seasons;  // every season of the base folder
 
@@ -67,6 +71,7 @@ class CommandContext {
   const CSeasonData* Checked(const CSeasonData* store, const std::vector<Need>& needs) const;
 
   std::function<const CSeasonData*(const SeasonKey&)> m_loadStore;
+  std::string m_baseDir;
 };
 
 struct ExportCommand {

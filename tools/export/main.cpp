@@ -62,6 +62,8 @@ void PrintUsage(std::ostream& out, const SeasonCatalog& catalog = SeasonCatalog(
          "two-stage season (standings, chart, home, away, form and race also take j1-year: both J1 "
          "stages), j1, j2, j3 "
          "in the others\n"
+         "LEAGUE is j1, j2 or j3; CLUB is any season's name of a club (club-history, h2h, "
+         "all-time and records count every season the base folder holds)\n"
       << "YEAR is one of" << SeasonList(catalog) << " (default " << kDefaultSeasonKey.Label()
       << ")\n";
 }
@@ -181,7 +183,7 @@ int main(int argc, char** argv) {
     return store;
   };
   CommandContext ctx({options->words.begin() + 1, options->words.end()}, std::cout, std::cerr,
-                     season->key, load, library.Catalog());
+                     season->key, load, library.Catalog(), base);
   const int status = command->run(ctx);
   if (status == kExitUsage) Usage(nullptr);
   SetPlatform(nullptr);
