@@ -51,14 +51,13 @@ StartFolders FindStartFolders(const StartPlaces& places) {
   }
   const bool useInstalled =
       HoldsData(installed) && (!HoldsData(working) || SameFolder(working, installed));
+  // Updates never touch a data folder's own files (a repository's): they go to the
+  // user's folder wherever the program starts.
+  const std::string updates = (fs::path(places.dataHome) / "kelvora" / "Data").string();
   if (!useInstalled) {
-    return {places.workingDir, places.workingDir, userConfig.string(), {}, false};
+    return {places.workingDir, places.workingDir, userConfig.string(), updates, false};
   }
-  return {installed.string(),
-          userConfig.string(),
-          {},
-          (fs::path(places.dataHome) / "kelvora" / "Data").string(),
-          true};
+  return {installed.string(), userConfig.string(), {}, updates, true};
 }
 
 StartPlaces CurrentPlaces() {

@@ -20,7 +20,7 @@ struct StartFolders {
   // Where the settings go when no file can be made in `settings` (the base folder);
   // empty when `settings` is already the user's folder.
   std::string settingsFallback;
-  // The user's updated records, read ahead of <base>/Data; empty in a data folder.
+  // The user's updated records, read ahead of <base>/Data and written by an update.
   std::string updates;
   bool installed = false;
 };
@@ -29,13 +29,12 @@ struct StartFolders {
 inline constexpr const char* kInstalledDataFromBin = "../share/kelvora";
 
 // A working directory that holds Data/ is the base folder, as it always was: the settings
-// are kept there (or in <configHome>/kelvora when no file can be made there) and no
-// updated records are read. Otherwise, when the installed data folder beside the
-// executable holds Data/, that folder is the base folder, the settings are kept in
-// <configHome>/kelvora and updated records are read from <dataHome>/kelvora/Data. A
-// working directory that is the installed data folder counts as the installed copy.
-// Without either, the working directory stays the base folder, its missing files
-// reported as before.
+// are kept there (or in <configHome>/kelvora when no file can be made there). Otherwise, when the
+// installed data folder beside the executable holds Data/, that folder is the base folder, the
+// settings are kept in <configHome>/kelvora. Updated records are read from <dataHome>/kelvora/Data
+// in either case, so an update leaves a data folder's own files as they are. A working directory
+// that is the installed data folder counts as the installed copy. Without either, the working
+// directory stays the base folder, its missing files reported as before.
 StartFolders FindStartFolders(const StartPlaces& places);
 
 // This process's places: the working directory as CaptureBaseDir() gives it,

@@ -4,6 +4,8 @@
 # and its dialog in the widget layer.
 list(APPEND KELVORA_CORE_SOURCES
   update/MatchChanges.cpp
+  update/PlayedSeason.cpp
   update/RecordStamps.cpp
   update/SeasonUpdate.cpp
+  update/UpdateAddress.cpp
 )

@@ -60,14 +60,14 @@ TEST_F(StartFoldersTest, EachWorkingFolderGetsItsBaseSettingsAndUpdates) {
     const StartFolders folders = FindStartFolders(Places(c.working, c.executable));
     EXPECT_EQ(folders.base, c.base.string());
     EXPECT_EQ(folders.installed, c.installed);
+    // A data folder's own files stay as they are: updates live in the user's folder.
+    EXPECT_EQ(folders.updates, (root / "data/kelvora/Data").string());
     if (c.installed) {
       EXPECT_EQ(folders.settings, userConfig);
       EXPECT_EQ(folders.settingsFallback, "");
-      EXPECT_EQ(folders.updates, (root / "data/kelvora/Data").string());
     } else {
       EXPECT_EQ(folders.settings, c.working.string());
       EXPECT_EQ(folders.settingsFallback, userConfig);
-      EXPECT_EQ(folders.updates, "");
     }
   }
 }
