@@ -1,42 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/ChartTitles.h"
 
-#include "season/ScopeTitles.h"
+#include <utility>
+
 #include "season/SeasonLibrary.h"
 
 namespace {
 
-struct ChartKindEntry {
-  ChartMetric metric;
-  std::string_view part;
-  unsigned scopes;
-};
-
-constexpr unsigned kCompsAndYear = kCompetitionScopes | kYearTableScope;
-
-constexpr ChartKindEntry kChartKinds[] = {
-    {ChartMetric::kPositions, "順位推移", kCompsAndYear},
-    {ChartMetric::kPoints, "勝点推移", kCompsAndYear},
-    {ChartMetric::kAttendance, "観客数グラフ", kSeasonScope},
-    {ChartMetric::kStack, "勝点の積み上げ", kCompsAndYear},
+// What each chart kind of the table draws.
+constexpr std::pair<ViewKind, ChartMetric> kChartMetrics[] = {
+    {ViewKind::kPositionsChart, ChartMetric::kPositions},
+    {ViewKind::kPointsChart, ChartMetric::kPoints},
+    {ViewKind::kAttendanceChart, ChartMetric::kAttendance},
+    {ViewKind::kStackChart, ChartMetric::kStack},
 };
 
 }  // namespace
 
-ChartRequest ResolveChartTitle(std::string_view utf8Title) {
-  for (const ChartKindEntry& entry : kChartKinds) {
-    const auto match = MatchScopeTitle(CurrentSeasons(), utf8Title, entry.part, entry.scopes);
-    if (!match) continue;
-    const int scope = match->scope == kScopeOfSeason ? kScopeJ1First : match->scope;
-    return {entry.metric, scope, match->season->key.year};
+ChartRequest ChartOfKey(const ViewKey& key) {
+  for (const auto& [kind, metric] : kChartMetrics) {
+    if (kind != key.kind) continue;
+    const int scope = key.scope == kScopeOfSeason ? kScopeJ1First : key.scope;
+    return {metric, scope, key.season};
   }
   return {};
 }
 
+ChartRequest ResolveChartTitle(std::string_view utf8Title) {
+  return ChartOfKey(ResolveViewKey(CurrentSeasons(), utf8Title));
+}
+
 std::string ChartTitle(const SeasonDescription& season, ChartMetric metric, int scope) {
-  for (const ChartKindEntry& entry : kChartKinds) {
-    if (entry.metric != metric) continue;
-    return ScopeTitle(season, entry.scopes == kSeasonScope ? kScopeOfSeason : scope, entry.part);
+  for (const auto& [kind, chartMetric] : kChartMetrics) {
+    if (chartMetric != metric) continue;
+    const bool whole = FindViewKind(kind)->scopes == kSeasonScope;
+    return ViewKeyTitle(season, {season.key, kind, whole ? kScopeOfSeason : scope});
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "season/SeasonDescription.h"
+#include "season/ViewKinds.h"
 
 enum class ChartMetric { kNone, kPositions, kPoints, kAttendance, kStack };
 
@@ -17,7 +18,7 @@ enum ChartScope : int { kScopeJ1First = 0, kScopeJ1Second = 1, kScopeJ2 = 2, kSc
 struct ChartRequest {
   ChartMetric metric = ChartMetric::kNone;
   int scope = kScopeJ1First;
-  int year = 2001;  // the season the chart shows
+  SeasonKey season = kDefaultSeasonKey;  // the season the chart shows
   bool operator==(const ChartRequest&) const = default;
 };
 
@@ -42,9 +43,11 @@ inline constexpr std::array<ChartTitleEntry, 13> kChartTitles = {{
     {"2001J2勝点の積み上げ", {ChartMetric::kStack, kScopeJ2}},
 }};
 
-// The chart a title (UTF-8, compared exactly) stands for, by the title rule of
-// season/ScopeTitles.h over the seasons of CurrentSeasons() ("1999J2順位推移",
-// "2010J2勝点推移"); kNone for any other title.
+// The chart of a key of the table of view kinds; kNone for a list view's key.
+ChartRequest ChartOfKey(const ViewKey& key);
+// The chart a title (UTF-8, compared exactly) stands for, by the table of view kinds
+// over the seasons of CurrentSeasons() ("1999J2順位推移", "2010J2勝点推移"); kNone for
+// any other title.
 ChartRequest ResolveChartTitle(std::string_view utf8Title);
 
 // The title of the chart `metric` of `scope` of `season`.

@@ -18,7 +18,7 @@ void CChartView::ShowChart(const QString& utf8Title) {
   WaitCursor wait;
   const std::string title = utf8Title.toStdString();
   const ChartRequest request = ResolveChartTitle(title);
-  m_season = SeasonStoreFor(request.year, m_season);  // the season of the title
+  m_season = SeasonStoreFor(request.season, m_season);  // the season of the title
   SetModel(m_season ? ComposeSeasonChart(*m_season, request, title.c_str()) : ChartModel{});
   if (m_doc)
     m_doc->SetCaptionMark(QString::fromStdString(m_season ? ChartNote(*m_season, request) : ""));

@@ -36,4 +36,5 @@ list(APPEND KELVORA_CORE_SOURCES
   season/TableScope.cpp
   season/TeamFile.cpp
   season/TotoFile.cpp
+  season/ViewKinds.cpp
 )

@@ -2,48 +2,52 @@
 // Command identifiers of the menus, the toolbar and the keys.
 #pragma once
 
+#include "season/ViewKinds.h"
+
 namespace Cmd {
-// The program's commands.
+// The program's commands; those of the data windows are the 2001 ids of the table of
+// view kinds.
 inline constexpr int kMatchResult = 32771;
-inline constexpr int kJ2MatchTable = 32774;
+inline constexpr int kJ2MatchTable = Command2001(ViewKind::kMatches, 2);
 inline constexpr int kJ1Rules = 32776;
 inline constexpr int kJ2Rules = 32777;
-inline constexpr int kJ1FirstMatchTable = 32778;
-inline constexpr int kJ1SecondMatchTable = 32779;
-inline constexpr int kJ1FirstStandings = 32780;
-inline constexpr int kJ1SecondStandings = 32781;
-inline constexpr int kJ2Standings = 32782;
-inline constexpr int kTotoResults = 32783;
-inline constexpr int kTotoPayouts = 32784;
+inline constexpr int kJ1FirstMatchTable = Command2001(ViewKind::kMatches, 0);
+inline constexpr int kJ1SecondMatchTable = Command2001(ViewKind::kMatches, 1);
+inline constexpr int kJ1FirstStandings = Command2001(ViewKind::kStandings, 0);
+inline constexpr int kJ1SecondStandings = Command2001(ViewKind::kStandings, 1);
+inline constexpr int kJ2Standings = Command2001(ViewKind::kStandings, 2);
+inline constexpr int kTotoResults = Command2001(ViewKind::kToto, kScopeOfSeason);
+inline constexpr int kTotoPayouts = Command2001(ViewKind::kTotoShare, kScopeOfSeason);
 inline constexpr int kTotoProbability = 32785;
 inline constexpr int kHelpContents = 32787;
 inline constexpr int kTotoPredictionList = 32789;
 inline constexpr int kTotoLaw = 32793;
 // The season records, in the order of the "記録館" menu, and the as-of date.
-inline constexpr int kJ1YearStandings = 32800;
-inline constexpr int kJ1FirstGrid = 32801;
-inline constexpr int kJ1SecondGrid = 32802;
-inline constexpr int kJ2Grid = 32803;
-inline constexpr int kClubSeason = 32804;
-inline constexpr int kCups = 32805;
-inline constexpr int kAttendance = 32806;
+inline constexpr int kJ1YearStandings = Command2001(ViewKind::kAnnual, kScopeOfYearTable);
+inline constexpr int kJ1FirstGrid = Command2001(ViewKind::kGrid, 0);
+inline constexpr int kJ1SecondGrid = Command2001(ViewKind::kGrid, 1);
+inline constexpr int kJ2Grid = Command2001(ViewKind::kGrid, 2);
+inline constexpr int kClubSeason = Command2001(ViewKind::kClubSeason, kScopeOfSeason);
+inline constexpr int kCups = Command2001(ViewKind::kCups, kScopeOfSeason);
+inline constexpr int kAttendance = Command2001(ViewKind::kCrowds, kScopeOfSeason);
 inline constexpr int kAsOfDate = 32807;
-// The chart windows, in the order of the "グラフ館" menu (and of kChartTitles).
-inline constexpr int kChartJ1FirstPositions = 32810;
-inline constexpr int kChartJ1SecondPositions = 32811;
-inline constexpr int kChartJ1YearPositions = 32812;
-inline constexpr int kChartJ2Positions = 32813;
-inline constexpr int kChartJ1FirstPoints = 32814;
-inline constexpr int kChartJ1SecondPoints = 32815;
-inline constexpr int kChartJ1YearPoints = 32816;
-inline constexpr int kChartJ2Points = 32817;
-inline constexpr int kChartAttendance = 32818;
-inline constexpr int kChartJ1FirstStack = 32819;
-inline constexpr int kChartJ1SecondStack = 32820;
-inline constexpr int kChartJ1YearStack = 32821;
-inline constexpr int kChartJ2Stack = 32822;
+// The chart windows, in the order of the "グラフ館" menu.
+inline constexpr int kChartJ1FirstPositions = Command2001(ViewKind::kPositionsChart, 0);
+inline constexpr int kChartJ1SecondPositions = Command2001(ViewKind::kPositionsChart, 1);
+inline constexpr int kChartJ1YearPositions =
+    Command2001(ViewKind::kPositionsChart, kScopeOfYearTable);
+inline constexpr int kChartJ2Positions = Command2001(ViewKind::kPositionsChart, 2);
+inline constexpr int kChartJ1FirstPoints = Command2001(ViewKind::kPointsChart, 0);
+inline constexpr int kChartJ1SecondPoints = Command2001(ViewKind::kPointsChart, 1);
+inline constexpr int kChartJ1YearPoints = Command2001(ViewKind::kPointsChart, kScopeOfYearTable);
+inline constexpr int kChartJ2Points = Command2001(ViewKind::kPointsChart, 2);
+inline constexpr int kChartAttendance = Command2001(ViewKind::kAttendanceChart, kScopeOfSeason);
+inline constexpr int kChartJ1FirstStack = Command2001(ViewKind::kStackChart, 0);
+inline constexpr int kChartJ1SecondStack = Command2001(ViewKind::kStackChart, 1);
+inline constexpr int kChartJ1YearStack = Command2001(ViewKind::kStackChart, kScopeOfYearTable);
+inline constexpr int kChartJ2Stack = Command2001(ViewKind::kStackChart, 2);
 // The fans' tables of データ館: kFirstFanView + the entry of DataTitle::kFanViews.
-inline constexpr int kFirstFanView = 32830;
+inline constexpr int kFirstFanView = Command2001(ViewKind::kHomeTable, 0);
 // The table file commands of the list views (and the other data windows).
 inline constexpr int kFileExportCsv = 32850;
 // Framework commands.
@@ -77,11 +81,12 @@ inline constexpr int kViewStatusBar = 59393;
 namespace Res {
 inline constexpr int kMainFrame = 128;
 inline constexpr int kText = 129;
-inline constexpr int kMatch = 130;
-inline constexpr int kStandings = 131;
-inline constexpr int kToto = 132;
-inline constexpr int kTotoShare = 133;
-inline constexpr int kRecords = 134;     // year table, grids, cups, crowds
-inline constexpr int kClubSeason = 135;  // a club's season
-inline constexpr int kChart = 140;
+inline constexpr int kMatch = static_cast<int>(ViewWindow::kMatch);
+inline constexpr int kStandings = static_cast<int>(ViewWindow::kStandings);
+inline constexpr int kToto = static_cast<int>(ViewWindow::kToto);
+inline constexpr int kTotoShare = static_cast<int>(ViewWindow::kTotoShare);
+inline constexpr int kRecords =
+    static_cast<int>(ViewWindow::kRecords);  // year table, grids, cups, crowds
+inline constexpr int kClubSeason = static_cast<int>(ViewWindow::kClubSeason);  // a club's season
+inline constexpr int kChart = static_cast<int>(ViewWindow::kChart);
 }  // namespace Res

@@ -16,9 +16,9 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 
-#include "charts/ChartTitles.h"
 #include "platform/UiFonts.h"
 #include "platform/UiSeam.h"
+#include "season/SeasonCatalog.h"
 #include "season/SeasonData.h"
 #include "season/SeasonLibrary.h"
 #include "season/Seasons.h"
@@ -28,7 +28,6 @@
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
 #include "shell/CommandTable.h"
-#include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
 #include "shell/FileCommands.h"
 #include "shell/KelvoraApp.h"
@@ -45,14 +44,21 @@ QString g_statusMessage;
 namespace {
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-// The chart commands, in the order of kChartTitles.
-constexpr int kChartCommands[] = {
-    Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
-    Cmd::kChartJ2Positions,      Cmd::kChartJ1FirstPoints,     Cmd::kChartJ1SecondPoints,
-    Cmd::kChartJ1YearPoints,     Cmd::kChartJ2Points,          Cmd::kChartAttendance,
-    Cmd::kChartJ1FirstStack,     Cmd::kChartJ1SecondStack,     Cmd::kChartJ1YearStack,
-    Cmd::kChartJ2Stack};
-static_assert(std::size(kChartCommands) == kChartTitles.size());
+// Every view kind's 2001 command with its scope, by the table of view kinds.
+const SeasonDescription& Season2001() {
+  static const SeasonCatalog builtIn;
+  return builtIn.FindOrDefault(kDefaultSeasonKey);
+}
+
+template <typename Visit>
+void ForEach2001View(Visit visit) {
+  const SeasonDescription& season = Season2001();
+  for (const ViewKindRow& row : kViewKinds) {
+    for (int scope : ScopesOf(season, row.scopes)) {
+      visit(row, ViewKey{kDefaultSeasonKey, row.kind, scope}, Command2001(row.kind, scope));
+    }
+  }
+}
 // The items of TOTO館 and the prediction list: toto was played on 2001 only.
 constexpr int kTotoCommands[] = {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability,
                                  Cmd::kTotoPredictionList};
@@ -187,26 +193,11 @@ void CMainFrame::CreateActions() {
       {Cmd::kAppExit, "Kelvoraの終了(&X)"},
       {Cmd::kViewToolBar, "ﾂｰﾙ ﾊﾞｰ(&T)"},
       {Cmd::kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"},
-      {Cmd::kJ1FirstMatchTable, "2001J11st対戦表"},
-      {Cmd::kJ1SecondMatchTable, "2001J12nd対戦表"},
-      {Cmd::kJ2MatchTable, "2001J2対戦表"},
-      {Cmd::kJ1FirstStandings, "2001J11st順位表"},
-      {Cmd::kJ1SecondStandings, "2001J12nd順位表"},
-      {Cmd::kJ2Standings, "2001J2順位表"},
       {Cmd::kJ1Rules, "2001J1 リーグ"},
       {Cmd::kJ2Rules, "2001J2 リーグ"},
       {Cmd::kTotoLaw, "スポーツ振興くじ"},
       {Cmd::kMatchResult, "対戦結果(&M)"},
-      {Cmd::kTotoResults, "TOTOの結果"},
-      {Cmd::kTotoPayouts, "TOTOの配当"},
       {Cmd::kTotoProbability, "TOTOの確率"},
-      {Cmd::kJ1YearStandings, "2001J1年間順位表"},
-      {Cmd::kJ1FirstGrid, "2001J11st星取表"},
-      {Cmd::kJ1SecondGrid, "2001J12nd星取表"},
-      {Cmd::kJ2Grid, "2001J2星取表"},
-      {Cmd::kClubSeason, "2001クラブ別成績"},
-      {Cmd::kCups, "2001カップ戦・チャンピオンシップ"},
-      {Cmd::kAttendance, "2001観客動員"},
       {Cmd::kAsOfDate, "基準日(&D)..."},
       {Cmd::kWindowNew, "新しいｳｨﾝﾄﾞｳを開く(&N)"},
       {Cmd::kWindowCascade, "重ねて表示(&C)"},
@@ -233,10 +224,12 @@ void CMainFrame::CreateActions() {
       {Cmd::kPrevPane, ""},
   };
   for (const auto& [id, text] : items) AddCommand(id, U(text));
-  for (std::size_t k = 0; k < kChartTitles.size(); ++k)
-    AddCommand(kChartCommands[k], U(kChartTitles[k].title.data()));
-  for (std::size_t k = 0; k < DataTitle::kFanViews.size(); ++k)
-    AddCommand(Cmd::kFirstFanView + static_cast<int>(k), U(DataTitle::kFanViews[k]));
+  // A data command's text is its 2001 title; TOTO館's name the list alone.
+  ForEach2001View([this](const ViewKindRow& row, const ViewKey& key, int id) {
+    const std::string text =
+        row.menu == ViewMenu::kToto ? std::string(row.part) : ViewKeyTitle(Season2001(), key);
+    AddCommand(id, QString::fromStdString(text));
+  });
   Action(Cmd::kFileMru)->setEnabled(false);
   Action(Cmd::kViewToolBar)->setCheckable(true);
   Action(Cmd::kViewStatusBar)->setCheckable(true);
@@ -244,46 +237,37 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
-  const std::pair<const char*, std::vector<int>> popups[] = {
-      {"ﾌｧｲﾙ(&F)", {Cmd::kFileClose, 0, Cmd::kFileMru, 0, Cmd::kAppExit}},
-      {"表示(&V)", {Cmd::kViewToolBar, Cmd::kViewStatusBar, 0, Cmd::kAsOfDate}},
-      {"データ館(&D)",
-       {Cmd::kJ1FirstMatchTable, Cmd::kJ1SecondMatchTable, Cmd::kJ2MatchTable, 0,
-        Cmd::kJ1FirstStandings, Cmd::kJ1SecondStandings, Cmd::kJ2Standings}},
-      {"ルール館(&R)", {Cmd::kJ1Rules, Cmd::kJ2Rules, Cmd::kTotoLaw}},
-      {"対戦結果(&M)", {Cmd::kMatchResult}},
-      {"TOTO館(&T)", {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability}},
-      {"記録館(&K)",
-       {Cmd::kJ1YearStandings, 0, Cmd::kJ1FirstGrid, Cmd::kJ1SecondGrid, Cmd::kJ2Grid, 0,
-        Cmd::kClubSeason, Cmd::kCups, Cmd::kAttendance}},
-      {"グラフ館(&G)",
-       {Cmd::kChartJ1FirstPositions, Cmd::kChartJ1SecondPositions, Cmd::kChartJ1YearPositions,
-        Cmd::kChartJ2Positions, 0, Cmd::kChartJ1FirstPoints, Cmd::kChartJ1SecondPoints,
-        Cmd::kChartJ1YearPoints, Cmd::kChartJ2Points, 0, Cmd::kChartJ1FirstStack,
-        Cmd::kChartJ1SecondStack, Cmd::kChartJ1YearStack, Cmd::kChartJ2Stack, 0,
-        Cmd::kChartAttendance}},
-      {"ｳｨﾝﾄﾞｳ(&W)",
-       {Cmd::kWindowNew, Cmd::kWindowCascade, Cmd::kWindowTileHorz, Cmd::kWindowArrange}},
-      {"ﾍﾙﾌﾟ(&H)", {Cmd::kHelpContents, 0, Cmd::kAppAbout}},
+  struct Popup {
+    const char* title;
+    std::vector<int> ids;
+    QMenu** menu;  // the frame's pointer to it, if any
   };
-  for (const auto& [title, ids] : popups) {
-    QMenu* menu = menuBar()->addMenu(U(title));
+  // データ館, 記録館 and グラフ館 get the chosen season's items (see ShowSeasonMenus).
+  const Popup popups[] = {
+      {"ﾌｧｲﾙ(&F)", {Cmd::kFileClose, 0, Cmd::kFileMru, 0, Cmd::kAppExit}, &m_fileMenu},
+      {"表示(&V)", {Cmd::kViewToolBar, Cmd::kViewStatusBar, 0, Cmd::kAsOfDate}, nullptr},
+      {"データ館(&D)", {}, &m_dataMenu},
+      {"ルール館(&R)", {Cmd::kJ1Rules, Cmd::kJ2Rules, Cmd::kTotoLaw}, nullptr},
+      {"対戦結果(&M)", {Cmd::kMatchResult}, nullptr},
+      {"TOTO館(&T)", {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTotoProbability}, nullptr},
+      {"記録館(&K)", {}, &m_recordMenu},
+      {"グラフ館(&G)", {}, &m_chartMenu},
+      {"ｳｨﾝﾄﾞｳ(&W)",
+       {Cmd::kWindowNew, Cmd::kWindowCascade, Cmd::kWindowTileHorz, Cmd::kWindowArrange},
+       &m_windowMenu},
+      {"ﾍﾙﾌﾟ(&H)", {Cmd::kHelpContents, 0, Cmd::kAppAbout}, nullptr},
+  };
+  for (const Popup& popup : popups) {
+    QMenu* menu = menuBar()->addMenu(U(popup.title));
     menu->installEventFilter(this);
-    for (int id : ids) {
+    for (int id : popup.ids) {
       if (id == 0) {
         menu->addSeparator();
       } else {
         menu->addAction(Action(id));
       }
     }
-    if (ids.front() == Cmd::kJ1FirstMatchTable) {
-      m_dataMenu = menu;
-      AddFanMenus(*menu);
-    }
-    if (ids.front() == Cmd::kJ1YearStandings) m_recordMenu = menu;
-    if (ids.front() == Cmd::kChartJ1FirstPositions) m_chartMenu = menu;
-    if (ids.front() == Cmd::kFileClose) m_fileMenu = menu;
-    if (ids.front() == Cmd::kWindowNew) m_windowMenu = menu;
+    if (popup.menu) *popup.menu = menu;
   }
   // The season choice comes after every other popup of the data, before the windows.
   m_seasonChoice = new CSeasonChoice(this);
@@ -310,48 +294,30 @@ void CMainFrame::CreateMenus() {
           [this] { FillWindowMenu(*m_windowMenu, *m_mdiArea); });
 }
 
-// After the standings: a submenu per kind of fans' table, each with its competitions.
-void CMainFrame::AddFanMenus(QMenu& dataMenu) {
-  dataMenu.addSeparator();
-  const std::size_t perMenu = DataTitle::kFanViews.size() / DataTitle::kFanMenus.size();
-  for (std::size_t m = 0; m < DataTitle::kFanMenus.size(); ++m) {
-    QMenu* submenu = dataMenu.addMenu(U(DataTitle::kFanMenus[m]));
-    m_layoutItems << submenu->menuAction();
-    submenu->installEventFilter(this);
-    for (std::size_t k = m * perMenu; k < (m + 1) * perMenu; ++k) {
-      submenu->addAction(Action(Cmd::kFirstFanView + static_cast<int>(k)));
-    }
-  }
-}
-
-// A season whose competitions are not 2001's three shows its own items in place of the
-// competitions' items of 2001; the items of the whole season stay.
+// The chosen season's items of the table of view kinds: 2001's own for a season of
+// 2001's form, items of its own for the others' competitions; the items of the whole
+// season are 2001's, with its label.
 void CMainFrame::ShowSeasonMenus() {
   const SeasonDescription& season = CurrentSeasons().FindOrDefault(m_season);
   const bool layout2001 = HasLayoutOf2001(season);
-  const int layoutIds[] = {Cmd::kJ1FirstMatchTable, Cmd::kJ1SecondMatchTable,
-                           Cmd::kJ2MatchTable,      Cmd::kJ1FirstStandings,
-                           Cmd::kJ1SecondStandings, Cmd::kJ2Standings,
-                           Cmd::kJ1YearStandings,   Cmd::kJ1FirstGrid,
-                           Cmd::kJ1SecondGrid,      Cmd::kJ2Grid};
-  for (int id : layoutIds) Action(id)->setVisible(layout2001);
-  for (int id : kChartCommands) {
-    if (id != Cmd::kChartAttendance) Action(id)->setVisible(layout2001);
-  }
-  for (QAction* item : std::as_const(m_layoutItems)) item->setVisible(layout2001);
-  qDeleteAll(m_seasonItems);
-  m_seasonItems.clear();
-  if (layout2001) return;
-  const SeasonMenuTargets targets{m_dataMenu,
-                                  m_recordMenu,
-                                  m_chartMenu,
-                                  nullptr,
-                                  Action(Cmd::kClubSeason),
-                                  Action(Cmd::kChartAttendance)};
-  m_seasonItems = AddSeasonItems(season, targets, this, [this](int templateId, QString title) {
-    if (CDocTemplate* docTemplate = m_app.Template(templateId))
-      docTemplate->OpenDocumentFile(title, true);
+  const SeasonMenuTargets targets{m_dataMenu, m_recordMenu, m_chartMenu};
+  RemoveSeasonItems(m_seasonItems, targets);
+  qDeleteAll(m_ownSeasonItems);
+  m_ownSeasonItems.clear();
+  ForEach2001View([&](const ViewKindRow& row, const ViewKey&, int id) {
+    if (row.scopes != kSeasonScope) Action(id)->setVisible(layout2001);
   });
+  m_seasonItems = AddSeasonItems(season, targets, [&](const ViewKey& key) {
+    const ViewKindRow& row = *FindViewKind(key.kind);
+    if (layout2001 || row.scopes == kSeasonScope) return Action(Command2001(key.kind, key.scope));
+    QAction* item = MakeSeasonItem(season, key, this);
+    connect(item, &QAction::triggered, this, [this, key] { OpenView(key); });
+    m_ownSeasonItems << item;
+    return item;
+  });
+  for (QObject* made : std::as_const(m_seasonItems.made)) {
+    if (made->isWidgetType()) made->installEventFilter(this);
+  }
 }
 
 void CMainFrame::CreateBars() {
@@ -378,25 +344,15 @@ void CMainFrame::CreateBars() {
 }
 
 void CMainFrame::ConnectCommands() {
-  const DataViewCommand dataViews[] = {
-      {Cmd::kJ1FirstMatchTable, Res::kMatch, DataTitle::kJ1FirstMatches},
-      {Cmd::kJ1SecondMatchTable, Res::kMatch, DataTitle::kJ1SecondMatches},
-      {Cmd::kJ2MatchTable, Res::kMatch, DataTitle::kJ2Matches},
-      {Cmd::kJ1FirstStandings, Res::kStandings, DataTitle::kJ1FirstStandings},
-      {Cmd::kJ1SecondStandings, Res::kStandings, DataTitle::kJ1SecondStandings},
-      {Cmd::kJ2Standings, Res::kStandings, DataTitle::kJ2Standings},
-      {Cmd::kTotoResults, Res::kToto, DataTitle::kTotoResults},
-      {Cmd::kTotoPredictionList, Res::kToto, DataTitle::kTotoPrediction},
-      {Cmd::kTotoPayouts, Res::kTotoShare, DataTitle::kTotoPayouts},
-  };
-  for (const DataViewCommand& command : dataViews) ConnectDataView(command);
-  for (std::size_t k = 0; k < kChartTitles.size(); ++k) {
-    ConnectDataView({kChartCommands[k], Res::kChart, kChartTitles[k].title.data()});
-  }
-  for (std::size_t k = 0; k < DataTitle::kFanViews.size(); ++k) {
-    ConnectDataView(
-        {Cmd::kFirstFanView + static_cast<int>(k), Res::kRecords, DataTitle::kFanViews[k]});
-  }
+  // A data command opens its view of the chosen season.
+  ForEach2001View([this](const ViewKindRow&, const ViewKey& key, int id) {
+    connect(Action(id), &QAction::triggered, this, [this, kind = key.kind, scope = key.scope] {
+      OpenView(ViewKey{m_season, kind, scope});
+    });
+  });
+  connect(Action(Cmd::kTotoPredictionList), &QAction::triggered, this, [this] {
+    OpenView(ViewKey{kDefaultSeasonKey, ViewKind::kToto, kScopeOfSeason, true});
+  });
   const std::pair<int, const char*> helpTopics[] = {
       {Cmd::kJ1Rules, "2001J1ルール"},     {Cmd::kJ2Rules, "2001J2ルール"},
       {Cmd::kTotoLaw, "スポーツ振興くじ"}, {Cmd::kTotoProbability, "Totoの確率"},
@@ -451,15 +407,13 @@ void CMainFrame::OnStatusBarUpdate() {
   }
 }
 
-CKelvoraDoc* CMainFrame::OpenDataView(int templateId, const char* title) {
-  CDocTemplate* docTemplate = m_app.Template(templateId);
-  return docTemplate ? docTemplate->OpenDocumentFile(SeasonQText(U(title), m_season), true)
-                     : nullptr;
-}
-
-void CMainFrame::ConnectDataView(const DataViewCommand& command) {
-  connect(Action(command.id), &QAction::triggered, this,
-          [this, command] { OpenDataView(command.templateId, command.title); });
+CKelvoraDoc* CMainFrame::OpenView(const ViewKey& key) {
+  const ViewKindRow* row = FindViewKind(key.kind);
+  const SeasonDescription* season = CurrentSeasons().Find(key.season);
+  const std::string title = row && season ? ViewKeyTitle(*season, key) : std::string();
+  CDocTemplate* docTemplate =
+      title.empty() ? nullptr : m_app.Template(static_cast<int>(row->window));
+  return docTemplate ? docTemplate->OpenDocumentFile(QString::fromStdString(title), true) : nullptr;
 }
 
 void CMainFrame::RunHelp(const char* keyword) {

@@ -21,6 +21,8 @@
 #include <QString>
 
 #include "season/SeasonKey.h"
+#include "season/ViewKinds.h"
+#include "shell/SeasonMenus.h"
 
 class CChildFrame;
 class CKelvoraApp;
@@ -59,16 +61,8 @@ class CMainFrame : public QMainWindow {
   void SetSeason(const SeasonKey& season);
   // The message pane's text.
   QString StatusText() const;
-  // Opens the data window `title` (a title of 2001) of the chosen season.
-  CKelvoraDoc* OpenDataView(int templateId, const char* title);
-  // A command that opens a data window: its template and its title of 2001.
-  struct DataViewCommand {
-    int id;
-    int templateId;
-    const char* title;
-  };
-  // From now on the command opens its data window through OpenDataView.
-  void ConnectDataView(const DataViewCommand& command);
+  // Opens the data window of `key` (nullptr when its season has no such view).
+  CKelvoraDoc* OpenView(const ViewKey& key);
 
   // Copies g_statusMessage ("ﾚﾃﾞｨ" once it is empty) into the message pane.
   void OnStatusBarUpdate();
@@ -86,7 +80,6 @@ class CMainFrame : public QMainWindow {
   void CreateMenus();
   void CreateBars();
   QAction* AddCommand(int id, const QString& text = {});
-  void AddFanMenus(QMenu& dataMenu);
   void ShowSeasonMenus();
   void ConnectCommands();
   void ShowSeasonTexts();
@@ -116,7 +109,7 @@ class CMainFrame : public QMainWindow {
   QMenu* m_dataMenu = nullptr;
   QMenu* m_recordMenu = nullptr;
   QMenu* m_chartMenu = nullptr;
-  QList<QAction*> m_layoutItems;  // the fans' submenus: of 2001's competitions
-  QList<QAction*> m_seasonItems;  // of a season with competitions of its own
+  SeasonMenuItems m_seasonItems;     // the chosen season's items in the menus
+  QList<QAction*> m_ownSeasonItems;  // of a season with competitions of its own
   QString m_helpPath;
 };

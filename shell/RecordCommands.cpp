@@ -12,7 +12,6 @@
 #include "shell/AsOfEdit.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
-#include "shell/DataTitles.h"
 #include "shell/DocTemplate.h"
 #include "shell/KelvoraApp.h"
 #include "shell/KelvoraDoc.h"
@@ -23,16 +22,6 @@
 CRecordCommands::CRecordCommands(CKelvoraApp& app, CMainFrame& frame)
     : QObject(&frame), m_app(app), m_frame(frame), m_asOfEdit(new CAsOfEdit(&frame)) {
   setObjectName("recordCommands");
-  const CMainFrame::DataViewCommand views[] = {
-      {Cmd::kJ1YearStandings, Res::kRecords, DataTitle::kJ1YearStandings},
-      {Cmd::kJ1FirstGrid, Res::kRecords, DataTitle::kJ1FirstGrid},
-      {Cmd::kJ1SecondGrid, Res::kRecords, DataTitle::kJ1SecondGrid},
-      {Cmd::kJ2Grid, Res::kRecords, DataTitle::kJ2Grid},
-      {Cmd::kClubSeason, Res::kClubSeason, DataTitle::kClubSeason},
-      {Cmd::kCups, Res::kRecords, DataTitle::kCups},
-      {Cmd::kAttendance, Res::kRecords, DataTitle::kAttendance},
-  };
-  for (const CMainFrame::DataViewCommand& view : views) frame.ConnectDataView(view);
   connect(frame.Action(Cmd::kAsOfDate), &QAction::triggered, this, &CRecordCommands::AskAsOf);
   frame.ToolBar()->addSeparator();
   frame.ToolBar()->addWidget(m_asOfEdit);
@@ -63,7 +52,8 @@ void CRecordCommands::AskAsOf() {
 }
 
 CKelvoraDoc* CRecordCommands::OpenClubSeason(const std::string& club) {
-  CKelvoraDoc* doc = m_frame.OpenDataView(Res::kClubSeason, DataTitle::kClubSeason);
+  CKelvoraDoc* doc =
+      m_frame.OpenView(ViewKey{m_frame.Season(), ViewKind::kClubSeason, kScopeOfSeason});
   if (auto* view = doc ? qobject_cast<CClubSeasonView*>(doc->FirstView()) : nullptr) {
     view->SelectClub(club);
   }

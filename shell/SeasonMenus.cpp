@@ -3,74 +3,105 @@
 
 #include <QAction>
 #include <QMenu>
-
-#include "charts/ChartTitles.h"
-#include "shell/CommandIds.h"
-#include "views/ViewTitles.h"
+#include <algorithm>
 
 namespace {
 
-// One kind of item: its menu, its template and how its title is made.
-struct SeasonItemKind {
-  int menu;  // 0: data, 1: records, 2: charts
-  int templateId;
-  SeasonViewKind view;  // kNone for a chart
-  ChartMetric chart;
+// A menu's items, each group after a separator from the one before.
+struct MenuGroups {
+  QMenu* menu = nullptr;
+  QList<QList<QAction*>> groups;
+  int lastGroup = -1;
+
+  void Add(int group, QAction* item) {
+    if (groups.isEmpty() || group != lastGroup) groups.append(QList<QAction*>());
+    groups.back().append(item);
+    lastGroup = group;
+  }
 };
 
-// The competition-scoped items in menu order; a change of kind within a menu starts a
-// group of its own.
-constexpr SeasonItemKind kItemKinds[] = {
-    {0, Res::kMatch, SeasonViewKind::kMatches, ChartMetric::kNone},
-    {0, Res::kStandings, SeasonViewKind::kStandings, ChartMetric::kNone},
-    {1, Res::kRecords, SeasonViewKind::kGrid, ChartMetric::kNone},
-    {2, Res::kChart, SeasonViewKind::kNone, ChartMetric::kPositions},
-    {2, Res::kChart, SeasonViewKind::kNone, ChartMetric::kPoints},
-    {2, Res::kChart, SeasonViewKind::kNone, ChartMetric::kStack},
-};
+QMenu* TargetOf(const SeasonMenuTargets& menus, ViewMenu menu) {
+  switch (menu) {
+    case ViewMenu::kData:
+    case ViewMenu::kFans:
+      return menus.data;
+    case ViewMenu::kRecords:
+      return menus.records;
+    case ViewMenu::kCharts:
+      return menus.charts;
+    case ViewMenu::kToto:
+      break;  // TOTO館 is 2001's alone
+  }
+  return nullptr;
+}
+
+QAction* Separator(QObject* owner, SeasonMenuItems& items) {
+  auto* separator = new QAction(owner);
+  separator->setSeparator(true);
+  items.made << separator;
+  return separator;
+}
 
 }  // namespace
 
-QList<QAction*> AddSeasonItems(const SeasonDescription& season, const SeasonMenuTargets& menus,
-                               QObject* owner,
-                               const std::function<void(int templateId, QString title)>& open) {
-  QMenu* const targets[] = {menus.data, menus.records, menus.charts};
-  QAction* const before[] = {menus.dataBefore, menus.recordsBefore, menus.chartsBefore};
-  QList<QAction*> items;
-  int lastMenu = -1;
-  for (std::size_t kind = 0; kind < std::size(kItemKinds); ++kind) {
-    const SeasonItemKind& entry = kItemKinds[kind];
-    QMenu* menu = targets[entry.menu];
-    if (entry.menu == lastMenu) {
-      auto* separator = new QAction(owner);
-      separator->setSeparator(true);
-      menu->insertAction(before[entry.menu], separator);
-      items << separator;
+SeasonMenuItems AddSeasonItems(const SeasonDescription& season, const SeasonMenuTargets& menus,
+                               const SeasonItemFor& itemFor) {
+  SeasonMenuItems items;
+  MenuGroups groups[3];
+  groups[0].menu = menus.data;
+  groups[1].menu = menus.records;
+  groups[2].menu = menus.charts;
+  for (const ViewKindRow& row : kViewKinds) {
+    QMenu* target = TargetOf(menus, row.menu);
+    const std::vector<int> scopes = ScopesOf(season, row.scopes);
+    if (!target || scopes.empty()) continue;
+    MenuGroups& menu = *std::find_if(std::begin(groups), std::end(groups),
+                                     [target](const MenuGroups& g) { return g.menu == target; });
+    QMenu* submenu = nullptr;
+    if (row.menu == ViewMenu::kFans) {
+      submenu = new QMenu(QString::fromUtf8(row.part.data(), row.part.size()), target);
+      submenu->setFont(target->font());
+      items.made << submenu;
+      menu.Add(row.group, submenu->menuAction());
     }
-    lastMenu = entry.menu;
-    for (int comp = 0; comp < season.CompetitionCount(); ++comp) {
-      const std::string title = entry.view != SeasonViewKind::kNone
-                                    ? ViewTitle(season, entry.view, comp)
-                                    : ChartTitle(season, entry.chart, comp);
-      const QString text = QString::fromStdString(title);
-      auto* item = new QAction(text, owner);
-      const int id = kFirstSeasonCommand + static_cast<int>(kind) * 64 + comp + 1;
-      item->setObjectName(QString("command%1").arg(id));
-      item->setStatusTip(text + QString::fromUtf8("を表示します。"));
-      item->setToolTip(text);
-      QObject::connect(item, &QAction::triggered, owner,
-                       [open, id = entry.templateId, text] { open(id, text); });
-      menu->insertAction(before[entry.menu], item);
-      items << item;
+    for (int scope : scopes) {
+      QAction* item = itemFor(ViewKey{season.key, row.kind, scope});
+      if (!item) continue;
+      if (submenu) {
+        submenu->addAction(item);
+      } else {
+        menu.Add(row.group, item);
+      }
     }
   }
-  // The season's other items follow in their own group.
-  for (int m = 0; m < 3; ++m) {
-    if (!before[m]) continue;
-    auto* separator = new QAction(owner);
-    separator->setSeparator(true);
-    targets[m]->insertAction(before[m], separator);
-    items << separator;
+  for (const MenuGroups& menu : groups) {
+    if (menu.groups.isEmpty()) continue;
+    QAction* before = menu.menu->actions().value(0, nullptr);
+    QList<QAction*> shown;
+    for (const QList<QAction*>& group : menu.groups) {
+      if (!shown.isEmpty()) shown << Separator(menu.menu, items);
+      shown << group;
+    }
+    if (before) shown << Separator(menu.menu, items);
+    menu.menu->insertActions(before, shown);
+    items.shown << shown;
   }
   return items;
+}
+
+void RemoveSeasonItems(SeasonMenuItems& items, const SeasonMenuTargets& menus) {
+  for (QMenu* menu : {menus.data, menus.records, menus.charts}) {
+    for (QAction* item : std::as_const(items.shown)) menu->removeAction(item);
+  }
+  qDeleteAll(items.made);
+  items = {};
+}
+
+QAction* MakeSeasonItem(const SeasonDescription& season, const ViewKey& key, QObject* owner) {
+  const QString text = QString::fromStdString(ViewKeyTitle(season, key));
+  auto* item = new QAction(text, owner);
+  item->setObjectName(QString("command%1").arg(SeasonCommand(*FindViewKind(key.kind), key.scope)));
+  item->setStatusTip(text + QString::fromUtf8("を表示します。"));
+  item->setToolTip(text);
+  return item;
 }

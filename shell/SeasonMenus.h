@@ -1,33 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The data, record and chart items of a season whose competitions are not 2001's three:
-// each competition's views in its order, with command ids from a range of their own
-// (the items of 2001 and of the other two-stage seasons keep 2001's ids and texts).
+// The data, record and chart items of the chosen season, made from the table of view
+// kinds: each kind's items in its menu and group (the fans' tables in a submenu each),
+// one item per scope of the season. A season of 2001's form shows 2001's items with their
+// ids and texts; the others' items have ids of their own (see SeasonCommand).
 #pragma once
 
 #include <QList>
 #include <functional>
 
 #include "season/Seasons.h"
+#include "season/ViewKinds.h"
 
 class QAction;
 class QMenu;
 class QObject;
 
-// The first id of the range; an item's id is kFirstSeasonCommand + kind * 64 + scope + 1.
-constexpr int kFirstSeasonCommand = 33000;
-
 struct SeasonMenuTargets {
   QMenu* data = nullptr;
   QMenu* records = nullptr;
   QMenu* charts = nullptr;
-  // Where each menu's season items go: before this item (nullptr: at the end).
-  QAction* dataBefore = nullptr;
-  QAction* recordsBefore = nullptr;
-  QAction* chartsBefore = nullptr;
 };
 
-// Adds the season's items to the menus, each opening `open(templateId, title)` when
-// triggered; returns them (separators too), owned by `owner`.
-QList<QAction*> AddSeasonItems(const SeasonDescription& season, const SeasonMenuTargets& menus,
-                               QObject* owner,
-                               const std::function<void(int templateId, QString title)>& open);
+// What the season put into the menus: every action shown, and the separators and
+// submenus made for it.
+struct SeasonMenuItems {
+  QList<QAction*> shown;
+  QList<QObject*> made;
+};
+
+// The action of the view `key` (the caller owns it).
+using SeasonItemFor = std::function<QAction*(const ViewKey& key)>;
+
+// Puts the season's items at the head of each menu, before what others put there.
+SeasonMenuItems AddSeasonItems(const SeasonDescription& season, const SeasonMenuTargets& menus,
+                               const SeasonItemFor& itemFor);
+// Takes them out again, deleting what was made for them.
+void RemoveSeasonItems(SeasonMenuItems& items, const SeasonMenuTargets& menus);
+
+// An item of a season not of 2001's form: its title as text, "…を表示します。" as prompt,
+// its id from the other seasons' range.
+QAction* MakeSeasonItem(const SeasonDescription& season, const ViewKey& key, QObject* owner);

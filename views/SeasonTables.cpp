@@ -175,6 +175,10 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
       return MakeFormTable(season, view.comp, kDefaultFormLength);
     case SeasonViewKind::kRace:
       return MakeRaceTable(season, view.comp);
+    case SeasonViewKind::kPositionsChart:
+    case SeasonViewKind::kPointsChart:
+    case SeasonViewKind::kStackChart:
+    case SeasonViewKind::kAttendanceChart:
     case SeasonViewKind::kNone:
       break;
   }

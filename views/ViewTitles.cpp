@@ -12,58 +12,32 @@
 
 namespace {
 
-// The kinds of list view: the part of their titles after the scope, and their scopes.
-struct ViewKindEntry {
-  SeasonViewKind kind;
-  std::string_view part;
-  unsigned scopes;
-};
-
-constexpr std::string_view kPredictionTitle = "TOTOの予想リスト";
 // Between a club season window's data-view title and its club.
 constexpr std::string_view kClubSeparator = " - ";
 
-constexpr unsigned kComps = kCompetitionScopes;
-constexpr unsigned kCompsAndYear = kCompetitionScopes | kYearTableScope;
-
-constexpr ViewKindEntry kViewKinds[] = {
-    {SeasonViewKind::kMatches, "対戦表", kComps},
-    {SeasonViewKind::kStandings, "順位表", kComps},
-    {SeasonViewKind::kToto, "TOTOの結果", kSeasonScope},
-    {SeasonViewKind::kTotoShare, "TOTOの配当", kSeasonScope},
-    {SeasonViewKind::kAnnual, "順位表", kYearTableScope},
-    {SeasonViewKind::kGrid, "星取表", kComps},
-    {SeasonViewKind::kClubSeason, "クラブ別成績", kSeasonScope},
-    {SeasonViewKind::kCups, "カップ戦・チャンピオンシップ", kSeasonScope},
-    {SeasonViewKind::kCrowds, "観客動員", kSeasonScope},
-    {SeasonViewKind::kHomeTable, "ホーム成績", kCompsAndYear},
-    {SeasonViewKind::kAwayTable, "アウェイ成績", kCompsAndYear},
-    {SeasonViewKind::kForm, "直近成績", kCompsAndYear},
-    {SeasonViewKind::kRace, "優勝・降格の行方", kCompsAndYear},
-};
-
 }  // namespace
 
+SeasonViewTitle ViewOfKey(const ViewKey& key) {
+  const ViewKindRow* row = FindViewKind(key.kind);
+  if (!row || row->window == ViewWindow::kChart) return {};
+  const int comp = key.scope == kScopeOfSeason ? kJ1First : key.scope;
+  return {key.kind, comp, key.season.year, key.season};
+}
+
+ViewKey ListViewKey(std::string_view utf8Title) {
+  const ViewKey key = ResolveViewKey(CurrentSeasons(), utf8Title);
+  return ViewOfKey(key).kind == SeasonViewKind::kNone ? ViewKey{} : key;
+}
+
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title) {
-  if (utf8Title == kPredictionTitle)
-    return {SeasonViewKind::kToto, kJ1First, kDefaultSeason, kDefaultSeasonKey};
-  for (const ViewKindEntry& entry : kViewKinds) {
-    const auto match = MatchScopeTitle(CurrentSeasons(), utf8Title, entry.part, entry.scopes);
-    if (!match) continue;
-    const int comp = match->scope == kScopeOfSeason ? kJ1First : match->scope;
-    return {entry.kind, comp, match->season->key.year, match->season->key};
-  }
-  return {};
+  return ViewOfKey(ResolveViewKey(CurrentSeasons(), utf8Title));
 }
 
 std::string ViewTitle(const SeasonDescription& season, SeasonViewKind kind, int comp) {
-  for (const ViewKindEntry& entry : kViewKinds) {
-    if (entry.kind != kind || (kind == SeasonViewKind::kAnnual) != (comp == kScopeOfYearTable))
-      continue;
-    const bool whole = entry.scopes == kSeasonScope;
-    return ScopeTitle(season, whole ? kScopeOfSeason : comp, entry.part);
-  }
-  return {};
+  const ViewKindRow* row = FindViewKind(kind);
+  if (!row || row->window == ViewWindow::kChart) return {};
+  return ViewKeyTitle(season,
+                      {season.key, kind, row->scopes == kSeasonScope ? kScopeOfSeason : comp});
 }
 
 std::string_view DataViewTitleOf(std::string_view utf8Title) {

@@ -8,25 +8,10 @@
 #include "season/AsOfCount.h"
 #include "season/SeasonDescription.h"
 #include "season/SeasonRecords.h"
+#include "season/ViewKinds.h"
 
-enum class SeasonViewKind {
-  kNone,
-  kMatches,
-  kStandings,
-  kToto,
-  kTotoShare,
-  // The season records.
-  kAnnual,
-  kGrid,
-  kClubSeason,
-  kCups,
-  kCrowds,
-  // The fans' tables, of a competition or the J1 year (comp kScopeYear).
-  kHomeTable,
-  kAwayTable,
-  kForm,
-  kRace,
-};
+// The list views' kinds are those of the table of view kinds.
+using SeasonViewKind = ViewKind;
 
 struct SeasonViewTitle {
   SeasonViewKind kind = SeasonViewKind::kNone;
@@ -35,9 +20,14 @@ struct SeasonViewTitle {
   SeasonKey season;     // that season
 };
 
-// The view a data-view title (UTF-8, compared exactly) stands for, by the title rule of
-// season/ScopeTitles.h over the seasons of CurrentSeasons() ("2001J11st対戦表",
-// "2005J1順位表", "2001J1年間順位表"); else kNone. "TOTOの予想リスト" is of 2001.
+// The list view of `key`; kNone for a chart's key.
+SeasonViewTitle ViewOfKey(const ViewKey& key);
+
+// The key of a list view's title (UTF-8, compared exactly) by the table of view kinds
+// over the seasons of CurrentSeasons() ("2001J11st対戦表", "2005J1順位表",
+// "2001J1年間順位表"); kNone for any other title, a chart's among them.
+ViewKey ListViewKey(std::string_view utf8Title);
+// The view of that key. "TOTOの予想リスト" is of 2001.
 SeasonViewTitle ResolveViewTitle(std::string_view utf8Title);
 
 // The title of the view `kind` of competition `comp` (kScopeOfYearTable: the J1 year

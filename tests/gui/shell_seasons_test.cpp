@@ -205,6 +205,57 @@ TEST_F(ShellSeasons, TheSavedSeasonComesBackAndAnUnknownOneIs2001) {
   }
 }
 
+QString Items(const QMenu* menu) {
+  QStringList items;
+  for (QAction* item : menu->actions()) items << (item->isSeparator() ? "-" : item->text());
+  return items.join(" | ");
+}
+
+QMenu* Popup(QWidget* frame, const char* title) {
+  for (QAction* popup : frame->findChild<QMenuBar*>()->actions()) {
+    if (popup->text() == U(title)) return popup->menu();
+  }
+  return nullptr;
+}
+
+// Every kind of view of the table is offered for each of the season's competitions, the
+// fans' tables in their submenus too, and back in 2001 the menus are 2001's again.
+TEST_F(ShellSeasons, EveryCompetitionOfASeasonHasEveryViewInTheMenus) {
+  Start("Season=2024\n");
+  QMenu* data = Popup(Frame(), "データ館(&D)");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(Items(data), U("2024J1対戦表 | 2024J2対戦表 | 2024J3対戦表 | - | 2024J1順位表 | "
+                           "2024J2順位表 | 2024J3順位表 | - | ホーム成績 | アウェイ成績 | "
+                           "直近成績 | 優勝・降格の行方"));
+  const QString fans[] = {U("ホーム成績"), U("アウェイ成績"), U("直近成績"), U("優勝・降格の行方")};
+  for (int k = 0; k < 4; ++k) {
+    QMenu* submenu = data->actions()[8 + k]->menu();
+    ASSERT_NE(submenu, nullptr) << k;
+    EXPECT_EQ(Items(submenu),
+              QStringList({"2024J1", "2024J2", "2024J3"}).join(fans[k] + " | ") + fans[k]);
+  }
+  EXPECT_EQ(Items(Popup(Frame(), "記録館(&K)")),
+            U("2024J1星取表 | 2024J2星取表 | 2024J3星取表 | - | 2024クラブ別成績 | "
+              "2024カップ戦・チャンピオンシップ | 2024観客動員"));
+  EXPECT_EQ(Items(Popup(Frame(), "グラフ館(&G)")),
+            U("2024J1順位推移 | 2024J2順位推移 | 2024J3順位推移 | - | 2024J1勝点推移 | "
+              "2024J2勝点推移 | 2024J3勝点推移 | - | 2024J1勝点の積み上げ | "
+              "2024J2勝点の積み上げ | 2024J3勝点の積み上げ | - | 2024観客数グラフ"));
+  data->actions()[8]->menu()->actions()[0]->trigger();
+  data->actions()[11]->menu()->actions()[2]->trigger();
+  ASSERT_EQ(Children().size(), 2);
+  EXPECT_TRUE(Children().at(0)->windowTitle().startsWith(U("2024J1ホーム成績")));
+  EXPECT_TRUE(Children().at(1)->windowTitle().startsWith(U("2024J3優勝・降格の行方")));
+  Choose(U("2026-27"));
+  EXPECT_TRUE(Items(data).startsWith(U("2026/27J1対戦表 | 2026/27J2対戦表 | 2026/27J3対戦表 | -")));
+  EXPECT_EQ(Frame()->Action(Cmd::kClubSeason)->text(), U("2026/27クラブ別成績"));
+  Choose(2001);
+  EXPECT_TRUE(Items(data).startsWith(U("2001J11st対戦表 | 2001J12nd対戦表 | 2001J2対戦表 | -")));
+  EXPECT_EQ(Items(data->actions()[8]->menu()),
+            U("2001J11stホーム成績 | 2001J12ndホーム成績 | 2001J1年間ホーム成績 | "
+              "2001J2ホーム成績"));
+}
+
 // Start-up reads the saved season's files alone; an autumn-spring season is chosen,
 // titled and saved by its label.
 TEST_F(ShellSeasons, StartReadsOnlyTheSavedSeasonAndASpanningOneIsReachable) {

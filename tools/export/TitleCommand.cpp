@@ -5,6 +5,7 @@
 
 #include "charts/ChartTitles.h"
 #include "charts/SeasonCharts.h"
+#include "season/SeasonLibrary.h"
 #include "tools/export/ExportCommand.h"
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
@@ -13,14 +14,14 @@ namespace {
 
 int RunTitle(CommandContext& ctx) {
   const std::string& title = ctx.args[0];
-  const SeasonViewTitle view = ResolveViewTitle(title);
-  const ChartRequest chart = ResolveChartTitle(title);
-  if (view.kind == SeasonViewKind::kNone && chart.metric == ChartMetric::kNone) {
+  const ViewKey key = ResolveViewKey(CurrentSeasons(), title);
+  if (!key.IsView()) {
     ctx.err << "\"" << title << "\" is not the title of a data view or a chart\n";
     return kExitUsage;
   }
-  const CSeasonData* store = ctx.LeagueStoreOf(
-      SeasonKey{view.kind != SeasonViewKind::kNone ? view.year : chart.year, false});
+  const SeasonViewTitle view = ViewOfKey(key);
+  const ChartRequest chart = ChartOfKey(key);
+  const CSeasonData* store = ctx.LeagueStoreOf(key.season);
   if (!store) return kExitUnreadable;
   if (view.kind == SeasonViewKind::kNone) {
     ComposeSeasonChart(*store, chart, title.c_str());

@@ -59,6 +59,10 @@ const CSeasonData* StoreForView(CommandContext& ctx, const std::string& title) {
       return view.comp == kScopeYear
                  ? ctx.J1YearStoreOf(SeasonKey{view.year, false})
                  : ctx.CompetitionStoreOf(SeasonKey{view.year, false}, view.comp);
+    case SeasonViewKind::kPositionsChart:
+    case SeasonViewKind::kPointsChart:
+    case SeasonViewKind::kStackChart:
+    case SeasonViewKind::kAttendanceChart:
     case SeasonViewKind::kNone:
       break;  // refused before
   }
