@@ -44,11 +44,12 @@ ChartColumn ClubColumn(const RaceRow& row, const std::vector<const MatchRecord*>
     const int points = PointsFor(*m, m->homeTeam == row.table.name);
     const ClubResult result = ResultFor(*m, row.table.name);
     const std::string hover = MatchHover(row.table.name, *m, points, height + points);
-    if (result.goalsFor < result.goalsAgainst) {
+    // A shoot-out loss that earns points stacks like a draw.
+    if (result.Lost() && points == 0) {
       column.boxes.push_back(Box(kStackLoss, -losses - 1, -losses, hover));
       ++losses;
     } else if (points > 0) {
-      const StackKey key = result.goalsFor > result.goalsAgainst ? kStackWin : kStackDraw;
+      const StackKey key = result.Won() ? kStackWin : kStackDraw;
       column.boxes.push_back(Box(key, height, height + points, hover));
       height += points;
     }

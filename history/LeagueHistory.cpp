@@ -6,6 +6,7 @@
 
 #include "history/CupRuns.h"
 #include "season/AnnualTable.h"
+#include "season/ClubResult.h"
 #include "season/Crowds.h"
 #include "season/PlaceZones.h"
 #include "season/SeasonData.h"
@@ -142,7 +143,7 @@ void CLeagueHistory::AddMatches(const CSeasonData& store) {
       if (!date.Counts(m)) continue;
       Meeting meeting;
       meeting.season = season.key;
-      meeting.date = date.calendar.DateOf(m.month, m.day);
+      meeting.date = date.DayOf(m);
       meeting.league = true;
       meeting.comp = comp;
       meeting.competition = season.competitions[comp].code;
@@ -154,7 +155,11 @@ void CLeagueHistory::AddMatches(const CSeasonData& store) {
       meeting.awayName = m.awayTeam;
       meeting.homeGoals = m.homeGoals;
       meeting.awayGoals = m.awayGoals;
-      meeting.extraTime = DecidedInExtraTime(m);
+      meeting.extraTime = DecisionOf(m) == Decision::kVgoal;
+      if (DecisionOf(m) == Decision::kPenalties) {
+        meeting.homePenalties = m.homePk;
+        meeting.awayPenalties = m.awayPk;
+      }
       meeting.attendance = m.attendance;
       meeting.stadium = m.stadium;
       m_meetings.push_back(std::move(meeting));

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "season/Standings.h"
+#include "season/ClubResult.h"
 #include "text/Thousands.h"
 
 namespace {
@@ -32,10 +32,13 @@ std::string Referees(const MatchRecord& m) {
   return m.referee + "(" + m.assistant1 + "," + m.assistant2 + ")";
 }
 
-// The V marks the winner of a match decided in extra time.
-std::string Score(int goals, int otherGoals, bool extraTime) {
-  const bool extraTimeWinner = extraTime && goals > otherGoals;
-  return FilledTo(Number(" %d", goals) + (extraTimeWinner ? "V" : ""), kMatchScoreWidth);
+// The V marks the winner of a match decided in extra time; after a shoot-out each
+// side's score is followed by its penalties (" 1PK4").
+std::string Score(const ClubResult& result) {
+  std::string score = Number(" %d", result.goalsFor);
+  if (result.decision == Decision::kVgoal && result.Won()) score += "V";
+  if (result.decision == Decision::kPenalties) score += Number("PK%d", result.pkFor);
+  return FilledTo(score, kMatchScoreWidth);
 }
 
 }  // namespace
@@ -48,7 +51,7 @@ MatchResultTexts ComposeMatchResultTexts(const MatchRecord& m) {
   texts.weather = Line(m.weather);
   texts.attendance = Line(FormatThousands(m.attendance) + kPeople);
   texts.referees = Line(Referees(m));
-  texts.homeScore = Score(m.homeGoals, m.awayGoals, DecidedInExtraTime(m));
-  texts.awayScore = Score(m.awayGoals, m.homeGoals, DecidedInExtraTime(m));
+  texts.homeScore = Score(HomeResult(m));
+  texts.awayScore = Score(AwayResult(m));
   return texts;
 }

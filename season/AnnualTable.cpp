@@ -35,7 +35,8 @@ void AddMatch(const MatchRecord& m, const PointRules& points, std::vector<Annual
   AnnualRow& home = rows[m.homeId - 1];
   AnnualRow& away = rows[m.awayId - 1];
   CountResult(m, home.total, away.total, points);
-  if (DecidedInExtraTime(m)) ++(m.homeGoals > m.awayGoals ? home : away).vWins;
+  home.vWins = home.total.vgoalWins;
+  away.vWins = away.total.vgoalWins;
 }
 
 // The counted matches of stage `comp` between two clubs of `clubs`, in slot order.

@@ -18,7 +18,7 @@ AsOfCount CountAsOf(const MatchList& matches, const CountingDate& date) {
     const MatchRecord& m = matches.records[s];
     if (!date.Counts(m)) continue;
     count.matches[s] = true;
-    const LocalDate day = date.calendar.DateOf(m.month, m.day);
+    const LocalDate day = date.DayOf(m);
     if (count.lastDay < day) count.lastDay = day;
     if (m.roundNo < 1 || m.roundNo > matches.roundCount) continue;  // no table stands after it
     count.rounds[m.roundNo - 1] = true;
@@ -37,6 +37,8 @@ AsOfCount CountAsOf(const MatchList& matches, const CountingDate& date) {
 MatchRecord AsNotPlayed(MatchRecord match) {
   match.minutes = 0;
   match.homeGoals = match.awayGoals = 0;
+  match.homePk = match.awayPk = 0;
+  match.decision = kDecisionUnstated;
   match.attendance = 0;
   match.weather.clear();
   return match;

@@ -10,6 +10,12 @@
 #include "season/AsOfDate.h"
 #include "season/MatchList.h"
 
+// The day of `match`: in the calendar year its line gives, else in `calendar`.
+inline LocalDate MatchDay(const SeasonCalendar& calendar, const MatchRecord& match) {
+  if (match.year != 0) return {match.year, match.month, match.day};
+  return calendar.DateOf(match.month, match.day);
+}
+
 // The day one computation counts up to, taken once when it starts and passed down.
 struct CountingDate {
   SeasonCalendar calendar;
@@ -17,9 +23,11 @@ struct CountingDate {
 
   // Whether the match day month/day of the season has come.
   bool Reached(int month, int day) const { return calendar.DateOf(month, day) <= today; }
-  // Whether `match` counts: played (minutes not 0) and its day has come.
+  // The match's day: in the calendar year its line gives, else in the season's calendar.
+  LocalDate DayOf(const MatchRecord& match) const { return MatchDay(calendar, match); }
+  // Whether `match` counts: played (minutes not 0) on a fixed day that has come.
   bool Counts(const MatchRecord& match) const {
-    return match.minutes != 0 && Reached(match.month, match.day);
+    return match.minutes != 0 && match.month != 0 && DayOf(match) <= today;
   }
 };
 

@@ -19,7 +19,8 @@ const FieldTarget<MatchRecord> kLineFields[] = {
     &MatchRecord::awayTeam,   &MatchRecord::stadium,   &MatchRecord::weather,
     &MatchRecord::attendance, &MatchRecord::referee,   &MatchRecord::assistant1,
     &MatchRecord::assistant2, &MatchRecord::homeGoals, &MatchRecord::awayGoals,
-    &MatchRecord::minutes,    &MatchRecord::totoNo,
+    &MatchRecord::minutes,    &MatchRecord::totoNo,    &MatchRecord::homePk,
+    &MatchRecord::awayPk,     &MatchRecord::decision,  &MatchRecord::year,
 };
 const IntField kHeaderFields[] = {&MatchRecord::league, &MatchRecord::header1,
                                   &MatchRecord::roundNo, &MatchRecord::totoRound,

@@ -35,7 +35,7 @@ SeasonSpan SpanOf(const SeasonCalendar& calendar, const std::vector<const MatchL
   for (const MatchList* list : lists) {
     for (const MatchRecord& m : list->records) {
       if (m.month < 1 || m.month > 12 || m.day < 1 || m.day > 31) continue;
-      const LocalDate day = calendar.DateOf(m.month, m.day);
+      const LocalDate day = MatchDay(calendar, m);
       if (span.first.year == 0 || day < span.first) span.first = day;
       if (span.last < day) span.last = day;
     }

@@ -43,6 +43,20 @@ struct MatchRecord {
   int32_t minutes = 0;
   int32_t totoRound = 0;
   int32_t totoNo = 0;
+  // Files of seasons with shoot-outs or over two calendar years end each match line
+  // with these; every other file leaves them 0.
+  int32_t homePk = 0;  // the shoot-out's score, never counted as goals
+  int32_t awayPk = 0;
+  int32_t decision = 0;  // MatchDecision
+  int32_t year = 0;      // the match day's calendar year; 0 where not given or not fixed
+};
+
+// How a match was decided, as the file states it.
+enum MatchDecision : int32_t {
+  kDecisionUnstated = 0,  // not played yet, or a file without the field
+  kDecisionRegular = 1,   // in 90 minutes
+  kDecisionVgoal = 2,     // by a V-goal in extra time
+  kDecisionPenalties = 3,
 };
 
 struct StandingRow {
@@ -60,6 +74,11 @@ struct StandingRow {
   int32_t awayDraws = 0;
   int32_t homeLosses = 0;
   int32_t awayLosses = 0;
+  // Of the wins and losses above, those by a V-goal and on penalties.
+  int32_t vgoalWins = 0;
+  int32_t pkWins = 0;
+  int32_t pkLosses = 0;
+  int32_t vgoalLosses = 0;
 };
 
 struct TotoRound {

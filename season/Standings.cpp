@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "season/ClubResult.h"
+
 namespace {
 
 void Add(int32_t& counter, int64_t amount) {
@@ -47,6 +49,25 @@ void AddGoals(StandingRow& row, int32_t scored, int32_t conceded) {
   Add(row.played, 1);
   Add(row.goalsFor, scored);
   Add(row.goalsAgainst, conceded);
+}
+
+// Counts the result in the side's win, draw or loss counter and in the row's
+// V-goal and shoot-out counters.
+void AddOutcome(const ClubResult& result, int32_t& wins, int32_t& draws, int32_t& losses,
+                StandingRow& row) {
+  const bool vgoal = result.decision == Decision::kVgoal;
+  const bool penalties = result.decision == Decision::kPenalties;
+  if (result.Won()) {
+    Add(wins, 1);
+    if (vgoal) Add(row.vgoalWins, 1);
+    if (penalties) Add(row.pkWins, 1);
+  } else if (result.Lost()) {
+    Add(losses, 1);
+    if (vgoal) Add(row.vgoalLosses, 1);
+    if (penalties) Add(row.pkLosses, 1);
+  } else {
+    Add(draws, 1);
+  }
 }
 
 // One running table: rows in team-file order, an order worst-first and the rows
@@ -151,35 +172,16 @@ std::vector<Visit> VisitsInFileOrder(const MatchList& matches) {
 
 }  // namespace
 
-int WinPoints(const MatchRecord& match, const PointRules& points) {
-  return match.minutes == 90 ? points.win : match.minutes > 90 ? points.extraTimeWin : 0;
-}
-
-bool DecidedInExtraTime(const MatchRecord& match) {
-  return match.minutes > 90 && match.homeGoals != match.awayGoals;
-}
-
 void CountResult(const MatchRecord& m, StandingRow& home, StandingRow& away,
                  const PointRules& rules) {
   AddGoals(home, m.homeGoals, m.awayGoals);
   AddGoals(away, m.awayGoals, m.homeGoals);
-  const int points = WinPoints(m, rules);
-  if (m.homeGoals > m.awayGoals) {
-    Add(home.points, points);
-    Add(away.points, rules.loss);
-    Add(home.homeWins, 1);
-    Add(away.awayLosses, 1);
-  } else if (m.awayGoals > m.homeGoals) {
-    Add(away.points, points);
-    Add(home.points, rules.loss);
-    Add(away.awayWins, 1);
-    Add(home.homeLosses, 1);
-  } else {
-    Add(home.points, rules.draw);
-    Add(away.points, rules.draw);
-    Add(home.homeDraws, 1);
-    Add(away.awayDraws, 1);
-  }
+  const ClubResult homeResult = HomeResult(m);
+  const ClubResult awayResult = AwayResult(m);
+  Add(home.points, PointsOf(homeResult, rules));
+  Add(away.points, PointsOf(awayResult, rules));
+  AddOutcome(homeResult, home.homeWins, home.homeDraws, home.homeLosses, home);
+  AddOutcome(awayResult, away.awayWins, away.awayDraws, away.awayLosses, away);
 }
 
 void RankRows(std::vector<StandingRow>& rows, std::vector<int>& order,

@@ -25,11 +25,6 @@ void AssignMatchRanks(MatchList& matches, const std::vector<TeamRecord>& teams,
 // Adds one counted match to its two teams' rows by `points`.
 void CountResult(const MatchRecord& match, StandingRow& home, StandingRow& away,
                  const PointRules& points = {});
-// What the winner of `match` gets: the win in 90 minutes, the extra-time win after
-// them, 0 otherwise.
-int WinPoints(const MatchRecord& match, const PointRules& points = {});
-// Won (and lost) in extra time: a V-goal.
-bool DecidedInExtraTime(const MatchRecord& match);
 
 // Gives every row its place (tied rows share the better one, the next place counts
 // every row above it) and sorts `order` to the row numbers worst-first, so that the

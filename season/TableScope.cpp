@@ -84,8 +84,8 @@ std::vector<std::vector<const MatchRecord*>> ClubMatchesByDate(const ScopeMatche
   // By the season's calendar, so that a month after the new year follows December.
   const SeasonCalendar& calendar = scope.date.calendar;
   const auto earlier = [&calendar](const MatchRecord* a, const MatchRecord* b) {
-    return std::tuple(calendar.DateOf(a->month, a->day), a->hour, a->minute) <
-           std::tuple(calendar.DateOf(b->month, b->day), b->hour, b->minute);
+    return std::tuple(MatchDay(calendar, *a), a->hour, a->minute) <
+           std::tuple(MatchDay(calendar, *b), b->hour, b->minute);
   };
   for (auto& list : clubs) std::stable_sort(list.begin(), list.end(), earlier);
   return clubs;

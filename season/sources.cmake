@@ -14,6 +14,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/ByteSource.cpp
   season/Championship.cpp
   season/ClubResult.cpp
+  season/ResultKinds.cpp
   season/Crowds.cpp
   season/CupFile.cpp
   season/DataFolder.cpp

@@ -42,34 +42,49 @@ const std::vector<ListColumn>& ClubColumns() {
   return columns;
 }
 
+// "V" after a V-goal, "PK" after a shoot-out.
+const char* DecisionMark(const ClubResult& result) {
+  if (result.decision == Decision::kVgoal) return "V";
+  return result.decision == Decision::kPenalties ? "PK" : "";
+}
+
 bool IsHome(const ClubMatch& m, const std::string& club) { return m.match.homeTeam == club; }
 
 struct Record {
-  int played = 0, wins = 0, vWins = 0, draws = 0, losses = 0, points = 0;
+  int played = 0, wins = 0, vWins = 0, pkWins = 0, draws = 0, losses = 0, pkLosses = 0, points = 0;
   int64_t goalsFor = 0, goalsAgainst = 0;  // sums of int32 scores need 64 bits
 
   void Add(const ClubMatch& match, const ClubResult& r) {
     ++played;
     goalsFor += r.goalsFor;
     goalsAgainst += r.goalsAgainst;
-    if (r.goalsFor > r.goalsAgainst) {
+    points += PointsOf(r, match.points);
+    const bool penalties = r.decision == Decision::kPenalties;
+    if (r.Won()) {
       ++wins;
-      vWins += r.extraTimeDecided ? 1 : 0;
-      points += WinPoints(match.match, match.points);
-    } else if (r.goalsFor < r.goalsAgainst) {
+      vWins += r.decision == Decision::kVgoal ? 1 : 0;
+      pkWins += penalties ? 1 : 0;
+    } else if (r.Lost()) {
       ++losses;
-      points += match.points.loss;
+      pkLosses += penalties ? 1 : 0;
     } else {
       ++draws;
-      points += match.points.draw;
     }
   }
 
-  // "10勝(うちV勝2) 3分 2敗".
+  // "10勝(うちV勝2) 3分 2敗", "10勝(うちV勝2 PK勝1) 0分 8敗(うちPK負1)".
   std::string Text() const {
-    return CellPrintf("%d", wins) + Sjis("勝") +
-           (vWins ? Sjis("(うちV勝") + CellPrintf("%d)", vWins) : std::string()) + " " +
-           CellPrintf("%d", draws) + Sjis("分") + " " + CellPrintf("%d", losses) + Sjis("敗");
+    std::string winsOf;
+    if (vWins) winsOf += Sjis("V勝") + CellPrintf("%d", vWins);
+    if (pkWins) winsOf += (winsOf.empty() ? "" : " ") + Sjis("PK勝") + CellPrintf("%d", pkWins);
+    return CellPrintf("%d", wins) + Sjis("勝") + Within(winsOf) + " " + CellPrintf("%d", draws) +
+           Sjis("分") + " " + CellPrintf("%d", losses) + Sjis("敗") +
+           Within(pkLosses ? Sjis("PK負") + CellPrintf("%d", pkLosses) : std::string());
+  }
+
+ private:
+  static std::string Within(const std::string& parts) {
+    return parts.empty() ? parts : Sjis("(うち") + parts + ")";
   }
 };
 
@@ -102,8 +117,7 @@ std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& 
     break;
   }
   std::stable_sort(matches.begin(), matches.end(), [&date](const ClubMatch& a, const ClubMatch& b) {
-    return date.calendar.DateOf(a.match.month, a.match.day) <
-           date.calendar.DateOf(b.match.month, b.match.day);
+    return date.DayOf(a.match) < date.DayOf(b.match);
   });
   return matches;
 }
@@ -129,7 +143,7 @@ void CClubSeasonTable::FillRows() {
     if (!c.counted) continue;
     const ClubResult result = ResultFor(m, m_club);
     SetCell(i, kScore, ClubScore(result));
-    SetCell(i, kResult, ResultMark(result) + (result.extraTimeDecided ? "V" : ""));
+    SetCell(i, kResult, ResultMark(result) + DecisionMark(result));
     SetCell(i, kRank, PaddedNumber(home ? m.homeRank : m.awayRank, 2));
     SetCell(i, kCrowd, FormatThousands(m.attendance));
   }
@@ -158,7 +172,7 @@ std::vector<std::string> CClubSeasonTable::Summary() const {
     (IsHome(c, m_club) ? home : away).Add(c, result);
     if (IsHome(c, m_club)) crowd += c.match.attendance;
     marks.push_back(ResultMark(result));
-    unbeaten = result.goalsFor >= result.goalsAgainst ? unbeaten + 1 : 0;
+    unbeaten = result.Lost() ? 0 : unbeaten + 1;
     longest = std::max(longest, unbeaten);
   }
   for (std::size_t k = marks.size() > 5 ? marks.size() - 5 : 0; k < marks.size(); ++k) {

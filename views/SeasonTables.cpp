@@ -32,7 +32,10 @@ std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, i
   std::vector<StandingRow> history;
   int rounds = 0;
   int teams = 0;
+  ResultKinds kinds;
   if (season) {
+    if (const CompetitionDescription* entry = season->GetSeason().Competition(comp))
+      kinds = ResultKindsOf(*entry);
     season->GetCountingDate();  // the tables follow the day read now
     rounds = season->GetRoundCount(comp);
     teams = season->GetTeamCount(comp);
@@ -41,7 +44,7 @@ std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, i
     for (int index = 0; index < count; ++index)
       history.push_back(season->GetStandingRow(comp, index));
   }
-  return std::make_unique<CStandingsTable>(std::move(history), rounds, teams);
+  return std::make_unique<CStandingsTable>(std::move(history), rounds, teams, kinds);
 }
 
 namespace {

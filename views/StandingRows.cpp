@@ -9,11 +9,55 @@
 
 namespace {
 
-const std::vector<ListColumn>& StandingColumns() {
-  static const std::vector<ListColumn> columns = {
-      {"節", 3},      {"順位", 5},  {"チーム名", 8}, {"試合数", 6},  {"勝数", 5},     {"引分数", 6},
-      {"負数", 5},    {"勝点", 5},  {"総得点", 6},   {"総失点", 6},  {"得失点差", 8}, {"H勝数", 6},
-      {"H引分数", 8}, {"H負数", 6}, {"A勝数", 6},    {"A引分数", 8}, {"A負数", 6}};
+enum Column {
+  kRound,
+  kRank,
+  kName,
+  kPlayed,
+  kWins,
+  kRegularWins,
+  kVgoalWins,
+  kPkWins,
+  kDraws,
+  kPkLosses,
+  kLosses,
+  kPoints,
+  kFor,
+  kAgainst,
+  kDifference,
+  kHomeWins,
+  kHomeDraws,
+  kHomeLosses,
+  kAwayWins,
+  kAwayDraws,
+  kAwayLosses,
+  kColumnCount
+};
+
+const ListColumn kColumns[kColumnCount] = {
+    {"節", 3},     {"順位", 5},    {"チーム名", 8}, {"試合数", 6}, {"勝数", 5},    {"90分勝", 6},
+    {"V勝", 4},    {"PK勝", 5},    {"引分数", 6},   {"PK負", 5},   {"負数", 5},    {"勝点", 5},
+    {"総得点", 6}, {"総失点", 6},  {"得失点差", 8}, {"H勝数", 6},  {"H引分数", 8}, {"H負数", 6},
+    {"A勝数", 6},  {"A引分数", 8}, {"A負数", 6}};
+
+// The columns the era has: the result kinds only where wins and losses are split by
+// them, no draws where there could be none, no points where none were given.
+std::vector<int> ShownColumns(const ResultKinds& kinds) {
+  std::vector<int> shown;
+  for (int c = 0; c < kColumnCount; ++c) {
+    const bool split = kinds.SplitByKind();
+    if ((c == kRegularWins || c == kPkWins || c == kPkLosses) && !split) continue;
+    if (c == kVgoalWins && !(split && kinds.vgoals)) continue;
+    if ((c == kDraws || c == kHomeDraws || c == kAwayDraws) && !kinds.draws) continue;
+    if (c == kPoints && !kinds.points) continue;
+    shown.push_back(c);
+  }
+  return shown;
+}
+
+std::vector<ListColumn> ColumnsOf(const std::vector<int>& shown) {
+  std::vector<ListColumn> columns;
+  for (int c : shown) columns.push_back(kColumns[c]);
   return columns;
 }
 
@@ -24,10 +68,61 @@ long long GoalDifference(const StandingRow& row) {
   return int64_t{row.goalsFor} - row.goalsAgainst;
 }
 
+long long Wins(const StandingRow& row) { return int64_t{row.homeWins} + row.awayWins; }
+
+std::string CellOf(const StandingRow& row, int column, bool showRound) {
+  switch (column) {
+    case kRound:
+      return showRound ? Number(row.roundNo) : " ";
+    case kRank:
+      return Number(row.rank);
+    case kName:
+      return row.name;
+    case kPlayed:
+      return Number(row.played);
+    case kWins:
+      return Number(Wins(row));
+    case kRegularWins:
+      return Number(Wins(row) - row.vgoalWins - row.pkWins);
+    case kVgoalWins:
+      return Number(row.vgoalWins);
+    case kPkWins:
+      return Number(row.pkWins);
+    case kDraws:
+      return Number(int64_t{row.homeDraws} + row.awayDraws);
+    case kPkLosses:
+      return Number(row.pkLosses);
+    case kLosses:
+      return Number(int64_t{row.homeLosses} + row.awayLosses);
+    case kPoints:
+      return Number(row.points);
+    case kFor:
+      return Number(row.goalsFor);
+    case kAgainst:
+      return Number(row.goalsAgainst);
+    case kDifference:
+      return Number(GoalDifference(row));
+    case kHomeWins:
+      return Number(row.homeWins);
+    case kHomeDraws:
+      return Number(row.homeDraws);
+    case kHomeLosses:
+      return Number(row.homeLosses);
+    case kAwayWins:
+      return Number(row.awayWins);
+    case kAwayDraws:
+      return Number(row.awayDraws);
+    default:
+      return Number(row.awayLosses);
+  }
+}
+
 }  // namespace
 
-CStandingsTable::CStandingsTable(std::vector<StandingRow> history, int roundCount, int teamCount)
-    : CListTable(StandingColumns()),
+CStandingsTable::CStandingsTable(std::vector<StandingRow> history, int roundCount, int teamCount,
+                                 const ResultKinds& kinds)
+    : CListTable(ColumnsOf(ShownColumns(kinds))),
+      m_shown(ShownColumns(kinds)),
       m_history(std::move(history)),
       m_roundCount(std::max(roundCount, 0)),
       m_teamCount(std::max(teamCount, 0)) {
@@ -51,23 +146,8 @@ int CStandingsTable::FinishedPrefix() const {
 }
 
 void CStandingsTable::FillRow(int target, const StandingRow& row, bool showRound) {
-  SetCell(target, 0, showRound ? Number(row.roundNo) : " ");
-  SetCell(target, 1, Number(row.rank));
-  SetCell(target, 2, row.name);
-  SetCell(target, 3, Number(row.played));
-  SetCell(target, 4, Number(row.homeWins + row.awayWins));
-  SetCell(target, 5, Number(row.homeDraws + row.awayDraws));
-  SetCell(target, 6, Number(row.homeLosses + row.awayLosses));
-  SetCell(target, 7, Number(row.points));
-  SetCell(target, 8, Number(row.goalsFor));
-  SetCell(target, 9, Number(row.goalsAgainst));
-  SetCell(target, 10, Number(GoalDifference(row)));
-  SetCell(target, 11, Number(row.homeWins));
-  SetCell(target, 12, Number(row.homeDraws));
-  SetCell(target, 13, Number(row.homeLosses));
-  SetCell(target, 14, Number(row.awayWins));
-  SetCell(target, 15, Number(row.awayDraws));
-  SetCell(target, 16, Number(row.awayLosses));
+  for (std::size_t k = 0; k < m_shown.size(); ++k)
+    SetCell(target, static_cast<int>(k), CellOf(row, m_shown[k], showRound));
 }
 
 void CStandingsTable::FillRows() {
@@ -87,8 +167,11 @@ void CStandingsTable::FillRows() {
   }
 }
 
-void CStandingsTable::SortByColumn(int column) {
-  if (column != 2 && column != 8 && column != 9 && column != 10) {
+void CStandingsTable::SortByColumn(int shownColumn) {
+  const int column = shownColumn >= 0 && shownColumn < static_cast<int>(m_shown.size())
+                         ? m_shown[shownColumn]
+                         : -1;
+  if (column != kName && column != kFor && column != kAgainst && column != kDifference) {
     m_sorted = false;
     m_order = IdentityOrder(m_roundCount * m_teamCount);
     FillRows();
@@ -99,13 +182,13 @@ void CStandingsTable::SortByColumn(int column) {
   for (int i = 0; i < count; ++i) {
     const StandingRow& row = m_history[m_order[i]];
     switch (column) {
-      case 2:
+      case kName:
         keys[i] = MakeSortKey(row.name, ZeroPadded(row.roundNo, 3));
         break;
-      case 8:
+      case kFor:
         keys[i] = ZeroPadded(row.goalsFor, 3) + ZeroPadded(100 - row.rank, 3);
         break;
-      case 9:
+      case kAgainst:
         keys[i] = ZeroPadded(row.goalsAgainst, 3);
         break;
       default:
@@ -113,7 +196,8 @@ void CStandingsTable::SortByColumn(int column) {
         break;
     }
   }
-  SortRowOrder(keys, m_order, column == 9 ? SortDirection::kAscending : SortDirection::kDescending);
+  SortRowOrder(keys, m_order,
+               column == kAgainst ? SortDirection::kAscending : SortDirection::kDescending);
   m_sorted = true;
   FillRows();
 }
@@ -125,6 +209,6 @@ int CStandingsTable::RowIdentity(int wholeRow) const {
 }
 
 CellLinks CStandingsTable::LinksAt(int row, int) const {
-  const std::string& name = Cell(row, 2);
+  const std::string& name = Cell(row, kName);
   return name.empty() ? CellLinks{} : CellLinks{name, {}};
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The standings of one competition after every finished round, latest round first,
-// or all those rows sorted by name, goals for, goals against or goal difference.
+// or all those rows sorted by name, goals for, goals against or goal difference; with
+// the columns of the era (90-minute, V-goal and shoot-out wins, no draws or points
+// where the era had none).
 #pragma once
 
 #include <vector>
 
+#include "season/ResultKinds.h"
 #include "season/SeasonRecords.h"
 #include "views/ListTable.h"
 
@@ -12,8 +15,10 @@ class CStandingsTable final : public CListTable {
  public:
   static constexpr int kMaxRows = 1000;
 
-  // `history`: row (c - 1) * teamCount + position is the table after round c.
-  CStandingsTable(std::vector<StandingRow> history, int roundCount, int teamCount);
+  // `history`: row (c - 1) * teamCount + position is the table after round c. The
+  // columns are those of the era's result kinds (by default 2001's).
+  CStandingsTable(std::vector<StandingRow> history, int roundCount, int teamCount,
+                  const ResultKinds& kinds = {});
 
   void SortByColumn(int column) override;
   bool IsSorted() const { return m_sorted; }
@@ -30,6 +35,7 @@ class CStandingsTable final : public CListTable {
   void FillRows();
   void FillRow(int target, const StandingRow& row, bool showRound);
 
+  std::vector<int> m_shown;  // the columns shown, by their place in the full set
   std::vector<StandingRow> m_history;
   int m_roundCount;
   int m_teamCount;

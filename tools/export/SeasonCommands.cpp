@@ -121,13 +121,16 @@ int RunYearStandings(CommandContext& ctx) {
   const CSeasonData* store = ctx.J1YearStore();
   if (!store) return kExitUnreadable;
   if (!RoundWithin(ctx, asked, AnnualRoundCount(*store))) return kExitUsage;
-  std::vector<std::string_view> columns = kStandingColumns;
+  const std::vector<int> stages = store->GetSeason().StagesOf("J1");
+  const ResultKinds kinds =
+      stages.empty() ? ResultKinds{} : ResultKindsOf(store->GetSeason().competitions[stages[0]]);
+  std::vector<std::string_view> columns = StandingColumnsFor(kinds);
   columns.insert(columns.end(), {"vWins", "firstStageRank", "secondStageRank", "marks"});
   WriteTsvHeader(ctx.out, columns);
   const std::vector<AnnualRow> table =
       asked ? AnnualTableAfter(*store, *asked) : AnnualStandings(*store);
   for (const AnnualRow& row : table) {
-    StandingCells(row.total)
+    StandingCells(row.total, kinds)
         .Number(row.vWins)
         .Number(row.firstRank)
         .Number(row.secondRank)
@@ -147,11 +150,12 @@ int RunStandings(CommandContext& ctx) {
   if (!store) return kExitUnreadable;
   const int rounds = store->GetRoundCount(*comp);
   if (!RoundWithin(ctx, asked, rounds)) return kExitUsage;
-  WriteTsvHeader(ctx.out, kStandingColumns);
+  const ResultKinds kinds = ResultKindsOf(store->GetSeason().competitions[*comp]);
+  WriteTsvHeader(ctx.out, StandingColumnsFor(kinds));
   const int round = asked.value_or(rounds);
   const int n = store->GetTeamCount(*comp);
   for (int j = 0; round > 0 && j < n; ++j) {
-    StandingCells(store->GetStandingRow(*comp, (round - 1) * n + j)).WriteTo(ctx.out);
+    StandingCells(store->GetStandingRow(*comp, (round - 1) * n + j), kinds).WriteTo(ctx.out);
   }
   return kExitOk;
 }
