@@ -41,14 +41,6 @@ SeasonFileResult ReadSeasonFile(const std::string& path, const SeasonKey& key,
   return result;
 }
 
-// Whether the store counts every result `season` can have. A shoot-out's winner is not
-// counted yet (its match would stand as a draw), so such a season is held back rather
-// than shown with tables that are wrong.
-bool Countable(const SeasonDescription& season) {
-  return std::none_of(season.competitions.begin(), season.competitions.end(),
-                      [](const CompetitionDescription& comp) { return comp.penalties; });
-}
-
 }  // namespace
 
 SeasonCatalog::SeasonCatalog() {
@@ -69,7 +61,7 @@ SeasonCatalog SeasonCatalog::Discover(const std::string& baseDir, const IByteSou
     const std::string path = DescriptionPath(baseDir, key);
     SeasonFileResult result = ReadSeasonFile(path, key, source);
     if (result.season) {
-      if (Countable(*result.season)) catalog.Add(std::move(*result.season));
+      catalog.Add(std::move(*result.season));
     } else {
       catalog.m_problems.push_back({path, result.error});
     }

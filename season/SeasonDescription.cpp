@@ -104,10 +104,12 @@ int SeasonDescription::ZonePlaces(std::string_view code, ZoneKind kind) const {
 std::string SeasonDescription::CommandCode(int comp) const {
   const CompetitionDescription* entry = Competition(comp);
   if (!entry) return {};
-  const std::string& table = entry->yearTable;
-  if (table.empty() || !entry->display.starts_with(table) || entry->display == table)
+  const std::string& prefix = entry->yearTable.empty() ? entry->league : entry->yearTable;
+  if (prefix.empty() || !entry->display.starts_with(prefix) || entry->display == prefix)
     return Lower(entry->display);
-  return Lower(table) + "-" + Lower(std::string_view(entry->display).substr(table.size()));
+  std::string rest = Lower(std::string_view(entry->display).substr(prefix.size()));
+  std::erase(rest, '-');
+  return Lower(prefix) + "-" + rest;
 }
 
 std::string SeasonDescription::YearTableCode(std::string_view yearTable) {

@@ -92,7 +92,8 @@ struct SeasonDescription {
   // The number of places of zone `kind` of `code`; 0 where none is stated.
   int ZonePlaces(std::string_view code, ZoneKind kind) const;
   // The competition's name on the export's command line: the display name in lower
-  // case, a stage's with a dash after its year table's key ("j1-1st", "j1", "j3").
+  // case, with a dash after its year table's key or else its league where the display
+  // name goes on past it, and no other dash ("j1-1st", "j1", "j3", "j2j3-easta").
   std::string CommandCode(int comp) const;
   // "j1-year".
   static std::string YearTableCode(std::string_view yearTable);

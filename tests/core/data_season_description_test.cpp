@@ -44,17 +44,33 @@ TEST(ShippedSeasonDescriptions, EveryCompetitionHasItsOwnTitles) {
   }
 }
 
-// Seasons whose matches can end on penalties are held back until shoot-outs are counted;
-// their files are there all the same.
-TEST(ShippedSeasonDescriptions, SeasonsWithShootOutsAreHeldBack) {
+// Every season of the record is offered, those with shoot-outs among them, each
+// competition named on the export's command line by league and group.
+TEST(ShippedSeasonDescriptions, EverySeasonIsOfferedWithItsCommandCodes) {
   const SeasonCatalog catalog = SeasonCatalog::Discover(KELVORA_SOURCE_DIR);
   EXPECT_TRUE(catalog.Problems().empty());
-  for (int year : {1993, 1996, 1998, 2026}) {
-    EXPECT_EQ(catalog.Find({year, false}), nullptr) << year;
-    EXPECT_TRUE(DescribeSeason(KELVORA_SOURCE_DIR, {year, false}).competitions.front().penalties);
+  for (int year = 1993; year <= 2026; ++year)
+    EXPECT_NE(catalog.Find({year, false}), nullptr) << year;
+  const struct {
+    SeasonKey key;
+    std::vector<std::string> codes;
+  } kCases[] = {
+      {{1993, false}, {"j1-1st", "j1-2nd", "j1-year"}},
+      {{1996, false}, {"j1"}},
+      {{2001, false}, {"j1-1st", "j1-2nd", "j1-year", "j2"}},
+      {{2026, false},
+       {"j1-east", "j1-west", "j2j3-easta", "j2j3-eastb", "j2j3-westa", "j2j3-westb"}},
+      {{2026, true}, {"j1", "j2", "j3"}},
+  };
+  for (const auto& c : kCases) {
+    const SeasonDescription* season = catalog.Find(c.key);
+    ASSERT_NE(season, nullptr) << c.key.Label();
+    EXPECT_EQ(season->CommandCodes(), c.codes) << c.key.Label();
+    for (const std::string& code : c.codes) {
+      if (code.ends_with("-year")) continue;
+      EXPECT_GE(season->FindCommandCode(code), 0) << code;
+    }
   }
-  EXPECT_NE(catalog.Find({1999, false}), nullptr);
-  EXPECT_NE(catalog.Find({2026, true}), nullptr);  // 2026/27
 }
 
 }  // namespace
