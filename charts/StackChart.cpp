@@ -37,11 +37,12 @@ std::string MatchHover(const std::string& club, const MatchRecord& m, int points
          std::to_string(points) + ")";
 }
 
-ChartColumn ClubColumn(const RaceRow& row, const std::vector<const MatchRecord*>& played) {
+ChartColumn ClubColumn(const RaceRow& row, const std::vector<const MatchRecord*>& played,
+                       const PointRules& rules) {
   ChartColumn column{row.table.name, {}};
   int height = 0, losses = 0;
   for (const MatchRecord* m : played) {
-    const int points = PointsFor(*m, m->homeTeam == row.table.name);
+    const int points = PointsFor(*m, m->homeTeam == row.table.name, rules);
     const ClubResult result = ResultFor(*m, row.table.name);
     const std::string hover = MatchHover(row.table.name, *m, points, height + points);
     // A shoot-out loss that earns points stacks like a draw.
@@ -94,7 +95,7 @@ ChartModel ComposeStackChart(const CSeasonData& store, int scope, std::string ti
   const std::vector<std::vector<const MatchRecord*>> byClub = ClubMatchesByDate(matches);
   bool anyPlayed = false;
   for (const RaceRow& row : race) {
-    model.columns.push_back(ClubColumn(row, byClub[row.club]));
+    model.columns.push_back(ClubColumn(row, byClub[row.club], matches.rules.points));
     anyPlayed = anyPlayed || row.table.played > 0;
   }
   const int clubs = static_cast<int>(model.columns.size());

@@ -23,11 +23,11 @@ std::vector<FormRow> FormTable(const CSeasonData& store, int scope, int length) 
       const MatchRecord& m = *played[n];
       StandingRow other;
       const bool home = m.homeId - 1 == static_cast<int>(k);
-      CountResult(m, home ? rows[k] : other, home ? other : rows[k]);
+      CountResult(m, home ? rows[k] : other, home ? other : rows[k], matches.rules.points);
       lasts[k].push_back(m);
     }
   }
-  const RankedTable table = RankTable(std::move(rows));
+  const RankedTable table = RankTable(std::move(rows), matches.rules.order);
   std::vector<FormRow> form;
   for (int k : table.bestFirst) form.push_back({table.rows[k], std::move(lasts[k])});
   return form;

@@ -9,3 +9,8 @@ ResultKinds ResultKindsOf(const CompetitionDescription& comp) {
   kinds.points = comp.rules.HasPoints();
   return kinds;
 }
+
+ResultKinds YearTableKinds(const SeasonDescription& season, std::string_view yearTable) {
+  const std::vector<int> stages = season.StagesOf(yearTable);
+  return stages.empty() ? ResultKinds{} : ResultKindsOf(season.competitions[stages.front()]);
+}

@@ -18,3 +18,6 @@ struct ResultKinds {
 };
 
 ResultKinds ResultKindsOf(const CompetitionDescription& comp);
+
+// The result kinds of year table `yearTable`: those of its first stage; 2001's for none.
+ResultKinds YearTableKinds(const SeasonDescription& season, std::string_view yearTable);

@@ -35,6 +35,8 @@ ScopeMatches MatchesOf(const CSeasonData& store, int scope) {
   if (!IsScope(store, scope)) return result;
   // Both stages name their clubs by the 1st-stage list's ids.
   const int listComp = scope == kScopeYear ? kJ1First : scope;
+  if (const CompetitionDescription* entry = store.GetSeason().Competition(listComp))
+    result.rules = entry->rules;
   for (int k = 0; k < store.GetTeamCount(listComp); ++k) {
     result.clubs.push_back(store.GetTeam(listComp, k));
   }
@@ -53,9 +55,9 @@ std::vector<StandingRow> RankedTable::BestFirstRows() const {
   return best;
 }
 
-RankedTable RankTable(std::vector<StandingRow> rows) {
+RankedTable RankTable(std::vector<StandingRow> rows, const std::vector<TieBreak>& tieBreaks) {
   RankedTable table{std::move(rows), {}};
-  RankRows(table.rows, table.bestFirst);
+  RankRows(table.rows, table.bestFirst, tieBreaks);
   std::reverse(table.bestFirst.begin(), table.bestFirst.end());
   return table;
 }
@@ -68,10 +70,10 @@ RankedTable CountTable(const ScopeMatches& scope, int lastRound, TableSide side)
     if (m.roundNo > lastRound || !scope.Counts(m)) continue;
     StandingRow& home = side == TableSide::kAway ? unused : rows[m.homeId - 1];
     StandingRow& away = side == TableSide::kHome ? unused : rows[m.awayId - 1];
-    CountResult(m, home, away);
+    CountResult(m, home, away, scope.rules.points);
     unused = StandingRow{};
   }
-  return RankTable(std::move(rows));
+  return RankTable(std::move(rows), scope.rules.order);
 }
 
 std::vector<std::vector<const MatchRecord*>> ClubMatchesByDate(const ScopeMatches& scope) {
@@ -91,8 +93,8 @@ std::vector<std::vector<const MatchRecord*>> ClubMatchesByDate(const ScopeMatche
   return clubs;
 }
 
-int PointsFor(const MatchRecord& match, bool home) {
+int PointsFor(const MatchRecord& match, bool home, const PointRules& points) {
   StandingRow homeRow, awayRow;
-  CountResult(match, homeRow, awayRow);
+  CountResult(match, homeRow, awayRow, points);
   return home ? homeRow.points : awayRow.points;
 }

@@ -21,6 +21,7 @@ struct ScopeMatches {
   std::vector<MatchRecord> matches;  // file order; round numbers 1 .. rounds
   int rounds = 0;
   CountingDate date;
+  StandingRules rules;  // the competition's (the year's: its 1st stage's)
 
   bool Counts(const MatchRecord& match) const { return date.Counts(match); }
 };
@@ -42,12 +43,13 @@ struct RankedTable {
 
 // The table over the counted matches of rounds 1 .. lastRound, counting `side`.
 RankedTable CountTable(const ScopeMatches& scope, int lastRound, TableSide side = TableSide::kBoth);
-// Ranks rows already counted.
-RankedTable RankTable(std::vector<StandingRow> rows);
+// Ranks rows already counted by `tieBreaks`.
+RankedTable RankTable(std::vector<StandingRow> rows,
+                      const std::vector<TieBreak>& tieBreaks = StandingRules{}.order);
 
 // Each club's counted matches, oldest first by date and kick-off (file order among
 // equals): element k belongs to club row k.
 std::vector<std::vector<const MatchRecord*>> ClubMatchesByDate(const ScopeMatches& scope);
 
-// What `match` earned the club on its home side (`home`) or away side.
-int PointsFor(const MatchRecord& match, bool home);
+// What `match` earned the club on its home side (`home`) or away side by `points`.
+int PointsFor(const MatchRecord& match, bool home, const PointRules& points = {});

@@ -12,8 +12,11 @@ enum Column {
   kName,
   kPlayed,
   kWins,
+  kRegularWins,
   kVWins,
+  kPkWins,
   kDraws,
+  kPkLosses,
   kLosses,
   kPoints,
   kFor,
@@ -24,16 +27,21 @@ enum Column {
   kMarks
 };
 
-const ListColumn kColumns[] = {{"順位", 5},    {"チーム名", 8}, {"試合数", 6},   {"勝数", 5},
-                               {"うちV勝", 7}, {"引分数", 6},   {"負数", 5},     {"勝点", 5},
-                               {"総得点", 6},  {"総失点", 6},   {"得失点差", 8}, {"1st順位", 7},
-                               {"2nd順位", 7}, {"記録", 22}};
+const ListColumn kColumns[] = {
+    {"順位", 5},   {"チーム名", 8}, {"試合数", 6},  {"勝数", 5},    {"90分勝", 6}, {"うちV勝", 7},
+    {"PK勝", 5},   {"引分数", 6},   {"PK負", 5},    {"負数", 5},    {"勝点", 5},   {"総得点", 6},
+    {"総失点", 6}, {"得失点差", 8}, {"1st順位", 7}, {"2nd順位", 7}, {"記録", 22}};
 
-// The columns shown, as Column values: うちV勝 only in a season with extra time.
-std::vector<int> ShownColumns(bool extraTime) {
+// The columns shown, as Column values: うちV勝 only in a season with extra time; the
+// 90-minute and shoot-out columns where the era split results by them; no draws or
+// points where it had none.
+std::vector<int> ShownColumns(bool extraTime, const ResultKinds& kinds) {
   std::vector<int> shown;
   for (int c = kRank; c <= kMarks; ++c) {
-    if (c != kVWins || extraTime) shown.push_back(c);
+    if (c == kVWins && !extraTime) continue;
+    if ((c == kRegularWins || c == kPkWins || c == kPkLosses) && !kinds.SplitByKind()) continue;
+    if ((c == kDraws && !kinds.draws) || (c == kPoints && !kinds.points)) continue;
+    shown.push_back(c);
   }
   return shown;
 }
@@ -57,8 +65,14 @@ std::string CellOf(const AnnualRow& a, Column column) {
       return Number(t.played);
     case kWins:
       return Number(t.homeWins + t.awayWins);
+    case kRegularWins:
+      return Number(int64_t{t.homeWins} + t.awayWins - t.vgoalWins - t.pkWins);
     case kVWins:
       return Number(a.vWins);
+    case kPkWins:
+      return Number(t.pkWins);
+    case kPkLosses:
+      return Number(t.pkLosses);
     case kDraws:
       return Number(t.homeDraws + t.awayDraws);
     case kLosses:
@@ -83,10 +97,10 @@ std::string CellOf(const AnnualRow& a, Column column) {
 
 }  // namespace
 
-CAnnualTable::CAnnualTable(std::vector<AnnualRow> rows, bool extraTime)
-    : CListTable(ColumnsOf(ShownColumns(extraTime))),
+CAnnualTable::CAnnualTable(std::vector<AnnualRow> rows, bool extraTime, const ResultKinds& kinds)
+    : CListTable(ColumnsOf(ShownColumns(extraTime, kinds))),
       m_rows(std::move(rows)),
-      m_shown(ShownColumns(extraTime)) {
+      m_shown(ShownColumns(extraTime, kinds)) {
   m_order = IdentityOrder(static_cast<int>(m_rows.size()));
   ResetRows(static_cast<int>(m_rows.size()));
   FillRows();

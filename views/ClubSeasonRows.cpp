@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "season/Crowds.h"
 #include "season/SeasonData.h"
@@ -117,7 +118,9 @@ std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& 
     break;
   }
   std::stable_sort(matches.begin(), matches.end(), [&date](const ClubMatch& a, const ClubMatch& b) {
-    return date.DayOf(a.match) < date.DayOf(b.match);
+    // A match without a fixed day comes last.
+    return std::pair(a.match.month == 0, date.DayOf(a.match)) <
+           std::pair(b.match.month == 0, date.DayOf(b.match));
   });
   return matches;
 }
@@ -135,7 +138,7 @@ void CClubSeasonTable::FillRows() {
     const bool home = IsHome(c, m_club);
     SetCell(i, kComp, c.compName);
     SetCell(i, kRound, PaddedNumber(m.roundNo, 2));
-    SetCell(i, kDate, MonthDayText(m.month, m.day));
+    SetCell(i, kDate, m.month != 0 ? MonthDayText(m.month, m.day) : cellmark::kUndecided);
     SetCell(i, kWeekday, m.weekday);
     SetCell(i, kSide, home ? "H" : "A");
     SetCell(i, kOpponent, home ? m.awayTeam : m.homeTeam);

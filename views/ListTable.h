@@ -53,6 +53,8 @@ class CListTable {
   // The lines of a cell as drawn (its text, as copied, stays one line): one is centred
   // in the row, several fill its lines from the top. The base: the cell's text alone.
   virtual std::vector<std::string> CellLines(int row, int column) const;
+  // The note a list shows while it has no rows (UTF-8); none in the base.
+  virtual std::string EmptyNote() const { return {}; }
   // The first column stays in place while the others scroll sideways; not in the base.
   virtual bool FrozenFirstColumn() const { return false; }
 

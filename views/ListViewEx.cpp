@@ -183,11 +183,15 @@ void CListViewEx::ShowNotes(const TotoNotes& notes) {
 // The note of an empty list, centred over the rows that are not there.
 void CListViewEx::paintEvent(QPaintEvent* event) {
   QTreeView::paintEvent(event);
-  if (m_emptyNote.isEmpty() || m_model->rowCount() > 0) return;
+  if (m_model->rowCount() > 0) return;
+  const QString note = !m_emptyNote.isEmpty() || !m_table
+                           ? m_emptyNote
+                           : QString::fromStdString(m_table->EmptyNote());
+  if (note.isEmpty()) return;
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                   m_emptyNote);
+                   note);
 }
 
 // The line above the list takes its room from the viewport, above the header.

@@ -3,19 +3,24 @@
 
 #include <algorithm>
 
+#include "season/ClubResult.h"
 #include "views/CellText.h"
 #include "views/RowSort.h"
 
 namespace {
 
-const std::vector<ListColumn>& MatchColumns() {
-  static const std::vector<ListColumn> columns = {
-      {"節", 3}, {"月", 3}, {"日", 3}, {"曜", 3},       {"開始", 5}, {"順", 3},       {"ホーム", 8},
-      {"得", 3}, {" ", 4},  {"得", 3}, {"アウエイ", 8}, {"順", 3},   {"試合会場", 10}};
-  return columns;
+// The column between the scores holds a shoot-out's "(PK4-2)" where there can be one.
+std::vector<ListColumn> MatchColumns(bool shootOuts) {
+  return {{"節", 3},       {"月", 3},       {"日", 3},
+          {"曜", 3},       {"開始", 5},     {"順", 3},
+          {"ホーム", 8},   {"得", 3},       {" ", shootOuts ? 7 : 4},
+          {"得", 3},       {"アウエイ", 8}, {"順", 3},
+          {"試合会場", 10}};
 }
 
-const char* ResultArrow(const MatchRecord& match) {
+std::string ResultArrow(const MatchRecord& match) {
+  if (DecisionOf(match) == Decision::kPenalties)
+    return "(PK" + std::to_string(match.homePk) + "-" + std::to_string(match.awayPk) + ")";
   if (match.homeGoals > match.awayGoals) return "<=";
   if (match.homeGoals < match.awayGoals) return "  =>";
   return " ==";
@@ -24,8 +29,8 @@ const char* ResultArrow(const MatchRecord& match) {
 }  // namespace
 
 CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp,
-                         std::vector<bool> countedRounds)
-    : CListTable(MatchColumns()),
+                         std::vector<bool> countedRounds, bool shootOuts)
+    : CListTable(MatchColumns(shootOuts)),
       m_slots(std::move(matchSlots)),
       m_perRound(perRound),
       m_comp(comp),
@@ -40,8 +45,10 @@ CMatchTable::CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int 
 void CMatchTable::FillRow(int position, const MatchRecord& match) {
   const bool roundStart = m_perRound <= 0 || position % m_perRound == 0;
   SetCell(position, 0, roundStart || m_sorted ? PaddedNumber(match.roundNo, 0) : " ");
-  SetCell(position, 1, PaddedNumber(match.month, 2));
-  SetCell(position, 2, PaddedNumber(match.day, 2));
+  // A match whose day is not fixed yet ("未定") shows no date.
+  const bool dated = match.month != 0;
+  SetCell(position, 1, dated ? PaddedNumber(match.month, 2) : " ");
+  SetCell(position, 2, dated ? PaddedNumber(match.day, 2) : " ");
   SetCell(position, 3, match.weekday);
   SetCell(position, 4,
           match.hour == 0 ? cellmark::kUndecided

@@ -14,9 +14,10 @@ class CMatchTable final : public CListTable {
 
   // `matchSlots` in file order, `perRound` matches per round, of competition `comp`;
   // `countedRounds` tells at c - 1 whether round c has a counted match. A slot that does
-  // not count comes as not played.
+  // not count comes as not played. `shootOuts`: the competition's matches could end on
+  // penalties, whose score the column between the goals shows ("(PK4-2)").
   CMatchTable(std::vector<MatchRecord> matchSlots, int perRound, int comp = kJ1First,
-              std::vector<bool> countedRounds = {});
+              std::vector<bool> countedRounds = {}, bool shootOuts = false);
 
   void SortByColumn(int column) override;
   // A played or fixed match row leads to its match; the team columns to the club.

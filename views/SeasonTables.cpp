@@ -8,6 +8,7 @@
 #include "season/Crowds.h"
 #include "season/ExtraTime.h"
 #include "season/FormTable.h"
+#include "season/ResultKinds.h"
 #include "season/SeasonData.h"
 #include "season/SeasonLibrary.h"
 #include "views/ViewTitles.h"
@@ -16,7 +17,10 @@ std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp)
   std::vector<MatchRecord> matchSlots;
   std::vector<bool> countedRounds;
   int perRound = 0;
+  bool shootOuts = false;
   if (season) {
+    const CompetitionDescription* entry = season->GetSeason().Competition(comp);
+    shootOuts = entry && entry->penalties;
     season->GetCountingDate();  // the tables follow the day read now
     countedRounds = season->GetAsOfCount(comp).rounds;
     perRound = season->GetMatchesPerRound(comp);
@@ -25,7 +29,7 @@ std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp)
     for (int slot = 0; slot < count; ++slot) matchSlots.push_back(season->GetMatchAt(comp, slot));
   }
   return std::make_unique<CMatchTable>(std::move(matchSlots), perRound, comp,
-                                       std::move(countedRounds));
+                                       std::move(countedRounds), shootOuts);
 }
 
 std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp) {
@@ -94,7 +98,8 @@ std::unique_ptr<CTotoShareTable> MakeTotoShareTable(const CSeasonData* season) {
 
 std::unique_ptr<CAnnualTable> MakeAnnualTable(const CSeasonData* season) {
   if (!season) return std::make_unique<CAnnualTable>(std::vector<AnnualRow>{}, true);
-  return std::make_unique<CAnnualTable>(AnnualStandings(*season), J1HasExtraTime(*season));
+  return std::make_unique<CAnnualTable>(AnnualStandings(*season), J1HasExtraTime(*season),
+                                        YearTableKinds(season->GetSeason(), "J1"));
 }
 
 std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {

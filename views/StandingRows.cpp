@@ -208,6 +208,8 @@ int CStandingsTable::RowIdentity(int wholeRow) const {
              : -1;
 }
 
+std::string CStandingsTable::EmptyNote() const { return "まだ試合がありません"; }
+
 CellLinks CStandingsTable::LinksAt(int row, int) const {
   const std::string& name = Cell(row, kName);
   return name.empty() ? CellLinks{} : CellLinks{name, {}};

@@ -22,6 +22,8 @@ class CStandingsTable final : public CListTable {
 
   void SortByColumn(int column) override;
   bool IsSorted() const { return m_sorted; }
+  // "まだ試合がありません" before the first finished round.
+  std::string EmptyNote() const override;
   // Every row leads to its club's season.
   CellLinks LinksAt(int row, int column) const override;
 

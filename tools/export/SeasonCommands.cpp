@@ -121,9 +121,7 @@ int RunYearStandings(CommandContext& ctx) {
   const CSeasonData* store = ctx.J1YearStore();
   if (!store) return kExitUnreadable;
   if (!RoundWithin(ctx, asked, AnnualRoundCount(*store))) return kExitUsage;
-  const std::vector<int> stages = store->GetSeason().StagesOf("J1");
-  const ResultKinds kinds =
-      stages.empty() ? ResultKinds{} : ResultKindsOf(store->GetSeason().competitions[stages[0]]);
+  const ResultKinds kinds = YearTableKinds(store->GetSeason(), "J1");
   std::vector<std::string_view> columns = StandingColumnsFor(kinds);
   columns.insert(columns.end(), {"vWins", "firstStageRank", "secondStageRank", "marks"});
   WriteTsvHeader(ctx.out, columns);
