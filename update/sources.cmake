@@ -5,7 +5,12 @@
 list(APPEND KELVORA_CORE_SOURCES
   update/MatchChanges.cpp
   update/PlayedSeason.cpp
+  update/RecordFiles.cpp
   update/RecordStamps.cpp
   update/SeasonUpdate.cpp
   update/UpdateAddress.cpp
+)
+list(APPEND KELVORA_UI_SOURCES
+  update/RecordFetch.cpp
+  update/RecordUpdater.cpp
 )

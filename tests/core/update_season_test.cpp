@@ -173,6 +173,7 @@ TEST(SeasonUpdateTest, StampsNameEachFileByItsLastPathPart) {
                         {"26-27_allmatch_result-J1.csv", "2026-12-13 01:21:02.347783+09:00"},
                         {"csv_timestamp.csv", "2026-12-13 01:22:00+09:00"}}));
   EXPECT_THROW(ReadRecordStamps("name,when\nx,y\n"), std::runtime_error);
+  EXPECT_THROW(ReadRecordStamps(""), std::runtime_error);
 }
 
 }  // namespace
