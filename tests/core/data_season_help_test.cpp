@@ -51,6 +51,19 @@ TEST_F(ShippedSeasonHelp, EverySeasonHasRuleTopicsFromItsRecord) {
   }
 }
 
+// The 年度 topic says the rules of each era; the rule
+// topics of the seasons with shoot-outs say their points in words.
+TEST_F(ShippedSeasonHelp, TheErasTopicAndTheShootOutSeasonsSayTheirRules) {
+  const std::string eras = Body("年度");
+  for (const char* words : {"1993-1998年", "勝利数で順位を決めました", "1-1(PK4-2)", "2002年まで",
+                            "2005年から", "2014年から", "PK勝ち2", "翌年6月まで"}) {
+    EXPECT_NE(eras.find(Sjis(words)), std::string::npos) << words;
+  }
+  EXPECT_NE(Body("1993J1ルール").find(Sjis("勝ち点はなく、勝った試合の数で順位を決めました")),
+            std::string::npos);
+  EXPECT_NE(Body("2026J1Eルール").find(Sjis("PK戦で勝ち")), std::string::npos);
+}
+
 TEST_F(ShippedSeasonHelp, EveryClubSpellingHasATopicWithAPartPerSeason) {
   for (const SeasonShape& season : KnownSeasons()) {
     const CSeasonData* store = library.Get(season.year);
