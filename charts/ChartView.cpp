@@ -5,19 +5,28 @@
 #include "platform/Platform.h"
 #include "season/SeasonData.h"
 #include "season/SeasonLibrary.h"
-#include "shell/KelvoraDoc.h"
+#include "views/ViewDocument.h"
 
-CChartView::CChartView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+CChartView::CChartView(const CSeasonData* season, IViewDocument* doc, QWidget* parent)
     : CChartWidget(parent), m_season(season), m_doc(doc) {
   setObjectName("chartView");
 }
 
-void CChartView::OnInitialUpdate() { ShowChart(m_doc ? m_doc->GetTitle() : QString()); }
+void CChartView::OnInitialUpdate() {
+  if (m_doc) {
+    ShowChart(ChartOfKey(m_doc->Key()), m_doc->DataTitle());
+  } else {
+    ShowChart(QString());
+  }
+}
 
 void CChartView::ShowChart(const QString& utf8Title) {
+  ShowChart(ResolveChartTitle(utf8Title.toStdString()), utf8Title);
+}
+
+void CChartView::ShowChart(const ChartRequest& request, const QString& utf8Title) {
   WaitCursor wait;
   const std::string title = utf8Title.toStdString();
-  const ChartRequest request = ResolveChartTitle(title);
   m_season = SeasonStoreFor(request.season, m_season);  // the season of the title
   SetModel(m_season ? ComposeSeasonChart(*m_season, request, title.c_str()) : ChartModel{});
   if (m_doc)
@@ -27,11 +36,15 @@ void CChartView::ShowChart(const QString& utf8Title) {
 void CChartView::Recompute() {
   const int highlighted = Highlighted();
   const std::string club = highlighted >= 0 ? Model().series[highlighted].name : std::string();
-  ShowChart(Title());
+  if (m_doc) {
+    ShowChart(ChartOfKey(m_doc->Key()), m_doc->DataTitle());
+  } else {
+    ShowChart(Title());
+  }
   for (int s = 0; s < static_cast<int>(Model().series.size()); ++s)
     if (!club.empty() && Model().series[s].name == club) SetHighlighted(s);
 }
 
-QWidget* CreateChartView(CKelvoraDoc* doc, QWidget* parent) {
-  return new CChartView(g_pSeasonData, doc, parent);
+QWidget* CreateChartView(QObject* doc, QWidget* parent) {
+  return new CChartView(g_pSeasonData, ViewDocumentOf(doc), parent);
 }

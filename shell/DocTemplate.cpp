@@ -51,6 +51,16 @@ CKelvoraDoc* CDocTemplate::OpenFile(const std::string& name, bool makeVisible) {
   return doc;
 }
 
+CKelvoraDoc* CDocTemplate::OpenView(const ViewKey& key, const QString& title) {
+  auto* doc = new CKelvoraDoc(this);
+  m_documents.append(doc);
+  CChildFrame* frame = CreateNewFrame(doc);
+  doc->OnOpenView(key, title);
+  doc->SetPathName(title, false);  // no file: kept out of the recent files
+  InitialUpdateFrame(frame, true);
+  return doc;
+}
+
 CChildFrame* CDocTemplate::OpenNewWindow(CKelvoraDoc* doc) {
   CChildFrame* frame = CreateNewFrame(doc);
   InitialUpdateFrame(frame, true);

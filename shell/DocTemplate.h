@@ -17,9 +17,13 @@
 class CChildFrame;
 class CKelvoraDoc;
 class QMdiArea;
+class QObject;
 class QWidget;
 
-using ViewFactory = QWidget* (*)(CKelvoraDoc* doc, QWidget* parent);
+struct ViewKey;
+
+// `doc` is the new document (a CKelvoraDoc, an IViewDocument to the data views).
+using ViewFactory = QWidget* (*)(QObject* doc, QWidget* parent);
 
 class CDocTemplate {
  public:
@@ -41,6 +45,8 @@ class CDocTemplate {
   // Returns nullptr, with no window left, when the document refuses.
   CKelvoraDoc* OpenFile(const std::string& name, bool makeVisible = true);
   CKelvoraDoc* OpenDocumentFile(const QString& path, bool makeVisible = true);
+  // A new data window of `key`, titled `title` (the title the key makes).
+  CKelvoraDoc* OpenView(const ViewKey& key, const QString& title);
   // A further window (new view) on `doc`, shown and activated.
   CChildFrame* OpenNewWindow(CKelvoraDoc* doc);
 

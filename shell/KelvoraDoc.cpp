@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/KelvoraDoc.h"
 
-#include "charts/ChartTitles.h"
 #include "platform/FileIo.h"
 #include "platform/FileNames.h"
+#include "season/SeasonLibrary.h"
 #include "shell/ChildFrame.h"
 #include "shell/DocTemplate.h"
 #include "textdoc/TextDocument.h"
-#include "views/ViewTitles.h"
 
 namespace {
 CKelvoraDoc::RecentFileSink& RecentSink() {
@@ -37,6 +36,11 @@ void CKelvoraDoc::SetCaptionMark(const QString& mark) {
 void CKelvoraDoc::SetFileName(const std::string& name, bool addToRecent) {
   m_fileName = AbsoluteFileName(name);
   m_pathName = ShownFileName(m_fileName);
+  // A data view's title is its name whole: "2026/27J1順位表" names no folder.
+  if (m_key.IsView()) {
+    SetTitle(ShownFileName(name));
+    return;
+  }
   SetTitle(ShownFileName(FileNamePart(m_fileName)));
   if (addToRecent && RecentSink()) RecentSink()(m_fileName);
 }
@@ -56,9 +60,23 @@ bool CKelvoraDoc::OnNewDocument() {
   return true;
 }
 
+// A data-view title (a restored window's, or one given by name) opens the view of the
+// key the table of view kinds maps it to.
 bool CKelvoraDoc::OnOpenDocument(const std::string& name) {
-  if (IsDataViewTitle(ShownFileName(name))) return true;
+  const QString title = ShownFileName(name);
+  const ViewKey key = ResolveViewKey(CurrentSeasons(), title.toStdString());
+  if (key.IsView()) return OnOpenView(key, title);
   return LoadTextFile(name);
+}
+
+bool CKelvoraDoc::OnOpenView(const ViewKey& key, const QString& title) {
+  m_key = key;
+  m_dataTitle = title;
+  return true;
+}
+
+void CKelvoraDoc::OnTitleChanged(QObject* receiver, std::function<void()> call) {
+  connect(this, &CKelvoraDoc::titleChanged, receiver, std::move(call));
 }
 
 bool CKelvoraDoc::LoadTextFile(const std::string& fileName) {
@@ -79,9 +97,7 @@ QWidget* CKelvoraDoc::FirstView() const {
 
 // The titles of 2001, and those of every other season: the same with its year.
 bool CKelvoraDoc::IsDataViewTitle(const QString& path) {
-  const std::string utf8Path = path.toStdString();
-  return ResolveViewTitle(utf8Path).kind != SeasonViewKind::kNone ||
-         ResolveChartTitle(utf8Path).metric != ChartMetric::kNone;
+  return ResolveViewKey(CurrentSeasons(), path.toStdString()).IsView();
 }
 
 void CKelvoraDoc::SetRecentFileSink(RecentFileSink sink) { RecentSink() = std::move(sink); }

@@ -27,12 +27,15 @@
 #include <functional>
 #include <string>
 
+#include "views/ViewDocument.h"
+
 class CChildFrame;
 class CDocTemplate;
 class QWidget;
 
-class CKelvoraDoc : public QObject {
+class CKelvoraDoc : public QObject, public IViewDocument {
   Q_OBJECT
+  Q_INTERFACES(IViewDocument)
 
  public:
   explicit CKelvoraDoc(CDocTemplate* docTemplate);
@@ -45,10 +48,21 @@ class CKelvoraDoc : public QObject {
   // Shown after the title in the captions of the document's windows (a sample's
   // "（見本）"); the title itself, which the views and recent files go by, stays as it is.
   QString GetCaptionMark() const { return m_captionMark; }
-  void SetCaptionMark(const QString& mark);
+  void SetCaptionMark(const QString& mark) override;
+
+  // A data window's key (kNone for a text document), set when it opens; the views read
+  // it, and the title it makes, through IViewDocument.
+  ViewKey Key() const override { return m_key; }
+  QString DataTitle() const override { return m_dataTitle; }
+  QString ShownTitle() const override { return m_title; }
+  void Retitle(const QString& title) override { SetPathName(title, false); }
+  void OnTitleChanged(QObject* receiver, std::function<void()> call) override;
+  // Opens the data window of `key` titled `title` (the title the key makes).
+  bool OnOpenView(const ViewKey& key, const QString& title);
   QString GetPathName() const { return m_pathName; }
   const std::string& GetFileName() const { return m_fileName; }
   // Resolves `name` against the current directory; the title becomes its file-name part.
+  // A data view's name is its title as it is, and never a recent file.
   void SetFileName(const std::string& name, bool addToRecent = true);
   void SetPathName(const QString& path, bool addToRecent = true);
 
@@ -83,6 +97,8 @@ class CKelvoraDoc : public QObject {
 
   CDocTemplate* m_template;
   QString m_title;
+  ViewKey m_key;
+  QString m_dataTitle;
   QString m_captionMark;
   std::string m_fileName;
   QString m_pathName;  // m_fileName as shown

@@ -413,7 +413,7 @@ CKelvoraDoc* CMainFrame::OpenView(const ViewKey& key) {
   const std::string title = row && season ? ViewKeyTitle(*season, key) : std::string();
   CDocTemplate* docTemplate =
       title.empty() ? nullptr : m_app.Template(static_cast<int>(row->window));
-  return docTemplate ? docTemplate->OpenDocumentFile(QString::fromStdString(title), true) : nullptr;
+  return docTemplate ? docTemplate->OpenView(key, QString::fromStdString(title)) : nullptr;
 }
 
 void CMainFrame::RunHelp(const char* keyword) {

@@ -2,7 +2,8 @@
 // The view of the text template (129).
 #pragma once
 
-class CKelvoraDoc;
+class QObject;
 class QWidget;
 
-QWidget* CreateKelvoraView(CKelvoraDoc* doc, QWidget* parent);
+// `doc`: the text document (a CKelvoraDoc).
+QWidget* CreateKelvoraView(QObject* doc, QWidget* parent);

@@ -8,11 +8,12 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
-#include "shell/KelvoraDoc.h"
+#include "season/SeasonLibrary.h"
 #include "views/SeasonTables.h"
+#include "views/ViewDocument.h"
 #include "views/ViewTitles.h"
 
-CClubSeasonList::CClubSeasonList(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+CClubSeasonList::CClubSeasonList(const CSeasonData* season, IViewDocument* doc, QWidget* parent)
     : CListViewEx(doc, parent), m_season(season) {
   setObjectName("clubSeasonList");
 }
@@ -26,9 +27,9 @@ std::vector<std::string> CClubSeasonList::ShowClub(const std::string& club) {
   return summary;
 }
 
-void CClubSeasonList::InitialUpdate(const QString&) { ShowClub(m_club); }
+void CClubSeasonList::Fill(const ViewKey&, const QString&) { ShowClub(m_club); }
 
-CClubSeasonView::CClubSeasonView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+CClubSeasonView::CClubSeasonView(const CSeasonData* season, IViewDocument* doc, QWidget* parent)
     : QWidget(parent),
       m_season(season),
       m_doc(doc),
@@ -50,9 +51,9 @@ CClubSeasonView::CClubSeasonView(const CSeasonData* season, CKelvoraDoc* doc, QW
 }
 
 void CClubSeasonView::OnInitialUpdate() {
-  // The season of the window's title; a further window on the document shows its club.
-  const std::string title = m_doc ? m_doc->GetTitle().toStdString() : std::string();
-  if (m_doc) m_season = StoreForTitle(DataViewTitleOf(title), m_season);
+  // The season of the window's key; a further window on the document shows its club.
+  const std::string title = m_doc ? m_doc->ShownTitle().toStdString() : std::string();
+  if (m_doc) m_season = SeasonStoreFor(m_doc->Key().season, m_season);
   m_list->SetSeason(m_season);
   m_clubs.clear();
   const QSignalBlocker blocker(m_chooser);
@@ -66,9 +67,9 @@ void CClubSeasonView::OnInitialUpdate() {
   SelectShownClub(title);
   ShowChosen();
   // Every window of the document shows the club its title names.
-  if (m_doc) {
-    connect(m_doc, &CKelvoraDoc::titleChanged, this, &CClubSeasonView::FollowTitle,
-            Qt::UniqueConnection);
+  if (m_doc && !m_followsTitle) {
+    m_doc->OnTitleChanged(this, [this] { FollowTitle(); });
+    m_followsTitle = true;
   }
 }
 
@@ -78,7 +79,7 @@ void CClubSeasonView::SelectShownClub(const std::string& utf8Title) {
   if (index >= 0) m_chooser->setCurrentIndex(index);
 }
 
-void CClubSeasonView::FollowTitle() { SelectShownClub(m_doc->GetTitle().toStdString()); }
+void CClubSeasonView::FollowTitle() { SelectShownClub(m_doc->ShownTitle().toStdString()); }
 
 void CClubSeasonView::Recompute() { ShowChosen(); }
 
@@ -97,9 +98,9 @@ void CClubSeasonView::ShowChosen() {
   for (const std::string& line : m_list->ShowClub(club)) lines << FromCp932(line);
   m_summary->setText(club.empty() ? QString() : lines.join('\n'));
   if (m_doc) {
-    const std::string title = m_doc->GetTitle().toStdString();
+    const std::string title = m_doc->ShownTitle().toStdString();
     const std::string named =
-        ClubSeasonTitle(DataViewTitleOf(title), FromCp932(club).toStdString());
-    if (named != title) m_doc->SetPathName(QString::fromStdString(named), false);
+        ClubSeasonTitle(m_doc->DataTitle().toStdString(), FromCp932(club).toStdString());
+    if (named != title) m_doc->Retitle(QString::fromStdString(named));
   }
 }

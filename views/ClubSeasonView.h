@@ -16,11 +16,11 @@ class CClubSeasonList final : public CListViewEx {
   Q_OBJECT
 
  public:
-  CClubSeasonList(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent);
+  CClubSeasonList(const CSeasonData* season, IViewDocument* doc, QWidget* parent);
 
   // Shows the season of `club` (Shift-JIS) and returns its summary lines.
   std::vector<std::string> ShowClub(const std::string& club);
-  void InitialUpdate(const QString& title) override;
+  void Fill(const ViewKey& key, const QString& dataTitle) override;
   void SetSeason(const CSeasonData* season) { m_season = season; }
 
  private:
@@ -34,7 +34,7 @@ class CClubSeasonView final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CClubSeasonView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+  explicit CClubSeasonView(const CSeasonData* season, IViewDocument* doc = nullptr,
                            QWidget* parent = nullptr);
 
   Q_INVOKABLE void OnInitialUpdate();
@@ -51,7 +51,8 @@ class CClubSeasonView final : public QWidget {
   void FollowTitle();
 
   const CSeasonData* m_season;
-  CKelvoraDoc* m_doc;
+  IViewDocument* m_doc;
+  bool m_followsTitle = false;
   std::vector<std::string> m_clubs;
   QComboBox* m_chooser;
   CClubSeasonList* m_list;

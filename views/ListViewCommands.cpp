@@ -11,12 +11,12 @@
 #include <memory>
 
 #include "platform/Printing.h"
-#include "shell/KelvoraDoc.h"
 #include "views/ListFindBar.h"
 #include "views/ListViewEx.h"
 #include "views/TableExport.h"
 #include "views/TablePrinting.h"
 #include "views/TableText.h"
+#include "views/ViewDocument.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::vector<int> CListViewEx::SelectedRows() const {
 }
 
 QString CListViewEx::TableTitle() const {
-  return m_doc ? m_doc->GetTitle() : ChildCaptionOf(*this);
+  return m_doc ? m_doc->ShownTitle() : ChildCaptionOf(*this);
 }
 
 void CListViewEx::copy() {

@@ -15,7 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "season/SeasonData.h"
-#include "shell/KelvoraDoc.h"
+#include "season/SeasonLibrary.h"
 #include "text/ShiftJis.h"
 #include "views/CellLook.h"
 #include "views/FitText.h"
@@ -23,6 +23,7 @@
 #include "views/ListModel.h"
 #include "views/SeasonTables.h"
 #include "views/TotoNotes.h"
+#include "views/ViewDocument.h"
 #include "views/ViewTitles.h"
 
 namespace {
@@ -36,7 +37,7 @@ CellLinkHandler& LinkHandler() {
 
 void SetCellLinkHandler(CellLinkHandler handler) { LinkHandler() = std::move(handler); }
 
-CListViewEx::CListViewEx(CKelvoraDoc* doc, QWidget* parent)
+CListViewEx::CListViewEx(IViewDocument* doc, QWidget* parent)
     : QTreeView(parent), m_doc(doc), m_model(new CListModel(this)) {
   setHeader(new CListHeader(this));
   // The list's texts need no shaping (no ligatures, no kerning in a fixed-pitch font),
@@ -73,14 +74,18 @@ CListViewEx::~CListViewEx() {
 }
 
 void CListViewEx::OnInitialUpdate() {
-  const QString title = m_doc ? m_doc->GetTitle() : QString();
-  InitialUpdate(title);
-  UpdateClubChooser(title);
+  const ViewKey key = m_doc ? m_doc->Key() : ViewKey{};
+  Fill(key, m_doc ? m_doc->DataTitle() : QString());
+  UpdateClubChooser(key);
 }
 
-void CListViewEx::UpdateClubChooser(const QString& title) {
-  const std::string utf8Title = title.toStdString();
-  const CSeasonData* store = StoreForTitle(DataViewTitleOf(utf8Title), g_pSeasonData);
+void CListViewEx::InitialUpdate(const QString& title) {
+  const std::string dataTitle(DataViewTitleOf(title.toStdString()));
+  Fill(ListViewKey(dataTitle), QString::fromStdString(dataTitle));
+}
+
+void CListViewEx::UpdateClubChooser(const ViewKey& key) {
+  const CSeasonData* store = SeasonStoreFor(key.season, g_pSeasonData);
   std::vector<std::string> names;
   if (store) {
     for (const ClubChoice& club : ClubChoices(*store)) names.push_back(club.name);
@@ -113,20 +118,19 @@ void CListViewEx::ChooseClub(const std::string& club) {
   viewport()->update();
 }
 
-void CListViewEx::InitialUpdate(const QString&) {}
+void CListViewEx::Fill(const ViewKey&, const QString&) {}
 
 void CListViewEx::Recompute() {
   if (!m_doc) return;
-  const std::string title = m_doc->GetTitle().toStdString();
-  const QString dataTitle = QString::fromStdString(std::string(DataViewTitleOf(title)));
-  if (dataTitle != m_doc->GetTitle()) SetDocumentPathName(dataTitle);
+  const QString dataTitle = m_doc->DataTitle();
+  if (dataTitle != m_doc->ShownTitle()) SetDocumentPathName(dataTitle);
   // The rows counted again keep the user's order, column widths and the row at the top.
   std::vector<int> widths;
   for (int column = 0; column < header()->count(); ++column)
     widths.push_back(header()->sectionSize(column));
   const int topRow = verticalScrollBar()->value();
   const int topIdentity = m_table ? m_table->IdentityOf(topRow) : -1;
-  InitialUpdate(dataTitle);
+  Fill(m_doc->Key(), dataTitle);
   if (!m_table) return;
   for (int column : m_sortClicks) m_table->SortShown(column);
   if (!m_sortClicks.empty()) CellsChanged();
@@ -154,7 +158,7 @@ void CListViewEx::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CListViewEx::SetDocumentPathName(const QString& pathName) {
-  if (m_doc) m_doc->SetPathName(pathName, false);
+  if (m_doc) m_doc->Retitle(pathName);
 }
 
 void CListViewEx::SetCaptionMark(const std::string& mark) {

@@ -16,11 +16,12 @@
 #include <vector>
 
 #include "platform/Cp932.h"
+#include "season/ViewKinds.h"
 #include "views/ClubChooser.h"
 #include "views/ListFindBar.h"
 #include "views/ListTable.h"
 
-class CKelvoraDoc;
+class IViewDocument;
 class CListHeader;
 class CListModel;
 class QMenu;
@@ -36,14 +37,18 @@ class CListViewEx : public QTreeView {
   Q_OBJECT
 
  public:
-  // `doc` (may be null) gives the title at the initial update and takes the title note.
-  explicit CListViewEx(CKelvoraDoc* doc = nullptr, QWidget* parent = nullptr);
+  // `doc` (may be null) gives the view's key at the initial update and takes the title
+  // note.
+  explicit CListViewEx(IViewDocument* doc = nullptr, QWidget* parent = nullptr);
   ~CListViewEx() override;
 
   // Called by the document template once the document has its title.
   Q_INVOKABLE void OnInitialUpdate();
-  // Builds the columns and rows for the document title; the base shows nothing.
-  virtual void InitialUpdate(const QString& title);
+  // Builds the columns and rows of the view a data-view title names (a view without a
+  // document).
+  void InitialUpdate(const QString& title);
+  // Builds them for `key`, whose title is `dataTitle`; the base shows nothing.
+  virtual void Fill(const ViewKey& key, const QString& dataTitle);
   // Builds them again from the store, after the as-of date changed: the document
   // takes back its data-view title before the view adds its note again.
   Q_INVOKABLE void Recompute();
@@ -132,9 +137,9 @@ class CListViewEx : public QTreeView {
   // Makes `row` the current and only selected row, scrolled into view.
   void SelectRow(int row);
   // Offers the clubs of the season that the table holds, above the list.
-  void UpdateClubChooser(const QString& title);
+  void UpdateClubChooser(const ViewKey& key);
 
-  CKelvoraDoc* m_doc;
+  IViewDocument* m_doc;
   QPointer<CListFindBar> m_findBar;
   QPointer<CClubChooser> m_clubChooser;
   std::string m_club;             // the club chosen, Shift-JIS; empty for every club

@@ -2,20 +2,20 @@
 #include "views/MatchListView.h"
 
 #include "platform/Platform.h"
+#include "season/SeasonLibrary.h"
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
 
-CMatchListView::CMatchListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+CMatchListView::CMatchListView(const CSeasonData* season, IViewDocument* doc, QWidget* parent)
     : CListViewEx(doc, parent), m_season(season) {
   setObjectName("matchListView");
 }
 
-void CMatchListView::InitialUpdate(const QString& title) {
+void CMatchListView::Fill(const ViewKey& key, const QString& dataTitle) {
   WaitCursor wait;
-  const std::string wholeTitle = title.toStdString();
-  const std::string_view utf8Title = DataViewTitleOf(wholeTitle);
-  const int comp = CompetitionOfTitle(utf8Title);
-  m_season = StoreForTitle(utf8Title, m_season);
+  const std::string utf8Title = dataTitle.toStdString();
+  const int comp = ViewOfKey(key).comp;
+  m_season = SeasonStoreFor(key.season, m_season);
   SetTable(MakeMatchTable(m_season, comp));
   // Only the first fill scrolls; a recount keeps the place the list stands at.
   if (!m_filled) ScrollRowsDown(Matches()->ScrollRows());

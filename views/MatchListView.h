@@ -13,10 +13,10 @@ class CMatchListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  explicit CMatchListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+  explicit CMatchListView(const CSeasonData* season, IViewDocument* doc = nullptr,
                           QWidget* parent = nullptr);
 
-  void InitialUpdate(const QString& title) override;
+  void Fill(const ViewKey& key, const QString& dataTitle) override;
   int SortByColumn(int column) override;
   // The title with the "played up to" note; empty when nothing is played yet.
   const QString& PlayedTitle() const { return m_playedTitle; }

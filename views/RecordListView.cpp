@@ -9,26 +9,28 @@
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
 #include "season/FormTable.h"
+#include "season/SeasonLibrary.h"
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
 
-CRecordListView::CRecordListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+CRecordListView::CRecordListView(const CSeasonData* season, IViewDocument* doc, QWidget* parent)
     : CListViewEx(doc, parent), m_season(season), m_formLength(kDefaultFormLength) {
   setObjectName("recordListView");
 }
 
-void CRecordListView::InitialUpdate(const QString& title) {
+void CRecordListView::Fill(const ViewKey& key, const QString& dataTitle) {
   WaitCursor wait;
-  m_title = title.toStdString();
-  m_season = StoreForTitle(m_title, m_season);
-  const SeasonViewTitle view = ResolveViewTitle(m_title);
+  m_key = key;
+  m_title = dataTitle;
+  m_season = SeasonStoreFor(key.season, m_season);
+  const SeasonViewTitle view = ViewOfKey(key);
   if (view.kind != SeasonViewKind::kForm) {
-    SetTable(MakeTableForTitle(m_title, m_season));
+    SetTable(MakeTableForKey(key, m_season));
   } else {
     SetTable(MakeFormTable(m_season, view.comp, m_formLength));
     ShowFormLengthChoice();
   }
-  SetCaptionMark(RecordNoteOf(m_title, m_season));
+  SetCaptionMark(RecordNoteOf(key, m_season));
 }
 
 void CRecordListView::SetFormLength(int matches) {
@@ -38,7 +40,7 @@ void CRecordListView::SetFormLength(int matches) {
     const QSignalBlocker quiet(m_formChoice);
     m_formChoice->setValue(matches);
   }
-  InitialUpdate(QString::fromStdString(m_title));
+  Fill(m_key, m_title);
 }
 
 void CRecordListView::ShowFormLengthChoice() {

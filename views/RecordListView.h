@@ -15,10 +15,10 @@ class CRecordListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  explicit CRecordListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+  explicit CRecordListView(const CSeasonData* season, IViewDocument* doc = nullptr,
                            QWidget* parent = nullptr);
 
-  void InitialUpdate(const QString& title) override;
+  void Fill(const ViewKey& key, const QString& dataTitle) override;
   // The form table over the last `matches` matches (3 .. 10).
   void SetFormLength(int matches);
   int FormLength() const { return m_formLength; }
@@ -27,7 +27,8 @@ class CRecordListView final : public CListViewEx {
   void ShowFormLengthChoice();
 
   const CSeasonData* m_season;
-  std::string m_title;  // the data-view title shown
+  ViewKey m_key;    // the view shown
+  QString m_title;  // its data-view title
   int m_formLength;
   QPointer<QSpinBox> m_formChoice;
 };

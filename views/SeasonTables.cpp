@@ -151,15 +151,19 @@ std::unique_ptr<CCrowdTable> MakeCrowdTable(const CSeasonData* season) {
 
 std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
                                               const CSeasonData* season) {
-  const SeasonViewTitle view = ResolveViewTitle(utf8Title);
+  return MakeTableForKey(ListViewKey(utf8Title), season);
+}
+
+std::unique_ptr<CListTable> MakeTableForKey(const ViewKey& key, const CSeasonData* season) {
+  const SeasonViewTitle view = ViewOfKey(key);
   switch (view.kind) {
     case SeasonViewKind::kMatches:
       return MakeMatchTable(season, view.comp);
     case SeasonViewKind::kStandings:
       return MakeStandingsTable(season, view.comp);
     case SeasonViewKind::kToto:
-      return MakeTotoTable(season, IsPredictionListTitle(utf8Title) ? TotoListKind::kPrediction
-                                                                    : TotoListKind::kResults);
+      return MakeTotoTable(season,
+                           key.prediction ? TotoListKind::kPrediction : TotoListKind::kResults);
     case SeasonViewKind::kTotoShare:
       return MakeTotoShareTable(season);
     case SeasonViewKind::kAnnual:
@@ -193,13 +197,9 @@ std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
   return nullptr;
 }
 
-const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* given) {
-  return SeasonStoreFor(ResolveViewTitle(utf8Title).year, given);
-}
-
-std::string RecordNoteOf(std::string_view utf8Title, const CSeasonData* season) {
+std::string RecordNoteOf(const ViewKey& key, const CSeasonData* season) {
   if (!season) return {};
-  const SeasonViewTitle view = ResolveViewTitle(utf8Title);
+  const SeasonViewTitle view = ViewOfKey(key);
   switch (view.kind) {
     case SeasonViewKind::kAnnual:
       return AsOfNote(*season, {kJ1First, kJ1Second});

@@ -17,6 +17,7 @@
 #include "views/StandingRows.h"
 #include "views/TotoRows.h"
 #include "views/TotoShareRows.h"
+#include "views/ViewTitles.h"
 
 class CSeasonData;
 
@@ -32,19 +33,16 @@ std::unique_ptr<CClubSeasonTable> MakeClubSeasonTable(const CSeasonData* season,
 std::unique_ptr<CCupTable> MakeCupTable(const CSeasonData* season);
 std::unique_ptr<CCrowdTable> MakeCrowdTable(const CSeasonData* season);
 
-// The table of the view that opens with the data-view title `utf8Title`; nullptr for
-// any other title. The club season opens on the first club.
+// The table of the list view `key`; nullptr for any other key. The club season opens on
+// the first club.
+std::unique_ptr<CListTable> MakeTableForKey(const ViewKey& key, const CSeasonData* season);
+// The same for the view that opens with the data-view title `utf8Title`.
 std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
                                               const CSeasonData* season);
 
-// The store a view titled `utf8Title` shows: `given` when it holds the title's season
-// (or the title names none), else that season's store from g_pSeasonLibrary; nullptr
-// without one.
-const CSeasonData* StoreForTitle(std::string_view utf8Title, const CSeasonData* given);
-
-// The caption note of the record window titled `utf8Title`: the day its season is
-// counted as of (see AsOfNote); empty without a store or when nothing counts.
-std::string RecordNoteOf(std::string_view utf8Title, const CSeasonData* season);
+// The caption note of the record window `key`: the day its season is counted as of (see
+// AsOfNote); empty without a store or when nothing counts.
+std::string RecordNoteOf(const ViewKey& key, const CSeasonData* season);
 
 // The title of a match or standings window once filled: the "played up to" note as of
 // the day its table was made, or empty to keep the title (no store, or nothing counts).

@@ -12,10 +12,10 @@ class CSequenceListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  explicit CSequenceListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+  explicit CSequenceListView(const CSeasonData* season, IViewDocument* doc = nullptr,
                              QWidget* parent = nullptr);
 
-  void InitialUpdate(const QString& title) override;
+  void Fill(const ViewKey& key, const QString& dataTitle) override;
   // The title with the "played up to" note; empty when nothing is played yet.
   const QString& PlayedTitle() const { return m_playedTitle; }
 

@@ -2,20 +2,19 @@
 #include "views/TotoListView.h"
 
 #include "platform/Platform.h"
+#include "season/SeasonLibrary.h"
 #include "views/SeasonTables.h"
 #include "views/TotoNotes.h"
-#include "views/ViewTitles.h"
 
-CTotoListView::CTotoListView(const CSeasonData* season, CKelvoraDoc* doc, QWidget* parent)
+CTotoListView::CTotoListView(const CSeasonData* season, IViewDocument* doc, QWidget* parent)
     : CListViewEx(doc, parent), m_season(season) {
   setObjectName("totoListView");
 }
 
-void CTotoListView::InitialUpdate(const QString& title) {
+void CTotoListView::Fill(const ViewKey& key, const QString&) {
   WaitCursor wait;
-  m_season = StoreForTitle(title.toStdString(), m_season);
-  SetTable(MakeTotoTable(m_season, IsPredictionListTitle(title.toStdString())
-                                       ? TotoListKind::kPrediction
-                                       : TotoListKind::kResults));
+  m_season = SeasonStoreFor(key.season, m_season);
+  SetTable(
+      MakeTotoTable(m_season, key.prediction ? TotoListKind::kPrediction : TotoListKind::kResults));
   ShowNotes(ComposeTotoNotes(m_season));
 }

@@ -12,10 +12,10 @@ class CTotoListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  explicit CTotoListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+  explicit CTotoListView(const CSeasonData* season, IViewDocument* doc = nullptr,
                          QWidget* parent = nullptr);
 
-  void InitialUpdate(const QString& title) override;
+  void Fill(const ViewKey& key, const QString& dataTitle) override;
 
  private:
   const CSeasonData* m_season;

@@ -10,11 +10,11 @@ class CTotoShareListView final : public CListViewEx {
   Q_OBJECT
 
  public:
-  explicit CTotoShareListView(const CSeasonData* season, CKelvoraDoc* doc = nullptr,
+  explicit CTotoShareListView(const CSeasonData* season, IViewDocument* doc = nullptr,
                               QWidget* parent = nullptr);
 
   // The payouts do not depend on the title.
-  void InitialUpdate(const QString& title) override;
+  void Fill(const ViewKey& key, const QString& dataTitle) override;
 
  private:
   const CSeasonData* m_season;

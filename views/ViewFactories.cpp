@@ -8,28 +8,29 @@
 #include "views/SequenceListView.h"
 #include "views/TotoListView.h"
 #include "views/TotoShareListView.h"
+#include "views/ViewDocument.h"
 
 // The views fill in at their initial update, once the document has its title.
-QWidget* CreateMatchListView(CKelvoraDoc* doc, QWidget* parent) {
-  return new CMatchListView(g_pSeasonData, doc, parent);
+QWidget* CreateMatchListView(QObject* doc, QWidget* parent) {
+  return new CMatchListView(g_pSeasonData, ViewDocumentOf(doc), parent);
 }
 
-QWidget* CreateSequenceListView(CKelvoraDoc* doc, QWidget* parent) {
-  return new CSequenceListView(g_pSeasonData, doc, parent);
+QWidget* CreateSequenceListView(QObject* doc, QWidget* parent) {
+  return new CSequenceListView(g_pSeasonData, ViewDocumentOf(doc), parent);
 }
 
-QWidget* CreateTotoListView(CKelvoraDoc* doc, QWidget* parent) {
-  return new CTotoListView(g_pSeasonData, doc, parent);
+QWidget* CreateTotoListView(QObject* doc, QWidget* parent) {
+  return new CTotoListView(g_pSeasonData, ViewDocumentOf(doc), parent);
 }
 
-QWidget* CreateTotoShareListView(CKelvoraDoc* doc, QWidget* parent) {
-  return new CTotoShareListView(g_pSeasonData, doc, parent);
+QWidget* CreateTotoShareListView(QObject* doc, QWidget* parent) {
+  return new CTotoShareListView(g_pSeasonData, ViewDocumentOf(doc), parent);
 }
 
-QWidget* CreateRecordListView(CKelvoraDoc* doc, QWidget* parent) {
-  return new CRecordListView(g_pSeasonData, doc, parent);
+QWidget* CreateRecordListView(QObject* doc, QWidget* parent) {
+  return new CRecordListView(g_pSeasonData, ViewDocumentOf(doc), parent);
 }
 
-QWidget* CreateClubSeasonView(CKelvoraDoc* doc, QWidget* parent) {
-  return new CClubSeasonView(g_pSeasonData, doc, parent);
+QWidget* CreateClubSeasonView(QObject* doc, QWidget* parent) {
+  return new CClubSeasonView(g_pSeasonData, ViewDocumentOf(doc), parent);
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 class QWidget;
-class CKelvoraDoc;
+class QObject;
 
-QWidget* CreateMatchListView(CKelvoraDoc* doc, QWidget* parent);
-QWidget* CreateSequenceListView(CKelvoraDoc* doc, QWidget* parent);
-QWidget* CreateTotoListView(CKelvoraDoc* doc, QWidget* parent);
-QWidget* CreateTotoShareListView(CKelvoraDoc* doc, QWidget* parent);
-QWidget* CreateRecordListView(CKelvoraDoc* doc, QWidget* parent);
-QWidget* CreateClubSeasonView(CKelvoraDoc* doc, QWidget* parent);
+QWidget* CreateMatchListView(QObject* doc, QWidget* parent);
+QWidget* CreateSequenceListView(QObject* doc, QWidget* parent);
+QWidget* CreateTotoListView(QObject* doc, QWidget* parent);
+QWidget* CreateTotoShareListView(QObject* doc, QWidget* parent);
+QWidget* CreateRecordListView(QObject* doc, QWidget* parent);
+QWidget* CreateClubSeasonView(QObject* doc, QWidget* parent);

@@ -379,6 +379,35 @@ TEST(ExportSeasonsTest, ASeasonAddedByItsFilesIsListedAndExported) {
     EXPECT_EQ(wrong.status, 2) << comp;
   }
   EXPECT_EQ(RunExport("--base " + base.Path() + " --season 2032 seasons").status, 2);
+  // Its views are found by their titles too.
+  const ExportRun view =
+      RunExport("--base " + base.Path() + " --today 2031-12-31 view 2031J1星取表");
+  EXPECT_EQ(view.status, 0) << view.err;
+  EXPECT_EQ(std::count(view.out.begin(), view.out.end(), '\n'), 1 + 4) << view.out;
+  const ExportRun title = RunExport("--base " + base.Path() + " title 2031J1勝点推移");
+  EXPECT_EQ(title.status, 0) << title.err;
+  EXPECT_TRUE(title.out.starts_with("2031J1勝点推移")) << title.out;
+}
+
+// Every shipped season's views are found by their titles, an autumn-spring season's and
+// the fans' tables of a season of its own competitions among them.
+TEST(ExportSeasonsTest, TheViewsOfEveryShippedSeasonAreFoundByTheirTitles) {
+  const std::string base = std::string("--base ") + KELVORA_SOURCE_DIR + " --today 2026-12-31 ";
+  const struct {
+    const char* title;
+    int lines;
+  } views[] = {{"2024J1ホーム成績", 1 + 20},
+               {"2021J1星取表", 1 + 20},
+               {"2014J3順位表", 1 + 12 * 33},
+               {"2026/27J3順位表", 1}};
+  for (const auto& v : views) {
+    const ExportRun run = RunExport(base + "view " + v.title);
+    EXPECT_EQ(run.status, 0) << v.title << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), v.lines) << v.title;
+  }
+  const ExportRun title = RunExport(base + "title 2026/27J1順位推移");
+  EXPECT_EQ(title.status, 0) << title.err;
+  EXPECT_TRUE(title.out.starts_with("2026/27J1順位推移")) << title.out;
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "season/SeasonLibrary.h"
 #include "shell/ChildFrame.h"
 #include "shell/CommandIds.h"
+#include "shell/DocTemplate.h"
+#include "shell/KelvoraApp.h"
+#include "shell/KelvoraDoc.h"
 #include "shell_fixture.h"
 #include "support/MadeUpSeason.h"
 
@@ -254,6 +257,40 @@ TEST_F(ShellSeasons, EveryCompetitionOfASeasonHasEveryViewInTheMenus) {
   EXPECT_EQ(Items(data->actions()[8]->menu()),
             U("2001J11stホーム成績 | 2001J12ndホーム成績 | 2001J1年間ホーム成績 | "
               "2001J2ホーム成績"));
+}
+
+// A window carries the key it was opened with, and its views reach it through their
+// interface; a title given by name (as a restored window's is) maps to its key.
+TEST_F(ShellSeasons, AWindowCarriesTheKeyOfItsView) {
+  Start("Season=2024\n");
+  Trigger(Cmd::kClubSeason);
+  ASSERT_EQ(Children().size(), 1);
+  CKelvoraDoc* doc = static_cast<CChildFrame*>(Children()[0])->GetDocument();
+  EXPECT_EQ(doc->Key(), (ViewKey{{2024}, ViewKind::kClubSeason, kScopeOfSeason}));
+  EXPECT_EQ(doc->DataTitle(), U("2024クラブ別成績"));
+  EXPECT_TRUE(doc->GetTitle().startsWith(U("2024クラブ別成績 - ")))
+      << doc->GetTitle().toStdString();
+  EXPECT_EQ(ViewDocumentOf(doc), static_cast<IViewDocument*>(doc));
+  struct Case {
+    int templateId;
+    const char* title;
+    ViewKey key;
+  };
+  const Case cases[] = {
+      {Res::kStandings, "2026/27J3順位表", {{2026, true}, ViewKind::kStandings, 2}},
+      {Res::kChart, "2010J2勝点推移", {{2010}, ViewKind::kPointsChart, 1}},
+      {Res::kRecords, "2001J1年間直近成績", {{2001}, ViewKind::kForm, kScopeOfYearTable}},
+      {Res::kToto, "TOTOの予想リスト", {{2001}, ViewKind::kToto, kScopeOfSeason, true}},
+  };
+  for (const Case& c : cases) {
+    CKelvoraDoc* opened = m_app->Template(c.templateId)->OpenDocumentFile(U(c.title));
+    ASSERT_NE(opened, nullptr) << c.title;
+    EXPECT_EQ(opened->Key(), c.key) << c.title;
+    EXPECT_EQ(opened->DataTitle(), U(c.title));
+    EXPECT_TRUE(opened->GetTitle().startsWith(U(c.title))) << c.title;
+  }
+  // A text document has no view key.
+  EXPECT_FALSE(m_app->Template(Res::kText)->OpenDocumentFile(QString())->Key().IsView());
 }
 
 // Start-up reads the saved season's files alone; an autumn-spring season is chosen,

@@ -5,7 +5,6 @@
 
 #include "charts/ChartTitles.h"
 #include "charts/SeasonCharts.h"
-#include "season/SeasonLibrary.h"
 #include "tools/export/ExportCommand.h"
 #include "views/SeasonTables.h"
 #include "views/ViewTitles.h"
@@ -14,7 +13,7 @@ namespace {
 
 int RunTitle(CommandContext& ctx) {
   const std::string& title = ctx.args[0];
-  const ViewKey key = ResolveViewKey(CurrentSeasons(), title);
+  const ViewKey key = ResolveViewKey(ctx.seasons, title);
   if (!key.IsView()) {
     ctx.err << "\"" << title << "\" is not the title of a data view or a chart\n";
     return kExitUsage;
@@ -28,11 +27,11 @@ int RunTitle(CommandContext& ctx) {
     ctx.out << title << ChartNote(*store, chart) << '\n';
     return kExitOk;
   }
-  MakeTableForTitle(title, store);  // counted as of the day read now, as the window is
+  MakeTableForKey(key, store);  // counted as of the day read now, as the window is
   const bool played =
       view.kind == SeasonViewKind::kMatches || view.kind == SeasonViewKind::kStandings;
   const std::string note = played ? PlayedTitleOf(title, store, view.comp) : std::string();
-  ctx.out << (played ? (note.empty() ? title : note) : title + RecordNoteOf(title, store)) << '\n';
+  ctx.out << (played ? (note.empty() ? title : note) : title + RecordNoteOf(key, store)) << '\n';
   return kExitOk;
 }
 

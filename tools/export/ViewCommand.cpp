@@ -34,31 +34,30 @@ bool ParseSortClicks(CommandContext& ctx, std::vector<int>& columns) {
 
 // The store of the title's own season, as the program's windows have it, when the
 // files its view shows from could be read.
-const CSeasonData* StoreForView(CommandContext& ctx, const std::string& title) {
-  const SeasonViewTitle view = ResolveViewTitle(title);
+const CSeasonData* StoreForView(CommandContext& ctx, const ViewKey& key) {
+  const SeasonViewTitle view = ViewOfKey(key);
   switch (view.kind) {
     case SeasonViewKind::kMatches:
-      return ctx.StoreOf(SeasonKey{view.year, false}, {{DataFile::kMatches, view.comp}});
+      return ctx.StoreOf(key.season, {{DataFile::kMatches, view.comp}});
     case SeasonViewKind::kStandings:
     case SeasonViewKind::kGrid:
-      return ctx.CompetitionStoreOf(SeasonKey{view.year, false}, view.comp);
+      return ctx.CompetitionStoreOf(key.season, view.comp);
     case SeasonViewKind::kToto:
     case SeasonViewKind::kTotoShare:
-      return ctx.StoreOf(SeasonKey{view.year, false}, {{DataFile::kToto}});
+      return ctx.StoreOf(key.season, {{DataFile::kToto}});
     case SeasonViewKind::kAnnual:
-      return ctx.J1YearStoreOf(SeasonKey{view.year, false});
+      return ctx.J1YearStoreOf(key.season);
     case SeasonViewKind::kClubSeason:
     case SeasonViewKind::kCrowds:
-      return ctx.LeagueStoreOf(SeasonKey{view.year, false});
+      return ctx.LeagueStoreOf(key.season);
     case SeasonViewKind::kCups:
-      return ctx.StoreOf(SeasonKey{view.year, false}, {{DataFile::kCup}});
+      return ctx.StoreOf(key.season, {{DataFile::kCup}});
     case SeasonViewKind::kHomeTable:
     case SeasonViewKind::kAwayTable:
     case SeasonViewKind::kForm:
     case SeasonViewKind::kRace:
-      return view.comp == kScopeYear
-                 ? ctx.J1YearStoreOf(SeasonKey{view.year, false})
-                 : ctx.CompetitionStoreOf(SeasonKey{view.year, false}, view.comp);
+      return view.comp == kScopeYear ? ctx.J1YearStoreOf(key.season)
+                                     : ctx.CompetitionStoreOf(key.season, view.comp);
     case SeasonViewKind::kPositionsChart:
     case SeasonViewKind::kPointsChart:
     case SeasonViewKind::kStackChart:
@@ -73,13 +72,14 @@ int RunView(CommandContext& ctx) {
   const std::string& title = ctx.args[0];
   std::vector<int> clicks;
   if (!ParseSortClicks(ctx, clicks)) return kExitUsage;
-  if (!MakeTableForTitle(title, nullptr)) {
+  const ViewKey key = ResolveViewKey(ctx.seasons, title);
+  if (!MakeTableForKey(key, nullptr)) {
     ctx.err << "\"" << title << "\" is not the title of a data view\n";
     return kExitUsage;
   }
-  const CSeasonData* store = StoreForView(ctx, title);
+  const CSeasonData* store = StoreForView(ctx, key);
   if (!store) return kExitUnreadable;
-  const std::unique_ptr<CListTable> table = MakeTableForTitle(title, store);
+  const std::unique_ptr<CListTable> table = MakeTableForKey(key, store);
   for (int column : clicks) {
     if (column >= table->ColumnCount()) {
       ctx.err << "the view has no column " << column << "\n";
