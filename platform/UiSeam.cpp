@@ -27,6 +27,11 @@ class QtUi final : public IUi {
     return QFileDialog::getOpenFileName(owner, caption, dir);
   }
 
+  QStringList AskOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
+                               const QString& filter) override {
+    return QFileDialog::getOpenFileNames(owner, caption, dir, filter);
+  }
+
   QString AskSaveFileName(QWidget* owner, const QString& caption,
                           const QString& proposed) override {
     return QFileDialog::getSaveFileName(owner, caption, proposed);

@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -25,6 +26,9 @@ class IUi {
   virtual QMessageBox::StandardButton AskYesNoCancel(QWidget* owner, const QString& text) = 0;
   // An existing file to open, or empty when cancelled.
   virtual QString AskOpenFileName(QWidget* owner, const QString& caption, const QString& dir) = 0;
+  // Existing files to open, of the kinds `filter` names, or none when cancelled.
+  virtual QStringList AskOpenFileNames(QWidget* owner, const QString& caption, const QString& dir,
+                                       const QString& filter) = 0;
   // A file name to save to (suggested: `proposed`), or empty when cancelled.
   virtual QString AskSaveFileName(QWidget* owner, const QString& caption,
                                   const QString& proposed) = 0;

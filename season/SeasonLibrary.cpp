@@ -26,6 +26,15 @@ CSeasonData* CSeasonLibrary::Get(const SeasonKey& key) {
   return store.get();
 }
 
+bool CSeasonLibrary::Reload(const SeasonKey& key) {
+  const auto found = m_stores.find(key);
+  if (found == m_stores.end() || !found->second) return false;
+  // The description too is read from the folder the data now come from.
+  *found->second =
+      CSeasonData(m_reporter, m_baseDir, DescribeSeason(m_baseDir, key), DataFiles(), m_asOf);
+  return true;
+}
+
 void CSeasonLibrary::Adopt(std::unique_ptr<CSeasonData> store) {
   const SeasonKey key = store->GetKey();
   m_stores[key] = std::move(store);

@@ -26,6 +26,11 @@ class CSeasonLibrary {
   bool IsLoaded(const SeasonKey& key) const { return m_stores.contains(key); }
   bool IsLoaded(int year) const { return IsLoaded(SeasonKey{year, false}); }
 
+  // Reads a loaded season's files again (after an update), in place: the store stays
+  // the same object, so the windows that show it only need to be computed again. False
+  // when the season is not loaded.
+  bool Reload(const SeasonKey& key);
+
   // Takes over a store loaded elsewhere (the program's first season) as its season's.
   void Adopt(std::unique_ptr<CSeasonData> store);
 

@@ -50,6 +50,9 @@ inline constexpr int kChartJ2Stack = Command2001(ViewKind::kStackChart, 2);
 inline constexpr int kFirstFanView = Command2001(ViewKind::kHomeTable, 0);
 // The table file commands of the list views (and the other data windows).
 inline constexpr int kFileExportCsv = 32850;
+// Record updates of the season being played (ﾌｧｲﾙ).
+inline constexpr int kFileUpdateRecords = 32851;
+inline constexpr int kFileImportRecords = 32852;
 // Framework commands.
 inline constexpr int kFileNew = 57600;
 inline constexpr int kFileOpen = 57601;

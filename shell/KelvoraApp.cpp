@@ -17,6 +17,7 @@
 #include "shell/FileCommands.h"
 #include "shell/MainFrame.h"
 #include "shell/RecordCommands.h"
+#include "shell/UpdateCommands.h"
 #include "textdoc/TextViewFactory.h"
 #include "views/ViewFactories.h"
 
@@ -43,6 +44,7 @@ bool CKelvoraApp::InitInstance() {
   for (auto& docTemplate : m_templates) docTemplate->SetMdiArea(m_mainFrame->MdiArea());
   auto* files = new CFileCommands(*this, *m_mainFrame);  // a child of the main frame
   new CRecordCommands(*this, *m_mainFrame);              // so is this
+  new CUpdateCommands(*this, *m_mainFrame);              // and this
   RestoreChildWindows(g_profileSettings, *m_mainFrame->MdiArea(), *files);
   // The command line is ignored: no document is opened or printed at start.
   m_mainFrame->show();

@@ -190,6 +190,8 @@ void CMainFrame::CreateActions() {
   const std::pair<int, const char*> items[] = {
       {Cmd::kFileClose, "閉じる(&C)"},
       {Cmd::kFileMru, "最新のﾌｧｲﾙ"},
+      {Cmd::kFileUpdateRecords, "記録の更新(&U)..."},
+      {Cmd::kFileImportRecords, "記録ファイルの取り込み(&I)..."},
       {Cmd::kAppExit, "Kelvoraの終了(&X)"},
       {Cmd::kViewToolBar, "ﾂｰﾙ ﾊﾞｰ(&T)"},
       {Cmd::kViewStatusBar, "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"},
@@ -244,7 +246,10 @@ void CMainFrame::CreateMenus() {
   };
   // データ館, 記録館 and グラフ館 get the chosen season's items (see ShowSeasonMenus).
   const Popup popups[] = {
-      {"ﾌｧｲﾙ(&F)", {Cmd::kFileClose, 0, Cmd::kFileMru, 0, Cmd::kAppExit}, &m_fileMenu},
+      {"ﾌｧｲﾙ(&F)",
+       {Cmd::kFileClose, 0, Cmd::kFileUpdateRecords, Cmd::kFileImportRecords, 0, Cmd::kFileMru, 0,
+        Cmd::kAppExit},
+       &m_fileMenu},
       {"表示(&V)", {Cmd::kViewToolBar, Cmd::kViewStatusBar, 0, Cmd::kAsOfDate}, nullptr},
       {"データ館(&D)", {}, &m_dataMenu},
       {"ルール館(&R)", {Cmd::kJ1Rules, Cmd::kJ2Rules, Cmd::kTotoLaw}, nullptr},

@@ -17,6 +17,7 @@ list(APPEND KELVORA_UI_SOURCES
   shell/MainFrame.cpp
   shell/MdiCascade.cpp
   shell/RecordCommands.cpp
+  shell/UpdateCommands.cpp
   shell/SeasonChoice.cpp
   shell/SeasonMenus.cpp
   shell/ShellServices.cpp

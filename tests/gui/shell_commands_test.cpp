@@ -49,8 +49,8 @@ TEST_F(ShellCommands, MenusHoldTheItemsInOrderWithPromptsAndTooltips) {
   EXPECT_EQ(layout,
             QStringList({
                 U("ﾌｧｲﾙ(&F): 閉じる(&C) | - | CSV に書き出し(&E)... | - | 印刷(&P)... | "
-                  "印刷ﾌﾟﾚﾋﾞｭｰ(&V) | ﾌﾟﾘﾝﾀの設定(&R)... | - | 最新のﾌｧｲﾙ | - | "
-                  "Kelvoraの終了(&X)"),
+                  "印刷ﾌﾟﾚﾋﾞｭｰ(&V) | ﾌﾟﾘﾝﾀの設定(&R)... | - | 記録の更新(&U)... | "
+                  "記録ファイルの取り込み(&I)... | - | 最新のﾌｧｲﾙ | - | Kelvoraの終了(&X)"),
                 U("表示(&V): ﾂｰﾙ ﾊﾞｰ(&T) | ｽﾃｰﾀｽ ﾊﾞｰ(&S) | - | 基準日(&D)..."),
                 U("データ館(&D): 2001J11st対戦表 | 2001J12nd対戦表 | 2001J2対戦表 | - | "
                   "2001J11st順位表 | 2001J12nd順位表 | 2001J2順位表 | - | ホーム成績 | "
@@ -106,7 +106,9 @@ TEST_F(ShellCommands, TableFileCommandsFollowTheActiveWindow) {
       if (!item->isSeparator()) items << item->text();
     return items;
   };
-  const QStringList bare = {U("閉じる(&C)"), U("最新のﾌｧｲﾙ"), U("Kelvoraの終了(&X)")};
+  const QStringList bare = {U("閉じる(&C)"), U("記録の更新(&U)..."),
+                            U("記録ファイルの取り込み(&I)..."), U("最新のﾌｧｲﾙ"),
+                            U("Kelvoraの終了(&X)")};
   EXPECT_EQ(fileItems(), bare);
   Trigger(Cmd::kJ2Standings);
   EXPECT_TRUE(fileItems().contains(U("CSV に書き出し(&E)...")));
@@ -120,21 +122,21 @@ TEST_F(ShellCommands, TableFileCommandsFollowTheActiveWindow) {
     if (ids[i] == 0) continue;
     EXPECT_EQ(menu->actions()[i]->statusTip(), Frame()->Action(ids[i])->statusTip()) << ids[i];
   }
-  EXPECT_EQ(fileItems().size(), 7);
+  EXPECT_EQ(fileItems().size(), 9);
   Trigger(Cmd::kFileNew);
   EXPECT_EQ(fileItems(), bare);
   EXPECT_EQ(Frame()->Action(Cmd::kFilePrint)->shortcuts(), QList({QKeySequence("Ctrl+P")}));
   EXPECT_TRUE(Frame()->Action(Cmd::kFilePrint)->isEnabled());
   Trigger(Cmd::kPrevPane);
-  EXPECT_EQ(fileItems().size(), 7);
+  EXPECT_EQ(fileItems().size(), 9);
   EXPECT_TRUE(Frame()->Action(Cmd::kFileExportCsv)->isEnabled());
   // A window made of a chooser, a list and a summary passes the commands to its list.
   Trigger(Cmd::kClubSeason);
-  EXPECT_EQ(fileItems().size(), 7);
+  EXPECT_EQ(fileItems().size(), 9);
   EXPECT_TRUE(Frame()->Action(Cmd::kFileExportCsv)->isEnabled());
   // A chart prints through the same commands; it has no table for a CSV file.
   Trigger(Cmd::kChartJ2Positions);
-  EXPECT_EQ(fileItems().size(), 7);
+  EXPECT_EQ(fileItems().size(), 9);
   EXPECT_FALSE(Frame()->Action(Cmd::kFileExportCsv)->isEnabled());
   for (int id : {Cmd::kFileExportCsv, Cmd::kFilePrintPreview, Cmd::kEditSelectAll}) {
     EXPECT_FALSE(Frame()->Action(id)->statusTip().isEmpty()) << id;

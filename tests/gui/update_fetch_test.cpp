@@ -5,91 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <filesystem>
 #include <map>
 
 #include "season/DataFolder.h"
 #include "support/RecordCopy.h"
+#include "support/RecordServer.h"
 #include "update/RecordUpdater.h"
 #include "update/SeasonUpdate.h"
 
 namespace {
 
 using namespace recordcopy;
-
-enum class Reply { kWhole, kCut, kStall, kRedirectToHttp };
-
-struct Served {
-  Reply reply = Reply::kWhole;
-  QByteArray body;
-};
-
-// Answers each GET from a table of paths; a path it does not hold gets 404.
-class RecordServer : public QObject {
-  Q_OBJECT
-
- public:
-  RecordServer() {
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnRequest(socket); });
-      }
-    });
-    m_server.listen(QHostAddress::LocalHost);
-  }
-
-  QString Template() const {
-    return QString("http://127.0.0.1:%1/csv/{file}").arg(m_server.serverPort());
-  }
-  void Serve(const QString& file, Served served) { m_files["/csv/" + file] = std::move(served); }
-  void Forget(const QString& file) { m_files.erase("/csv/" + file); }
-  const QStringList& Requested() const { return m_requested; }
-
- signals:
-  void requested(const QString& path);
-
- private:
-  void OnRequest(QTcpSocket* socket) {
-    QByteArray& text = m_pending[socket];
-    text += socket->readAll();
-    if (!text.contains("\r\n\r\n")) return;
-    const QString path = QString::fromUtf8(text.split(' ').value(1));
-    m_requested << path.mid(path.lastIndexOf('/') + 1);
-    const auto found = m_files.find(path);
-    if (found == m_files.end()) {
-      socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-      socket->disconnectFromHost();
-    } else {
-      Answer(socket, found->second);
-    }
-    emit requested(path);
-  }
-
-  void Answer(QTcpSocket* socket, const Served& served) {
-    if (served.reply == Reply::kRedirectToHttp) {
-      socket->write(
-          "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/x.csv\r\n"
-          "Content-Length: 0\r\n\r\n");
-      return;
-    }
-    const QByteArray head =
-        "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(served.body.size()) +
-        "\r\nConnection: close\r\n\r\n";
-    socket->write(head);
-    if (served.reply == Reply::kWhole) socket->write(served.body);
-    if (served.reply != Reply::kStall) {
-      if (served.reply == Reply::kCut) socket->write(served.body.left(served.body.size() / 2));
-      socket->disconnectFromHost();
-    }
-  }
-
-  QTcpServer m_server;
-  std::map<QString, Served> m_files;
-  std::map<QTcpSocket*, QByteArray> m_pending;
-  QStringList m_requested;
-};
 
 QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
 
@@ -191,15 +118,15 @@ TEST_F(UpdateFetchTest, ABadOrMissingFileChangesNothingAndSaysWhy) {
 TEST_F(UpdateFetchTest, AStalledResponseIsCancelledOrTimesOutWithNothingChanged) {
   ServeSeason({});
   server.Serve(kJ1File, {Reply::kStall, Bytes(ShippedRecord(kJ1File))});
-  QObject::connect(&server, &RecordServer::requested, &updater, [this](const QString& path) {
+  server.onRequest = [this](const QString& path) {
     if (path.endsWith(kJ1File)) updater.Cancel();
-  });
+  };
   const UpdateOutcome cancelled = Run();
   EXPECT_FALSE(cancelled.ok);
   EXPECT_TRUE(cancelled.message.contains(QString::fromUtf8("取り消しました")));
   EXPECT_TRUE(NothingWritten());
 
-  QObject::disconnect(&server, nullptr, &updater, nullptr);
+  server.onRequest = nullptr;
   updater.Fetch().SetStallTimeout(300);
   const UpdateOutcome stalled = Run();
   EXPECT_TRUE(stalled.message.contains(QString::fromUtf8("時間切れ")))
@@ -208,5 +135,3 @@ TEST_F(UpdateFetchTest, AStalledResponseIsCancelledOrTimesOutWithNothingChanged)
 }
 
 }  // namespace
-
-#include "update_fetch_test.moc"

@@ -26,6 +26,9 @@ class ScriptedUi final : public IUi {
   QString AskOpenFileName(QWidget*, const QString&, const QString&) override {
     return Pop(openNames, QString());
   }
+  QStringList AskOpenFileNames(QWidget*, const QString&, const QString&, const QString&) override {
+    return Pop(openNameLists, QStringList());
+  }
   QString AskSaveFileName(QWidget*, const QString&, const QString&) override {
     return Pop(saveNames, QString());
   }
@@ -40,6 +43,7 @@ class ScriptedUi final : public IUi {
   QStringList dialogs;  // window titles, in order
   std::deque<QMessageBox::StandardButton> answers;
   std::deque<QString> openNames;
+  std::deque<QStringList> openNameLists;
   std::deque<QString> saveNames;
   std::function<int(QDialog&)> onModal;
 
