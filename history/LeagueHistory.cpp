@@ -116,6 +116,7 @@ void CLeagueHistory::AddTable(const CSeasonData& store, int scope, int division,
     line.league = comp.league;
     line.code = scope == kScopeYear ? comp.yearTable : comp.code;
     line.table = scope == kScopeYear ? comp.yearTable : comp.display;
+    line.yearTable = scope == kScopeYear;
     line.clubs = static_cast<int>(rows.size());
     line.row = rows[k];
     for (const PlaceZone& zone : zones) {

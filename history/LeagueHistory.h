@@ -30,6 +30,7 @@ struct ClubSeason {
   std::string league;              // "J1", "J2", "J3" (a mixed group's club under its own league)
   std::string code;                // the COMP code of its table, or the year table's key
   std::string table;               // the table's display name ("J1", "J1EAST")
+  bool yearTable = false;          // a year table: its stages added up
   int clubs = 0;                   // in that table
   StandingRow row;                 // its final row: name as the season spells it, rank its place
   std::vector<ZoneKind> outcomes;  // the zones its place is in

@@ -3,6 +3,7 @@
 
 #include "season/SeasonData.h"
 #include "views/ClubSeasonView.h"
+#include "views/HistoryView.h"
 #include "views/MatchListView.h"
 #include "views/RecordListView.h"
 #include "views/SequenceListView.h"
@@ -33,4 +34,8 @@ QWidget* CreateRecordListView(QObject* doc, QWidget* parent) {
 
 QWidget* CreateClubSeasonView(QObject* doc, QWidget* parent) {
   return new CClubSeasonView(g_pSeasonData, ViewDocumentOf(doc), parent);
+}
+
+QWidget* CreateHistoryView(QObject* doc, QWidget* parent) {
+  return new CHistoryView(ViewDocumentOf(doc), parent);
 }

@@ -11,3 +11,4 @@ QWidget* CreateTotoListView(QObject* doc, QWidget* parent);
 QWidget* CreateTotoShareListView(QObject* doc, QWidget* parent);
 QWidget* CreateRecordListView(QObject* doc, QWidget* parent);
 QWidget* CreateClubSeasonView(QObject* doc, QWidget* parent);
+QWidget* CreateHistoryView(QObject* doc, QWidget* parent);

@@ -9,6 +9,8 @@ list(APPEND KELVORA_CORE_SOURCES
   views/FanRows.cpp
   views/FitText.cpp
   views/GridRows.cpp
+  views/HistoryRows.cpp
+  views/HistoryTitles.cpp
   views/ListTable.cpp
   views/MatchRows.cpp
   views/RecordText.cpp
@@ -26,12 +28,14 @@ list(APPEND KELVORA_CORE_SOURCES
 list(APPEND KELVORA_UI_SOURCES
   views/ClubChooser.cpp
   views/ClubSeasonView.cpp
+  views/HistoryView.cpp
   views/ListFindBar.cpp
   views/ListHeader.cpp
   views/ListModel.cpp
   views/ListViewCommands.cpp
   views/ListViewEx.cpp
   views/MatchListView.cpp
+  views/PlaceChart.cpp
   views/RecordListView.cpp
   views/SequenceListView.cpp
   views/TableExport.cpp
