@@ -11,7 +11,12 @@ void RunMatchResultDialog(QWidget* owner) {
 }
 
 void RunMatchResultDialogOn(QWidget* owner, int comp, int roundNo, const std::string& homeTeam) {
-  CMatchResultDlg dialog(g_pSeasonData, owner);
+  RunMatchResultDialogIn(owner, g_pSeasonData, comp, roundNo, homeTeam);
+}
+
+void RunMatchResultDialogIn(QWidget* owner, const CSeasonData* store, int comp, int roundNo,
+                            const std::string& homeTeam) {
+  CMatchResultDlg dialog(store, owner);
   dialog.ChooseMatch(comp, roundNo, homeTeam);
   Ui().RunModal(dialog);
 }

@@ -102,6 +102,7 @@ void DrawIcon(QPainter& p, int resourceId) {
       return DrawGrid(p);
     case 131:
     case 134:  // the season records are tables too
+    case 136:  // and so are the cross-season ones
       return DrawStandings(p);
     case 132:
       return DrawToto(p);

@@ -48,6 +48,13 @@ inline constexpr int kChartJ1YearStack = Command2001(ViewKind::kStackChart, kSco
 inline constexpr int kChartJ2Stack = Command2001(ViewKind::kStackChart, 2);
 // The fans' tables of データ館: kFirstFanView + the entry of DataTitle::kFanViews.
 inline constexpr int kFirstFanView = Command2001(ViewKind::kHomeTable, 0);
+// The cross-season windows of 記録館, in menu order.
+inline constexpr int kClubHistory = 32860;
+inline constexpr int kHeadToHead = 32861;
+inline constexpr int kJ1AllTime = 32862;
+inline constexpr int kJ2AllTime = 32863;
+inline constexpr int kJ3AllTime = 32864;
+inline constexpr int kLeagueRecords = 32865;
 // The table file commands of the list views (and the other data windows).
 inline constexpr int kFileExportCsv = 32850;
 // Record updates of the season being played (ﾌｧｲﾙ).
@@ -91,5 +98,6 @@ inline constexpr int kTotoShare = static_cast<int>(ViewWindow::kTotoShare);
 inline constexpr int kRecords =
     static_cast<int>(ViewWindow::kRecords);  // year table, grids, cups, crowds
 inline constexpr int kClubSeason = static_cast<int>(ViewWindow::kClubSeason);  // a club's season
+inline constexpr int kHistory = 136;  // the cross-season windows, which name no season
 inline constexpr int kChart = static_cast<int>(ViewWindow::kChart);
 }  // namespace Res

@@ -15,6 +15,7 @@
 #include "shell/CommandIds.h"
 #include "shell/DocTemplate.h"
 #include "shell/FileCommands.h"
+#include "shell/HistoryCommands.h"
 #include "shell/MainFrame.h"
 #include "shell/RecordCommands.h"
 #include "shell/UpdateCommands.h"
@@ -45,6 +46,7 @@ bool CKelvoraApp::InitInstance() {
   auto* files = new CFileCommands(*this, *m_mainFrame);  // a child of the main frame
   new CRecordCommands(*this, *m_mainFrame);              // so is this
   new CUpdateCommands(*this, *m_mainFrame);              // and this
+  new CHistoryCommands(*this, *m_mainFrame);             // and this
   RestoreChildWindows(g_profileSettings, *m_mainFrame->MdiArea(), *files);
   // The command line is ignored: no document is opened or printed at start.
   m_mainFrame->show();
@@ -56,6 +58,7 @@ bool CKelvoraApp::InitInstance() {
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kTotoShare, CreateTotoShareListView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kRecords, CreateRecordListView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kClubSeason, CreateClubSeasonView));
+  AddDocTemplate(std::make_unique<CDocTemplate>(Res::kHistory, CreateHistoryView));
   AddDocTemplate(std::make_unique<CDocTemplate>(Res::kChart, CreateChartView));
 
   if (g_profileSettings.GetEasyHelpView() != 0) {

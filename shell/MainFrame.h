@@ -50,6 +50,7 @@ class CMainFrame : public QMainWindow {
   QMdiArea* MdiArea() const { return m_mdiArea; }
   QAction* Action(int commandId) const { return m_actions.value(commandId); }
   QMenu* FileMenu() const { return m_fileMenu; }
+  QMenu* RecordMenu() const { return m_recordMenu; }
   QToolBar* ToolBar() const { return m_toolBar; }
   CChildFrame* ActiveChild() const;
   // The season the data commands open, chosen in "年度(&Y)" or on the toolbar.

@@ -16,6 +16,7 @@ list(APPEND KELVORA_UI_SOURCES
   shell/KelvoraDoc.cpp
   shell/MainFrame.cpp
   shell/MdiCascade.cpp
+  shell/HistoryCommands.cpp
   shell/RecordCommands.cpp
   shell/UpdateCommands.cpp
   shell/SeasonChoice.cpp
