@@ -239,7 +239,8 @@ TEST_F(ShellSeasons, EveryCompetitionOfASeasonHasEveryViewInTheMenus) {
   }
   EXPECT_EQ(Items(Popup(Frame(), "記録館(&K)")),
             U("2024J1星取表 | 2024J2星取表 | 2024J3星取表 | - | 2024クラブ別成績 | "
-              "2024カップ戦・チャンピオンシップ | 2024観客動員"));
+              "2024カップ戦・チャンピオンシップ | 2024観客動員 | - | クラブ史 | 対戦成績 | "
+              "J1通算成績 | J2通算成績 | J3通算成績 | リーグ記録"));
   EXPECT_EQ(Items(Popup(Frame(), "グラフ館(&G)")),
             U("2024J1順位推移 | 2024J2順位推移 | 2024J3順位推移 | - | 2024J1勝点推移 | "
               "2024J2勝点推移 | 2024J3勝点推移 | - | 2024J1勝点の積み上げ | "
