@@ -117,6 +117,7 @@ void CLeagueHistory::AddTable(const CSeasonData& store, int scope, int division,
     line.code = scope == kScopeYear ? comp.yearTable : comp.code;
     line.table = scope == kScopeYear ? comp.yearTable : comp.display;
     line.yearTable = scope == kScopeYear;
+    line.points = comp.rules.HasPoints();
     line.clubs = static_cast<int>(rows.size());
     line.row = rows[k];
     for (const PlaceZone& zone : zones) {

@@ -31,6 +31,7 @@ struct ClubSeason {
   std::string code;                // the COMP code of its table, or the year table's key
   std::string table;               // the table's display name ("J1", "J1EAST")
   bool yearTable = false;          // a year table: its stages added up
+  bool points = true;              // the era gave points (none in 1993-1994)
   int clubs = 0;                   // in that table
   StandingRow row;                 // its final row: name as the season spells it, rank its place
   std::vector<ZoneKind> outcomes;  // the zones its place is in

@@ -122,7 +122,7 @@ CClubHistoryTable::CClubHistoryTable(const CLeagueHistory& history, const std::s
                  r.name,
                  s->table,
                  Number(r.rank) + "/" + Number(s->clubs),
-                 Number(r.points),
+                 s->points ? Number(r.points) : std::string(),
                  Number(r.played),
                  Number(s->Wins()),
                  Number(s->Draws()),

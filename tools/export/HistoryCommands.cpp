@@ -65,8 +65,8 @@ int RunClubHistory(CommandContext& ctx) {
                            "goalDifference", "averageCrowd", "outcome", "cups"});
   for (const ClubSeason* line : ClubSeasonsOf(*history, *club)) {
     const StandingRow& r = line->row;
-    TsvRow()
-        .Text(line->season.Label())
+    TsvRow row;
+    row.Text(line->season.Label())
         .Text(r.name)
         .Text(line->league)
         .Text(line->code)
@@ -75,9 +75,13 @@ int RunClubHistory(CommandContext& ctx) {
         .Number(r.played)
         .Number(line->Wins())
         .Number(line->Draws())
-        .Number(line->Losses())
-        .Number(r.points)
-        .Number(r.goalsFor)
+        .Number(line->Losses());
+    if (line->points) {
+      row.Number(r.points);
+    } else {
+      row.Text("");
+    }
+    row.Number(r.goalsFor)
         .Number(r.goalsAgainst)
         .Number(int64_t{r.goalsFor} - r.goalsAgainst)
         .Number(line->averageCrowd)
