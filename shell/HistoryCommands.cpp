@@ -48,7 +48,8 @@ CHistoryCommands::~CHistoryCommands() { SetHistoryLinkHandler(nullptr); }
 
 CKelvoraDoc* CHistoryCommands::Open(const std::string& utf8Title) {
   CDocTemplate* docTemplate = m_app.Template(Res::kHistory);
-  return docTemplate ? docTemplate->OpenDocumentFile(QString::fromStdString(utf8Title), true)
+  // The window names no season: its document has no view key, only its title.
+  return docTemplate ? docTemplate->OpenView(ViewKey{}, QString::fromStdString(utf8Title))
                      : nullptr;
 }
 

@@ -7,7 +7,6 @@
 #include "shell/ChildFrame.h"
 #include "shell/DocTemplate.h"
 #include "textdoc/TextDocument.h"
-#include "views/HistoryTitles.h"
 
 namespace {
 CKelvoraDoc::RecentFileSink& RecentSink() {
@@ -98,9 +97,7 @@ QWidget* CKelvoraDoc::FirstView() const {
 
 // The titles of 2001, and those of every other season: the same with its year.
 bool CKelvoraDoc::IsDataViewTitle(const QString& path) {
-  const std::string utf8Path = path.toStdString();
-  return ResolveViewKey(CurrentSeasons(), utf8Path).IsView() ||
-         ResolveHistoryTitle(utf8Path).kind != HistoryKind::kNone;
+  return ResolveViewKey(CurrentSeasons(), path.toStdString()).IsView();
 }
 
 void CKelvoraDoc::SetRecentFileSink(RecentFileSink sink) { RecentSink() = std::move(sink); }

@@ -30,7 +30,6 @@ class CHistoryList final : public CListViewEx {
  public:
   CHistoryList(IViewDocument* doc, QWidget* parent);
   void Show(std::unique_ptr<CHistoryTable> table);
-  void InitialUpdate(const QString&) override {}
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
