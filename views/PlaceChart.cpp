@@ -58,16 +58,16 @@ void CPlaceChart::paintEvent(QPaintEvent*) {
     }
   }
   p.setPen(Qt::darkGray);
-  const PlacePoint& first = m_series.front();
-  const int labels[] = {first.j1Clubs, first.j1Clubs + first.j2Clubs};
+  // The leagues named beside the latest season's bands, where each league was played.
+  const PlacePoint& last = m_series.back();
+  const int bounds[] = {0, last.j1Clubs, last.j1Clubs + last.j2Clubs,
+                        last.j1Clubs + last.j2Clubs + last.j3Clubs};
   const char* names[] = {"J1", "J2", "J3"};
-  int top = 0;
   for (int band = 0; band < 3; ++band) {
-    const int bottom = band < 2 ? labels[band] : levels;
-    if (bottom > top)
-      p.drawText(QRect(0, yOf(top + 0.5), kLeft - 4, yOf(bottom + 0.5) - yOf(top + 0.5)),
-                 Qt::AlignRight | Qt::AlignVCenter, names[band]);
-    top = bottom;
+    if (bounds[band + 1] == bounds[band]) continue;
+    const int top = yOf(bounds[band] + 0.5);
+    p.drawText(QRect(0, top, kLeft - 4, yOf(bounds[band + 1] + 0.5) - top),
+               Qt::AlignRight | Qt::AlignVCenter, names[band]);
   }
   // Season labels, as many as fit.
   const int every = std::max(1, 40 * count / std::max(1, plot.width()));
