@@ -96,7 +96,17 @@ void CUpdateCommands::OnFetchEnded() {
 void CUpdateCommands::OnImportRecords() {
   const QStringList paths = Ui().AskOpenFileNames(&m_frame, U("記録ファイルの取り込み"),
                                                   QDir::homePath(), U("記録のファイル (*.csv)"));
-  if (!paths.isEmpty()) Conclude(ImportRecordFiles(Places(), CurrentSeasons(), paths));
+  if (paths.isEmpty()) return;
+  const UpdateOutcome outcome = ImportRecordFiles(Places(), CurrentSeasons(), paths);
+  if (outcome.written) {
+    // The files taken in may be older than those fetched last: the next update fetches
+    // every file again.
+    CProfileSettings::WriteBatch batch(g_profileSettings);
+    for (const std::string& file : RecordFilesOf(outcome.key)) {
+      g_profileSettings.WriteProfileString(kUpdateSection, StampKey(file), "");
+    }
+  }
+  Conclude(outcome);
 }
 
 // The season's windows are computed again from the files just written.

@@ -33,7 +33,7 @@ struct ShellUpdate : ShellTest {
   void Start() {
     ASSERT_TRUE(QFile::link(KELVORA_SOURCE_DIR "/Data", m_dir.filePath("Data")));
     WriteSettings("[Settings]\nEasyHelpView=0\nSeason=2026/27\n[Update]\nUrl=" +
-                  server.Template().toUtf8() + "\n");
+                  server.Template().toUtf8() + "\n" + m_updateLines);
     ASSERT_TRUE(ShellTest::Start());
   }
   bool Run(int command) {
@@ -50,7 +50,11 @@ struct ShellUpdate : ShellTest {
   }
   const MatchRecord FirstMatch() const { return g_pSeasonLibrary->Get(kPlayed)->GetMatch(0, 0, 0); }
 
+  // More lines of the [Update] section for the next Start().
+  void WriteSettingsLater(const QByteArray& lines) { m_updateLines = lines; }
+
   QByteArray m_dataHome;
+  QByteArray m_updateLines;
   RecordServer server;
 };
 
@@ -96,6 +100,7 @@ TEST_F(ShellUpdate, AnUpdateFromTheRecordRefreshesTheSeasonsStoreAndSaysWhatChan
 }
 
 TEST_F(ShellUpdate, PickedFilesAreTakenInAndAFailingOneChangesNothing) {
+  WriteSettingsLater("Stamp.26-27_allmatch_result-J1.csv=1\n");
   Start();
   TempDir picked;
   const std::string bad = picked.WriteFile(
@@ -110,6 +115,7 @@ TEST_F(ShellUpdate, PickedFilesAreTakenInAndAFailingOneChangesNothing) {
   EXPECT_TRUE(Run(Cmd::kFileImportRecords));
   EXPECT_EQ(m_ui.messages.back(), U("3 試合の結果を追加しました"));
   EXPECT_EQ(FirstMatch().homeGoals, 2);
+  EXPECT_TRUE(ReadSettings().contains("Stamp.26-27_allmatch_result-J1.csv=\n"));
 }
 
 }  // namespace
