@@ -46,7 +46,8 @@ inline constexpr int kChartJ1FirstStack = Command2001(ViewKind::kStackChart, 0);
 inline constexpr int kChartJ1SecondStack = Command2001(ViewKind::kStackChart, 1);
 inline constexpr int kChartJ1YearStack = Command2001(ViewKind::kStackChart, kScopeOfYearTable);
 inline constexpr int kChartJ2Stack = Command2001(ViewKind::kStackChart, 2);
-// The fans' tables of データ館: kFirstFanView + the entry of DataTitle::kFanViews.
+// The fans' tables of データ館: kFirstFanView + 4 × kind (home, away, form, race) + scope
+// (J1 1st stage, 2nd stage, year, J2).
 inline constexpr int kFirstFanView = Command2001(ViewKind::kHomeTable, 0);
 // The cross-season windows of 記録館, in menu order.
 inline constexpr int kClubHistory = 32860;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The data-view titles (UTF-8): the nine of the lists and the season records: a data command opens
-// its template with one of them as path name, the document accepts exactly these without reading a
-// file, and the list views read them back from the document title to choose what they show.
+// The data-view titles (UTF-8) of 2001, each as its window and menu item show it: the
+// program makes them from the table of view kinds (season/ViewKinds.h); the tests hold
+// the table to them.
 #pragma once
 
 #include <array>
@@ -44,9 +44,7 @@ inline constexpr const char* kJ1SecondRace = "2001J12nd優勝・降格の行方"
 inline constexpr const char* kJ1YearRace = "2001J1年間優勝・降格の行方";
 inline constexpr const char* kJ2Race = "2001J2優勝・降格の行方";
 
-// The submenus of データ館 that hold them, each with its four titles in kFanViews.
-inline constexpr std::array<const char*, 4> kFanMenus = {"ホーム成績", "アウェイ成績", "直近成績",
-                                                         "優勝・降格の行方"};
+// The fans' tables in the order of their commands (kFirstFanView on).
 inline constexpr std::array<const char*, 16> kFanViews = {
     kJ1FirstHome, kJ1SecondHome, kJ1YearHome,  kJ2Home,       kJ1FirstAway, kJ1SecondAway,
     kJ1YearAway,  kJ2Away,       kJ1FirstForm, kJ1SecondForm, kJ1YearForm,  kJ2Form,

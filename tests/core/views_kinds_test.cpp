@@ -8,6 +8,7 @@
 #include "season/SeasonCatalog.h"
 #include "season/ViewKinds.h"
 #include "shell/CommandIds.h"
+#include "shell/DataTitles.h"
 
 // The numbers of the data commands as the menus and keys have always had them.
 static_assert(Cmd::kJ2MatchTable == 32774);
@@ -106,6 +107,21 @@ TEST(ViewKindsTest, EverySeasonsViewsHaveTitlesAndIdsOfTheirOwn) {
         EXPECT_LT(id, kFirstSeasonCommand + (row.seasonSlot + 1) * 64) << title;
       }
     }
+  }
+}
+
+// 2001's titles are exactly those the windows have always had.
+TEST(ViewKindsTest, The2001TitlesComeOutOfTheTableByteForByte) {
+  const SeasonDescription& season2001 = *Shipped().Find(kDefaultSeasonKey);
+  for (const char* title : DataTitle::kAll) {
+    const ViewKey key = ResolveViewKey(Shipped(), title);
+    ASSERT_TRUE(key.IsView()) << title;
+    EXPECT_EQ(key.season, kDefaultSeasonKey) << title;
+    EXPECT_EQ(ViewKeyTitle(season2001, key), title);
+  }
+  for (std::size_t k = 0; k < DataTitle::kFanViews.size(); ++k) {
+    const ViewKey key = ResolveViewKey(Shipped(), DataTitle::kFanViews[k]);
+    EXPECT_EQ(Command2001(key.kind, key.scope), Cmd::kFirstFanView + static_cast<int>(k));
   }
 }
 
