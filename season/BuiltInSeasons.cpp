@@ -33,6 +33,20 @@ StandingRules RulesWith(bool extraTime) {
           {TieBreak::kPoints, TieBreak::kGoalDifference, TieBreak::kGoalsFor}};
 }
 
+// The place zones the record gives each of these seasons, as their files state them.
+std::vector<ZoneDescription> ZonesOf(int year) {
+  using enum ZoneKind;
+  if (year <= 2003)
+    return {{"J1", kRelegated, 15, 16}, {"J2", kChampion, 1, 1}, {"J2", kPromoted, 1, 2}};
+  if (year == 2004)
+    return {{"J1", kReplacement, 16, 16},
+            {"J2", kChampion, 1, 1},
+            {"J2", kPromoted, 1, 2},
+            {"J2", kReplacement, 3, 3}};
+  return {{"J1", kRelegated, 16, 18}, {"J2", kChampion, 1, 1},      {"J2", kPromoted, 1, 2},
+          {"J2", kPlayoff, 3, 6},     {"J2", kReplacement, 21, 21}, {"J2", kRelegated, 22, 22}};
+}
+
 SeasonDescription Describe(const TwoStageSeason& s) {
   SeasonDescription season;
   season.key = {s.year, false};
@@ -50,9 +64,7 @@ SeasonDescription Describe(const TwoStageSeason& s) {
       {"J2", "J2", "J2", s.j2Clubs, s.j2Rounds, s.j2PerRound, j2Rests, j2, s.j2ExtraTime, false,
        ""},
   };
-  // Only 2001 states who went down and who went up.
-  if (s.toto)
-    season.zones = {{"J1", ZoneKind::kRelegated, 15, 16}, {"J2", ZoneKind::kPromoted, 1, 2}};
+  season.zones = ZonesOf(s.year);
   return season;
 }
 

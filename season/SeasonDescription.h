@@ -59,6 +59,20 @@ struct ZoneDescription {
   bool operator==(const ZoneDescription&) const = default;
 };
 
+enum class ClubFate { kPromoted, kRelegated, kStayed };
+
+// A club whose fate a play-off decided, or whose place the record cannot explain.
+// Texts are the file's Shift-JIS bytes.
+struct ClubOutcome {
+  std::string code;  // as ZoneDescription
+  int place = 0;
+  std::string club;
+  ClubFate fate = ClubFate::kStayed;
+  std::string via;   // the play-off's cup block name; empty for none
+  std::string note;  // why, where the record cannot show it
+  bool operator==(const ClubOutcome&) const = default;
+};
+
 struct SeasonDescription {
   SeasonKey key;
   LocalDate firstDay;
@@ -66,6 +80,7 @@ struct SeasonDescription {
   bool toto = false;
   std::vector<CompetitionDescription> competitions;
   std::vector<ZoneDescription> zones;
+  std::vector<ClubOutcome> outcomes;
 
   std::string Label() const { return key.Label(); }
   int CompetitionCount() const { return static_cast<int>(competitions.size()); }

@@ -17,6 +17,8 @@ constexpr std::string_view kSuffix = "Season.txt";
 constexpr std::size_t kSeasonFields = 6;
 constexpr std::size_t kCompFields = 18;
 constexpr std::size_t kZoneFields = 5;
+constexpr std::size_t kOutcomeFields = 7;
+constexpr std::size_t kMaxOutcomeText = 512;
 
 struct Refusal {
   std::string why;
@@ -138,6 +140,31 @@ ZoneDescription ReadZoneLine(const std::vector<std::string_view>& f) {
   return zone;
 }
 
+// A club, a play-off or a note: Shift-JIS text of a bounded length.
+std::string Text(std::string_view field, bool mayBeEmpty, const char* what) {
+  if (field.size() > kMaxOutcomeText || (field.empty() && !mayBeEmpty))
+    Refuse(std::string("bad ") + what + ": '" + std::string(field.substr(0, 64)) + "'");
+  return std::string(field);
+}
+
+ClubOutcome ReadOutcomeLine(const std::vector<std::string_view>& f) {
+  if (f.size() < kOutcomeFields) Refuse("short OUTCOME line");
+  ClubOutcome outcome;
+  outcome.code = Name(f[1], false, "outcome code");
+  outcome.place = Number(f[2], 1, kMaxTeams, "place");
+  outcome.club = Text(f[3], false, "club");
+  const std::pair<std::string_view, ClubFate> kFates[] = {{"promoted", ClubFate::kPromoted},
+                                                          {"relegated", ClubFate::kRelegated},
+                                                          {"stayed", ClubFate::kStayed}};
+  const auto fate = std::find_if(std::begin(kFates), std::end(kFates),
+                                 [&](const auto& entry) { return entry.first == f[4]; });
+  if (fate == std::end(kFates)) Refuse("bad fate: '" + std::string(f[4]) + "'");
+  outcome.fate = fate->second;
+  outcome.via = Text(f[5], true, "play-off");
+  outcome.note = Text(f[6], true, "note");
+  return outcome;
+}
+
 // Codes name files and commands: each once; zones name a competition or a year table.
 void Check(const SeasonDescription& season) {
   if (season.competitions.empty()) Refuse("no COMP line");
@@ -151,6 +178,10 @@ void Check(const SeasonDescription& season) {
                       : stages.empty() ? 0
                                        : season.competitions[stages.front()].clubs;
     if (zone.toPlace > clubs) Refuse("zone outside its table: '" + zone.code + "'");
+  }
+  for (const ClubOutcome& outcome : season.outcomes) {
+    if (season.FindCode(outcome.code) < 0 && season.StagesOf(outcome.code).empty())
+      Refuse("outcome of no table: '" + outcome.code + "'");
   }
 }
 
@@ -175,6 +206,9 @@ SeasonFileResult ParseSeasonLines(const Pieces& pieces) {
       } else if (fields[0] == "ZONE") {
         if (season.zones.size() == kMaxZones) Refuse("too many ZONE lines");
         season.zones.push_back(ReadZoneLine(fields));
+      } else if (fields[0] == "OUTCOME") {
+        if (season.outcomes.size() == kMaxZones) Refuse("too many OUTCOME lines");
+        season.outcomes.push_back(ReadOutcomeLine(fields));
       }
     }
     if (!seasonLine) Refuse("no SEASON line");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The season description file, "{stem}Season.txt": one SEASON line, its COMP lines in
-// menu order and its ZONE lines; "//" lines are comments and lines of other tags are
-// left for later readers.
+// menu order, its ZONE lines and the OUTCOME lines of its play-offs; "//" lines are comments and
+// lines of other tags are left for later readers.
 #pragma once
 
 #include <optional>

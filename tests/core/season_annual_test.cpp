@@ -102,9 +102,13 @@ TEST_F(AnnualTableTest, AStageTiedOnTopAtItsEndHasNoWinnerMark) {
   }
 }
 
-TEST(AnnualTable, RelegationPlacesAreKnownFor2001Only) {
+// Each season's file states its direct relegation places; 2004 sent its 16th to a
+// play-off instead.
+TEST(AnnualTable, RelegationPlacesComeFromEachSeasonsFile) {
   EXPECT_EQ(RelegationPlaces(2001), 2);
-  EXPECT_EQ(RelegationPlaces(1999), 0);
+  EXPECT_EQ(RelegationPlaces(1999), 2);
+  EXPECT_EQ(RelegationPlaces(2004), 0);
+  EXPECT_EQ(RelegationPlaces(2016), 3);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ const std::string k2001Text = CrLf({
     "COMP;J12;J12nd;J1;16;15;8;0;3;2;1;0;0;0;1;0;points,gd,gf;J1;",
     "COMP;J2;J2;J2;12;44;6;0;3;2;1;0;0;0;1;0;points,gd,gf;;",
     "ZONE;J1;relegated;15;16;",
+    "ZONE;J2;champion;1;1;",
     "ZONE;J2;promoted;1;2;",
 });
 

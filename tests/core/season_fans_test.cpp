@@ -199,7 +199,8 @@ TEST(ShippedRace, TheRoundsAfterWhich2001WasDecided) {
     return rounds;
   };
   const auto j2 = decided(kJ2);
-  EXPECT_EQ(j2.at("京都"), std::pair(std::string("promoted"), 43));
+  // 京都 was sure of the title, and so of going up, after round 43.
+  EXPECT_EQ(j2.at("京都"), std::pair(std::string("champion"), 43));
   EXPECT_EQ(j2.at("仙台"), std::pair(std::string("promoted"), 44));
   EXPECT_EQ(j2.at("山形 out"), std::pair(std::string("promoted"), 44));
   const auto year = decided(kScopeYear);

@@ -13,7 +13,10 @@ set(cases
   "../teams.csv|2000,J2,川崎Ｆ|plays [0-9]+ matches"
   "all-seasons/2002.csv|999,2002,チャンピオンシップ,第１戦,12/07(土),15:00,磐田,1-0,横浜FM,磐田,100,,1,,|has an unlisted チャンピオンシップ"
   "all-seasons/2003.csv|999,2003,天皇杯,決勝,12/07(日),15:00,磐田,1-0,横浜FM,国立,100,,1|unknown competition '天皇杯'"
-  "all-seasons/2016.csv|999,2016,ＹＮＣ 決勝,,10/15(土),13:00,浦和,1-1 PK4-5,鹿島,埼玉,100,,1,,|not a score")
+  "all-seasons/2016.csv|999,2016,ＹＮＣ 決勝,,10/15(土),13:00,浦和,1-1 PK4-5,鹿島,埼玉,100,,1,,|not a score"
+  "all-seasons/2008.csv|999,2008,Ｊ１・Ｊ２入替,第３戦,12/20(土),15:00,仙台,1-0,磐田,ユアスタ,100,,1|仙台 - 磐田: its legs decide no winner"
+  "all-seasons/2012.csv|999,2012,Ｊ１・Ｊ２入替,第１戦,12/12/20(木),15:00,京都,1-0,大分,西京極,100,,1,,|the next season contradicts"
+  "zone-notes.csv|2013,千葉,a note on a club in its zone|the note on 千葉 explains no place")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 file)

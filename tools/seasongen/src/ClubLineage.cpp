@@ -22,7 +22,9 @@ struct Span {
   std::size_t last = 0;
 };
 
-std::string Club(std::string name) {
+}  // namespace
+
+std::string ClubOf(std::string name) {
   for (bool renamed = true; renamed;) {
     renamed = false;
     for (const auto& [from, to] : kRenames) {
@@ -34,8 +36,6 @@ std::string Club(std::string name) {
   }
   return name;
 }
-
-}  // namespace
 
 std::string ClubLineageText(const std::vector<const SeasonFacts*>& seasons) {
   std::map<std::string, Span> spans;  // by spelling
@@ -54,7 +54,7 @@ std::string ClubLineageText(const std::vector<const SeasonFacts*>& seasons) {
     }
   }
   std::vector<std::pair<std::string, std::string>> rows;  // club, spelling
-  for (const auto& [name, span] : spans) rows.emplace_back(Club(name), name);
+  for (const auto& [name, span] : spans) rows.emplace_back(ClubOf(name), name);
   std::ranges::sort(rows, [&](const auto& a, const auto& b) {
     return std::tie(a.first, spans[a.second].first) < std::tie(b.first, spans[b.second].first);
   });

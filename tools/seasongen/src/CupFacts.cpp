@@ -269,3 +269,24 @@ CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const RecordS
   std::erase_if(season.cups, [](const CupFacts& cup) { return cup.matches.empty(); });
   return season;
 }
+
+std::vector<CupFacts> LoadPlayOffs(const std::filesystem::path& inputDir, const RecordSeasonKey& key) {
+  std::vector<CupFacts> blocks;
+  const std::filesystem::path record = YearRecord(inputDir, key.year);
+  if (key.stem != key.label || !std::filesystem::exists(record)) return blocks;
+  const CsvTable table(record);
+  std::vector<std::string> leftOut;
+  for (int row = 0; row < table.RowCount(); ++row) {
+    std::string part;
+    const Competition* competition = BlockOf(table, row, false, part, leftOut);
+    if (!competition || competition->block != kPlayOff || table.Field(row, "スコア") == "中止") {
+      continue;
+    }
+    auto block = std::ranges::find(blocks, competition->name, &CupFacts::name);
+    if (block == blocks.end()) {
+      block = blocks.insert(blocks.end(), {competition->name, competition->title, {}, {}});
+    }
+    block->matches.push_back(ReadMatch(table, row, part, key.year));
+  }
+  return blocks;
+}

@@ -56,3 +56,7 @@ struct CupSeasonFacts {
 // or date that cannot be read, of a competition the converter does not know, or when the
 // record's competitions are not those the season's table lists.
 CupSeasonFacts LoadCupFacts(const std::filesystem::path& inputDir, const RecordSeasonKey& key);
+
+// The season's play-offs from the year's record, in the order it lists them, also where
+// the season's cup file leaves them out.
+std::vector<CupFacts> LoadPlayOffs(const std::filesystem::path& inputDir, const RecordSeasonKey& key);

@@ -5,12 +5,6 @@
 
 namespace {
 
-// The zones the program states: only 2001's relegation and promotion for now.
-std::vector<PlaceZone> ZonesOf(int year) {
-  if (year != 2001) return {};
-  return {{"J1", "relegated", 15, 16}, {"J2", "promoted", 1, 2}};
-}
-
 CompetitionRules RulesOf(const CompetitionFacts& comp) {
   CompetitionRules rules;
   rules.code = comp.fileKey;
@@ -30,7 +24,8 @@ CompetitionRules RulesOf(const CompetitionFacts& comp) {
 
 }  // namespace
 
-SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts& cups) {
+SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts& cups,
+                                 const SeasonZones& zones) {
   SeasonDescription description;
   description.label = season.label;
   description.stem = season.stem;
@@ -55,6 +50,7 @@ SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts
   }
   description.firstDay = first;
   description.lastDay = last;
-  description.zones = ZonesOf(season.year);
+  description.zones = zones.zones;
+  description.outcomes = zones.outcomes;
   return description;
 }

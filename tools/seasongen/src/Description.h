@@ -5,5 +5,7 @@
 #include "CupFacts.h"
 #include "SeasonFacts.h"
 #include "SeasonFile.h"
+#include "Zones.h"
 
-SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts& cups);
+SeasonDescription DescribeSeason(const SeasonFacts& season, const CupSeasonFacts& cups,
+                                 const SeasonZones& zones);

@@ -19,7 +19,12 @@ const char kHeader[] =
     "//   年間順位表の名前 (J1)、ステージでなければ空。\n"
     "// ZONE;コードか年間順位表;区分;最初の順位;最後の順位;\n"
     "//   区分: champion (優勝), promoted (昇格), playoff (プレーオフ),\n"
-    "//   replacement (入替戦), relegated (降格)。\n";
+    "//   replacement (入替戦), relegated (降格)。順位は最終順位 (2ステージ制の J1 は年間順位)。\n"
+    "// OUTCOME;コードか年間順位表;順位;クラブ;結果;試合;わけ;\n"
+    "//   入替戦・プレーオフに出たクラブと、順位の区分と違う扱いになったクラブ。\n"
+    "//   結果: promoted (昇格), relegated (降格), stayed (残留)。試合はカップ戦の\n"
+    "//   ファイルのブロック名 (Ｊ１昇格ＰＯ など)、試合によらないときは空。わけは\n"
+    "//   記録からわからない事情 (ライセンスなど)、ないときは空。\n";
 
 std::string Flag(bool value) { return value ? "1;" : "0;"; }
 
@@ -42,6 +47,10 @@ std::string SeasonFileText(const SeasonDescription& season) {
   for (const PlaceZone& zone : season.zones) {
     text += "ZONE;" + zone.code + ";" + zone.kind + ";" + std::to_string(zone.fromPlace) + ";" +
             std::to_string(zone.toPlace) + ";\n";
+  }
+  for (const ClubOutcome& o : season.outcomes) {
+    text += "OUTCOME;" + o.code + ";" + std::to_string(o.place) + ";" + o.club + ";" + o.fate +
+            ";" + o.via + ";" + o.note + ";\n";
   }
   return text;
 }

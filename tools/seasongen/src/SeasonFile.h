@@ -29,6 +29,16 @@ struct PlaceZone {
   int toPlace = 0;
 };
 
+// A club whose fate a play-off decided, or whose place the record cannot explain.
+struct ClubOutcome {
+  std::string code;  // as PlaceZone
+  int place = 0;
+  std::string club;
+  std::string fate;  // promoted, relegated, stayed
+  std::string via;   // the play-off's cup file block; empty for none
+  std::string note;  // why, where the record cannot show it
+};
+
 struct SeasonDescription {
   std::string label;  // "2001", "2026/27"
   std::string stem;   // "2001", "2026-27"
@@ -37,7 +47,9 @@ struct SeasonDescription {
   bool toto = false;
   std::vector<CompetitionRules> competitions;
   std::vector<PlaceZone> zones;
+  std::vector<ClubOutcome> outcomes;
 };
 
-// The file's text (UTF-8, LF): its comment header, then the SEASON, COMP and ZONE lines.
+// The file's text (UTF-8, LF): its comment header, then the SEASON, COMP, ZONE and OUTCOME
+// lines.
 std::string SeasonFileText(const SeasonDescription& season);

@@ -156,7 +156,35 @@ std::string TieBreakText(const SeasonFacts& season, const CompetitionFacts& comp
                            "  記録からわからないため、クラブの一覧の順のままにします。\n");
 }
 
-std::string J1Topic(const fs::path& record, const SeasonFacts& season) {
+// A sentence indented two columns, wrapped at 66.
+std::string Wrapped(const std::string& sentence) {
+  std::string text = "  ";
+  int column = 2;
+  for (std::size_t k = 0; k < sentence.size();) {
+    std::size_t length = 1;
+    while (k + length < sentence.size() && (sentence[k + length] & 0xC0) == 0x80) ++length;
+    const std::string character = sentence.substr(k, length);
+    if (column + Columns(character) > 66) {
+      text += "\n  ";
+      column = 2;
+    }
+    text += character;
+    column += Columns(character);
+    k += length;
+  }
+  return text + "\n";
+}
+
+// Why clubs of the table `code` were not where their place put them.
+std::string NotesText(const SeasonZones& zones, const std::string& code) {
+  std::string text;
+  for (const ClubOutcome& outcome : zones.outcomes) {
+    if (outcome.code == code && !outcome.note.empty()) text += Wrapped(outcome.note);
+  }
+  return text.empty() ? text : "\n記録にない事情\n" + text;
+}
+
+std::string J1Topic(const fs::path& record, const SeasonFacts& season, const SeasonZones& zones) {
   const CompetitionFacts& first = season.competitions[0];
   const CompetitionFacts& second = season.competitions[1];
   const int year = season.year;
@@ -173,7 +201,8 @@ std::string J1Topic(const fs::path& record, const SeasonFacts& season) {
          "\nステージ優勝 (記録から計算)\n" + LeaderText("1stステージ", first) +
          LeaderText("2ndステージ", second) + "\n" + ChampionshipText(record) +
          "このほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
-         "ここでは扱いません。\n";
+         "ここでは扱いません。\n" +
+         NotesText(zones, "J1");
 }
 
 // Clubs that played no home match (the J-22 selection).
@@ -193,7 +222,8 @@ std::string SeasonName(const SeasonFacts& season) {
 }
 
 // A one-table league of the season (J2 in a two-stage season, every league after).
-std::string LeagueTopic(const SeasonFacts& season, const CompetitionFacts& comp) {
+std::string LeagueTopic(const SeasonFacts& season, const CompetitionFacts& comp,
+                        const SeasonZones& zones) {
   const bool rest = comp.clubs.size() > static_cast<std::size_t>(2 * comp.matchesPerRound);
   const std::size_t clubs = comp.clubs.size();
   const std::size_t meetings =
@@ -214,14 +244,16 @@ std::string LeagueTopic(const SeasonFacts& season, const CompetitionFacts& comp)
          (season.shipped ? "\nこのほかの規則 (昇格、降格など) は年ごとに変わり、記録にはないため\n"
                            "ここでは扱いません。\n"
                          : "\n昇格と降格の区分はここでは扱いません。入替戦とプレーオフの試合は\n"
-                           "この年度のカップ戦の表にあります。\n");
+                           "この年度のカップ戦の表にあります。\n") +
+         NotesText(zones, comp.fileKey);
 }
 
-std::string SeasonTopics(const fs::path& record, const SeasonFacts& season) {
+std::string SeasonTopics(const fs::path& record, const SeasonFacts& season,
+                         const SeasonZones& zones) {
   std::string text;
   for (const CompetitionFacts& comp : season.competitions) {
-    if (comp.stage == 1) text += J1Topic(record, season);
-    if (comp.stage == 0) text += LeagueTopic(season, comp);
+    if (comp.stage == 1) text += J1Topic(record, season, zones);
+    if (comp.stage == 0) text += LeagueTopic(season, comp, zones);
   }
   return text;
 }
@@ -286,7 +318,8 @@ std::string SeasonListTopic(const std::vector<const SeasonFacts*>& seasons) {
 }  // namespace
 
 SeasonHelp ComposeSeasonHelp(const fs::path& inputDir, const std::vector<SeasonFacts>& others,
-                             const SeasonFacts& season2001) {
+                             const SeasonFacts& season2001,
+                             const std::map<std::string, SeasonZones>& zones) {
   SeasonHelp help;
   help.topics =
       "// 2001年のほかの年度のルールと、2001年に出てこない略称のクラブ。\n"
@@ -297,7 +330,7 @@ SeasonHelp ComposeSeasonHelp(const fs::path& inputDir, const std::vector<SeasonF
   help.topics += SeasonListTopic(all);
   std::map<std::string, std::string> parts;
   for (const SeasonFacts& season : others) {
-    help.topics += SeasonTopics(YearRecord(inputDir, season.year), season);
+    help.topics += SeasonTopics(YearRecord(inputDir, season.year), season, zones.at(season.stem));
     AddClubParts(season, parts);
   }
   std::set<std::string> names2001;

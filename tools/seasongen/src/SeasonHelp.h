@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SeasonFacts.h"
+#include "Zones.h"
 
 struct SeasonHelp {
   // Seasons.txt (UTF-8): the rule topics, and a topic for each spelling that did not
@@ -18,5 +19,8 @@ struct SeasonHelp {
   std::map<std::string, std::string> clubParts;
 };
 
+// `zones` by season stem: a note on a club out of its place's zone goes into the rule
+// topic of its table.
 SeasonHelp ComposeSeasonHelp(const std::filesystem::path& inputDir,
-                             const std::vector<SeasonFacts>& others, const SeasonFacts& season2001);
+                             const std::vector<SeasonFacts>& others, const SeasonFacts& season2001,
+                             const std::map<std::string, SeasonZones>& zones);

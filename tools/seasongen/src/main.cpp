@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "SeasonFile.h"
 #include "SeasonHelp.h"
 #include "TotoSample.h"
+#include "Zones.h"
 
 namespace {
 
@@ -66,17 +68,33 @@ void WriteLeagueFiles(const fs::path& dataDir, const SeasonFacts& season,
 }
 
 void WriteDescription(const fs::path& dataDir, const SeasonFacts& season,
-                      const CupSeasonFacts& cups) {
+                      const CupSeasonFacts& cups, const SeasonZones& zones) {
   WriteCp932File(dataDir / (season.stem + "Season.txt"),
-                 SeasonFileText(DescribeSeason(season, cups)));
+                 SeasonFileText(DescribeSeason(season, cups, zones)));
 }
 
 void WriteSeason(const fs::path& dataDir, const SeasonFacts& season, const std::string& matchNote,
-                 const std::string& totoText, const CupSeasonFacts& cups) {
+                 const std::string& totoText, const CupSeasonFacts& cups,
+                 const SeasonZones& zones) {
   WriteLeagueFiles(dataDir, season, matchNote);
   WriteCp932File(dataDir / "2001Toto.txt", totoText);
   WriteCp932File(dataDir / "2001Cup.txt", CupFileText(cups));
-  WriteDescription(dataDir, season, cups);
+  WriteDescription(dataDir, season, cups, zones);
+}
+
+// Every season's zones, each season's with the next one's clubs.
+std::map<std::string, SeasonZones> ZonesBySeason(const fs::path& input,
+                                                 std::vector<const SeasonFacts*> seasons) {
+  std::ranges::stable_sort(seasons, {}, [](const SeasonFacts* s) { return s->year; });
+  std::vector<std::vector<CupFacts>> playOffs;
+  for (const SeasonFacts* season : seasons) {
+    playOffs.push_back(LoadPlayOffs(input, {season->year, season->stem, season->label}));
+  }
+  const std::vector<SeasonZones> zones =
+      DeriveZones(input, seasons, playOffs, LoadZoneNotes(input));
+  std::map<std::string, SeasonZones> byStem;
+  for (std::size_t k = 0; k < seasons.size(); ++k) byStem[seasons[k]->stem] = zones[k];
+  return byStem;
 }
 
 }  // namespace
@@ -91,27 +109,31 @@ int main(int argc, char** argv) {
     const fs::path output = argv[2];
     SeasonFacts season = LoadSeasonFacts(input, {2001, "2001", "2001"});
     const CupSeasonFacts cups = LoadCupFacts(input, {2001, "2001", "2001"});
-    WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups);
     // The other seasons have no toto: their data is the league files alone.
     std::vector<SeasonFacts> others;
     for (const RecordSeasonKey& key : ConvertedSeasons()) {
-      if (key.stem == "2001") continue;
-      others.push_back(LoadSeasonFacts(input, key));
-      WriteLeagueFiles(output / "Data", others.back(), "");
-      const CupSeasonFacts otherCups = LoadCupFacts(input, key);
-      WriteCp932File(output / "Data" / (key.stem + "Cup.txt"), CupFileText(otherCups));
-      WriteDescription(output / "Data", others.back(), otherCups);
+      if (key.stem != "2001") others.push_back(LoadSeasonFacts(input, key));
     }
     std::vector<const SeasonFacts*> all{&season};
     for (const SeasonFacts& other : others) all.push_back(&other);
     std::ranges::stable_sort(all, {}, &SeasonFacts::year);
+    const std::map<std::string, SeasonZones> zones = ZonesBySeason(input, all);
+    WriteSeason(output / "Data", season, "", TotoFileHeader() + kRealTotoNote, cups,
+                zones.at("2001"));
+    for (const SeasonFacts& other : others) {
+      const RecordSeasonKey key{other.year, other.stem, other.label};
+      WriteLeagueFiles(output / "Data", other, "");
+      const CupSeasonFacts otherCups = LoadCupFacts(input, key);
+      WriteCp932File(output / "Data" / (key.stem + "Cup.txt"), CupFileText(otherCups));
+      WriteDescription(output / "Data", other, otherCups, zones.at(key.stem));
+    }
     WriteCp932File(output / "Data" / "ClubLineage.txt", ClubLineageText(all));
-    const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season);
+    const SeasonHelp seasonHelp = ComposeSeasonHelp(input, others, season, zones);
     WriteHelpFiles(input, output / "TxtData", seasonHelp);
 
     const fs::path sample = output / "examples" / "toto-sample";
     const std::string sampleToto = ApplyTotoSample(input / "sample" / "toto-sample.csv", season);
-    WriteSeason(sample / "Data", season, kSampleMatchNote, sampleToto, cups);
+    WriteSeason(sample / "Data", season, kSampleMatchNote, sampleToto, cups, zones.at("2001"));
     WriteHelpFiles(input, sample / "TxtData", seasonHelp);
     WriteUtf8File(sample / "README.md", kSampleReadme);
   } catch (const std::exception& error) {
