@@ -36,3 +36,5 @@ SeriesStyle StyleOf(int index);
 inline constexpr ChartColour kBarColour{0, 114, 178};
 inline constexpr ChartColour kPromotionShade{0xd9, 0xf0, 0xe3};
 inline constexpr ChartColour kRelegationShade{0xfb, 0xe0, 0xd6};
+inline constexpr ChartColour kPlayoffShade{0xdc, 0xe9, 0xf7};
+inline constexpr ChartColour kReplacementShade{0xf7, 0xf0, 0xd0};

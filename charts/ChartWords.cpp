@@ -12,8 +12,6 @@ const ChartWords& Words() {
     w.points = Utf8ToCp932("勝点");
     w.notPlayed = Utf8ToCp932("未消化");
     w.noMatch = Utf8ToCp932("試合なし");
-    w.promotion = Utf8ToCp932("J1昇格");
-    w.relegation = Utf8ToCp932("J2降格");
     w.placeAxis = Utf8ToCp932("順位");
     w.roundAxis = Utf8ToCp932("節");
     w.people = Utf8ToCp932("人");

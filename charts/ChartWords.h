@@ -11,8 +11,6 @@ struct ChartWords {
   std::string points;                  // 勝点
   std::string notPlayed;               // 未消化
   std::string noMatch;                 // 試合なし
-  std::string promotion;               // J1昇格
-  std::string relegation;              // J2降格
   std::string placeAxis;               // 順位
   std::string roundAxis;               // 節
   std::string people;                  // 人

@@ -8,6 +8,7 @@
 #include "charts/CrowdChart.h"
 #include "charts/LineCharts.h"
 #include "charts/StackChart.h"
+#include "charts/ZoneBands.h"
 #include "season/AnnualTable.h"
 #include "season/AsOfNote.h"
 #include "season/SeasonData.h"
@@ -24,16 +25,12 @@ namespace {
 ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
   const CompetitionRounds rounds = StageRounds(store, request.scope);
   LineChartFrame frame = StageFrame(std::move(title), rounds.roundCount);
-  const SeasonDescription& season = store.GetSeason();
-  const CompetitionDescription* comp = season.Competition(request.scope);
-  const int promoted = comp ? season.ZonePlaces(comp->code, ZoneKind::kPromoted) : 0;
-  if (promoted > 0)
-    frame.placeBands.push_back({0.5, promoted + 0.5, Words().promotion, kPromotionShade});
+  frame.placeBands = ZoneBands(store, request.scope);
   return ComposeLineChart(request.metric, rounds, frame);
 }
 
 // Both stages' rounds one after the other, the end of the 1st stage marked, the
-// relegation places of the year table shaded.
+// zones of the year table shaded.
 ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
   const CompetitionRounds rounds = YearRounds(store);
   const int first = store.GetRoundCount(kJ1First);
@@ -44,11 +41,7 @@ ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std:
     frame.roundNames.push_back((inFirst ? "1st " : "2nd ") + RoundText(inFirst ? c : c - first));
   }
   frame.markers.push_back({first + 0.5, "1st", "2nd"});
-  const int clubs = static_cast<int>(rounds.clubs.size());
-  const int relegated = std::min(store.GetSeason().ZonePlaces("J1", ZoneKind::kRelegated), clubs);
-  if (relegated > 0)
-    frame.placeBands.push_back(
-        {clubs - relegated + 0.5, clubs + 0.5, Words().relegation, kRelegationShade});
+  frame.placeBands = ZoneBands(store, kScopeYear);
   return ComposeLineChart(request.metric, rounds, frame);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "charts/ChartWords.h"
+#include "charts/ZoneBands.h"
 #include "season/ClubResult.h"
 #include "season/PlaceZones.h"
 #include "season/PointsRace.h"
@@ -81,10 +82,6 @@ ChartAxis ValueAxis(const std::vector<ChartColumn>& columns) {
   return axis;
 }
 
-ChartColour ShadeOf(ZoneKind kind) {
-  return kind == ZoneKind::kRelegated ? kRelegationShade : kPromotionShade;
-}
-
 }  // namespace
 
 ChartModel ComposeStackChart(const CSeasonData& store, int scope, std::string title) {
@@ -106,7 +103,7 @@ ChartModel ComposeStackChart(const CSeasonData& store, int scope, std::string ti
   model.yAxis = ValueAxis(model.columns);
   for (const PlaceZone& zone : ZonesOf(store, scope)) {
     model.columnBands.push_back({zone.from - 0.5, zone.to + 0.5,
-                                 Utf8ToCp932(ZoneKindLabel(zone.kind)), ShadeOf(zone.kind)});
+                                 Utf8ToCp932(ZoneKindLabel(zone.kind)), ZoneShade(zone.kind)});
   }
   for (StackKey key : {kStackWin, kStackDraw, kStackLoss, kStackReach}) {
     model.keys.push_back(KeyOf(key));

@@ -10,6 +10,7 @@ list(APPEND KELVORA_CORE_SOURCES
   charts/LineCharts.cpp
   charts/SeasonCharts.cpp
   charts/StackChart.cpp
+  charts/ZoneBands.cpp
 )
 list(APPEND KELVORA_UI_SOURCES
   charts/ChartFiles.cpp

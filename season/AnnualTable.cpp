@@ -5,7 +5,9 @@
 
 #include "season/Championship.h"
 #include "season/PlaceCertainty.h"
+#include "season/PlaceZones.h"
 #include "season/Standings.h"
+#include "season/TableScope.h"
 
 namespace {
 
@@ -216,12 +218,17 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
   }
   const std::vector<StandingRow> totals = Totals(year.rows);
   const PlaceRace race{totals, left};
+  std::vector<PlaceZone> replacement = ZonesOf(store, kScopeYear);
+  std::erase_if(replacement, [](const PlaceZone& z) { return z.kind != ZoneKind::kReplacement; });
   for (int k = 0; k < clubs; ++k) {
     unsigned& marks = year.rows[k].marks;
     if (k == firstWinner) marks |= kFirstStageWinner;
     if (k == secondWinner) marks |= kSecondStageWinner;
     if (champion == year.rows[k].total.name) marks |= kChampion;
     if (places > 0 && race.CertainWithin(k, clubs - places + 1, clubs)) marks |= kRelegated;
+    for (const PlaceZone& zone : replacement) {
+      if (race.CertainWithin(k, zone.from, zone.to)) marks |= kReplacement;
+    }
   }
   return BestFirst(year);
 }

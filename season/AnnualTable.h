@@ -17,6 +17,7 @@ enum AnnualMark : unsigned {
   kSecondStageWinner = 1u << 1,  // 2nd優勝
   kChampion = 1u << 2,           // 年間王者: the championship's winner, or both stages
   kRelegated = 1u << 3,          // J2降格
+  kReplacement = 1u << 4,        // 入替戦 (a play-off for the place in J1)
 };
 
 struct AnnualRow {

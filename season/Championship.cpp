@@ -3,37 +3,7 @@
 
 #include <vector>
 
-namespace {
-
-bool SamePairing(const CupMatch& a, const CupMatch& b) {
-  return (a.homeTeam == b.homeTeam && a.awayTeam == b.awayTeam) ||
-         (a.homeTeam == b.awayTeam && a.awayTeam == b.homeTeam);
-}
-
-// The winner of a tie between the last leg's clubs: more goals over the legs; level,
-// the last leg's shoot-out (only held when all else was level); level without one,
-// away goals where each club was at home once. Nothing when none of these decides.
-std::optional<std::string> TieWinner(const std::vector<CupMatch>& legs) {
-  const CupMatch& last = legs.back();
-  int64_t goals = 0;      // the last leg's home club minus its opponent
-  int64_t awayGoals = 0;  // likewise, goals scored away from home
-  for (const CupMatch& leg : legs) {
-    const bool lastHome = leg.homeTeam == last.homeTeam;
-    const int64_t difference = int64_t{leg.homeGoals} - leg.awayGoals;
-    goals += lastHome ? difference : -difference;
-    awayGoals += lastHome ? -int64_t{leg.awayGoals} : int64_t{leg.awayGoals};
-  }
-  const bool eachAtHomeOnce = legs.size() == 2 && legs[0].homeTeam == last.awayTeam;
-  const int64_t decider = goals != 0 ? goals
-                          : last.homePenalties != last.awayPenalties
-                              ? int64_t{last.homePenalties} - last.awayPenalties
-                          : eachAtHomeOnce ? awayGoals
-                                           : 0;
-  if (decider == 0) return std::nullopt;
-  return decider > 0 ? last.homeTeam : last.awayTeam;
-}
-
-}  // namespace
+#include "season/CupTies.h"
 
 std::optional<std::string> ChampionshipWinner(const CSeasonData& store) {
   return ChampionshipWinner(store, store.GetCountingDate());
@@ -54,7 +24,9 @@ std::optional<std::string> ChampionshipWinner(const CSeasonData& store, const Co
   for (const CupMatch& match : matches) {
     if (SamePairing(match, matches.back())) legs.push_back(match);
   }
-  return TieWinner(legs);
+  const TieOutcome tie = DecideTie(legs);
+  if (tie.winner.empty()) return std::nullopt;
+  return tie.winner;
 }
 
 bool HasChampionship(const CSeasonData& store) {

@@ -13,7 +13,7 @@ struct ZoneText {
 };
 constexpr ZoneText kZoneTexts[] = {{"champion", "優勝"},
                                    {"promoted", "昇格"},
-                                   {"playoff", "プレーオフ"},
+                                   {"playoff", "昇格PO"},
                                    {"replacement", "入替戦"},
                                    {"relegated", "降格"}};
 

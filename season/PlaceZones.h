@@ -10,7 +10,6 @@
 
 class CSeasonData;
 
-
 struct PlaceZone {
   ZoneKind kind = ZoneKind::kChampion;
   int from = 0;  // 1-based, inclusive
@@ -24,5 +23,5 @@ std::vector<PlaceZone> ZonesOf(const CSeasonData& store, int scope);
 
 // "champion", "promoted", "playoff", "replacement", "relegated".
 const char* ZoneKindName(ZoneKind kind);
-// "優勝", "昇格", "プレーオフ", "入替戦", "降格" (UTF-8).
+// "優勝", "昇格", "昇格PO", "入替戦", "降格" (UTF-8).
 const char* ZoneKindLabel(ZoneKind kind);

@@ -6,29 +6,10 @@
 
 namespace {
 
-// The table after round `round` and the matches each club had left then: those of
-// later rounds and those not played by the counting date.
-struct RoundState {
-  RankedTable table;
-  std::vector<int> remaining;
-
-  PlaceRace Race() const { return {table.rows, remaining}; }
-};
-
-RoundState StateAfter(const ScopeMatches& scope, int round) {
-  RoundState state{CountTable(scope, round), std::vector<int>(scope.clubs.size(), 0)};
-  for (const MatchRecord& m : scope.matches) {
-    if (m.roundNo <= round && scope.Counts(m)) continue;
-    ++state.remaining[m.homeId - 1];
-    ++state.remaining[m.awayId - 1];
-  }
-  return state;
-}
-
 // The first round from which `certain` held in every later state up to the last;
 // 0 when it does not hold in the last.
 template <typename Certain>
-int DecidedSince(const std::vector<RoundState>& states, Certain certain) {
+int DecidedSince(const std::vector<RaceState>& states, Certain certain) {
   int since = 0;
   for (int c = static_cast<int>(states.size()); c >= 1 && certain(states[c - 1].Race()); --c) {
     since = c;
@@ -38,15 +19,25 @@ int DecidedSince(const std::vector<RoundState>& states, Certain certain) {
 
 }  // namespace
 
+RaceState RaceStateAfter(const ScopeMatches& scope, int round) {
+  RaceState state{CountTable(scope, round), std::vector<int>(scope.clubs.size(), 0)};
+  for (const MatchRecord& m : scope.matches) {
+    if (m.roundNo <= round && scope.Counts(m)) continue;
+    ++state.remaining[m.homeId - 1];
+    ++state.remaining[m.awayId - 1];
+  }
+  return state;
+}
+
 std::vector<RaceRow> PointsRace(const CSeasonData& store, int scope) {
   return PointsRace(store, scope, MatchesOf(store, scope));
 }
 
 std::vector<RaceRow> PointsRace(const CSeasonData& store, int scope, const ScopeMatches& matches) {
   if (matches.clubs.empty()) return {};
-  std::vector<RoundState> states;
-  for (int c = 1; c <= matches.rounds; ++c) states.push_back(StateAfter(matches, c));
-  const RoundState now = states.empty() ? StateAfter(matches, 0) : states.back();
+  std::vector<RaceState> states;
+  for (int c = 1; c <= matches.rounds; ++c) states.push_back(RaceStateAfter(matches, c));
+  const RaceState now = states.empty() ? RaceStateAfter(matches, 0) : states.back();
   const std::vector<PlaceZone> zones = ZonesOf(store, scope);
 
   std::vector<RaceRow> race;

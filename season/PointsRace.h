@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "season/PlaceCertainty.h"
 #include "season/PlaceZones.h"
 #include "season/SeasonRecords.h"
 #include "season/TableScope.h"
@@ -27,6 +28,16 @@ struct RaceRow {
   std::optional<DecidedZone> clinched;  // the first zone it is certain to finish in
   std::vector<DecidedZone> outOfReach;  // the zones it can no longer finish in
 };
+
+// The table after round `round` and the matches each club had left then: those of
+// later rounds and those not played by the counting date.
+struct RaceState {
+  RankedTable table;
+  std::vector<int> remaining;
+
+  PlaceRace Race() const { return {table.rows, remaining}; }
+};
+RaceState RaceStateAfter(const ScopeMatches& scope, int round);
 
 // The table of `scope` (see TableScope.h) best-first with each club's race; empty
 // for an unknown scope.

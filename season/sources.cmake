@@ -17,6 +17,7 @@ list(APPEND KELVORA_CORE_SOURCES
   season/ResultKinds.cpp
   season/Crowds.cpp
   season/CupFile.cpp
+  season/CupTies.cpp
   season/DataFolder.cpp
   season/ExtraTime.cpp
   season/Fields.cpp
@@ -32,10 +33,12 @@ list(APPEND KELVORA_CORE_SOURCES
   season/SeasonFile.cpp
   season/SeasonKey.cpp
   season/SeasonLibrary.cpp
+  season/SeasonOverview.cpp
   season/Seasons.cpp
   season/Standings.cpp
   season/TableScope.cpp
   season/TeamFile.cpp
   season/TotoFile.cpp
   season/ViewKinds.cpp
+  season/ZoneMarks.cpp
 )

@@ -18,7 +18,8 @@ enum Column {
   kScore,
   kAway,
   kStadium,
-  kCrowd
+  kCrowd,
+  kTie
 };
 
 const std::vector<ListColumn>& CupColumns() {
@@ -32,13 +33,32 @@ const std::vector<ListColumn>& CupColumns() {
       {"スコア", 11, CellAlign::kCenter},
       {"アウエイ", 8},
       {"スタジアム", 10},
-      {"観客数", 8, CellAlign::kRight}};
+      {"観客数", 8, CellAlign::kRight},
+      {"2戦合計", 22}};  // "3-3 川崎Ｆ (アウェイゴール)"
   return columns;
+}
+
+// The aggregate of the tie a second leg closes and who went through.
+std::string TieText(const TieOutcome& tie) {
+  std::string text = CellPrintf("%lld-%lld", static_cast<long long>(tie.homeGoals),
+                                static_cast<long long>(tie.awayGoals));
+  if (tie.winner.empty()) return text;
+  text += " " + tie.winner;
+  if (tie.byAwayGoals) text += Sjis(" (アウェイゴール)");
+  if (tie.byPenalties) text += Sjis(" (PK)");
+  return text;
 }
 
 }  // namespace
 
 CCupTable::CCupTable(std::vector<CupRow> rows) : CListTable(CupColumns()), m_rows(std::move(rows)) {
+  std::vector<CupMatch> matches;
+  std::vector<bool> played;
+  for (const CupRow& row : m_rows) {
+    matches.push_back(row.match);
+    played.push_back(row.played);
+  }
+  m_ties = CupTies(matches, played);
   m_order = IdentityOrder(static_cast<int>(m_rows.size()));
   ResetRows(static_cast<int>(m_rows.size()));
   FillRows();
@@ -58,6 +78,8 @@ void CCupTable::FillRows() {
     SetCell(i, kStadium, m.stadium);
     SetCell(i, kScore, row.played ? CupScore(m) : " ");
     SetCell(i, kCrowd, row.played ? FormatThousands(m.attendance) : " ");
+    const std::optional<TieOutcome>& tie = m_ties[m_order[i]];
+    SetCell(i, kTie, tie ? TieText(*tie) : " ");
   }
 }
 

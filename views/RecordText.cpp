@@ -22,7 +22,8 @@ std::string AnnualMarkText(unsigned marks) {
   static const std::pair<unsigned, std::string> kTexts[] = {{kFirstStageWinner, Sjis("1st優勝")},
                                                             {kSecondStageWinner, Sjis("2nd優勝")},
                                                             {kChampion, Sjis("年間王者")},
-                                                            {kRelegated, Sjis("J2降格")}};
+                                                            {kRelegated, Sjis("J2降格")},
+                                                            {kReplacement, Sjis("入替戦")}};
   std::string text;
   for (const auto& [mark, words] : kTexts) {
     if (marks & mark) text += (text.empty() ? "" : " ") + words;

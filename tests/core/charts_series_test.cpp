@@ -136,10 +136,35 @@ TEST_F(ShippedCharts, J2ShadesThePromotionPlacesAndTheStagesShadeNothing) {
   EXPECT_TRUE(Chart("2001J11st順位推移").bands.empty());
   EXPECT_EQ(j2.series.size(), 12u);
   EXPECT_EQ(j2.xAxis.ticks.size(), 44u);
-  // Outside 2001 the record does not say who went up: nothing shaded.
-  const CSeasonData season1999(&reporter, kRepo, 1999);
-  EXPECT_TRUE(
-      ComposeSeasonChart(season1999, ResolveChartTitle("1999J2順位推移"), "t").bands.empty());
+}
+
+// Every season shades the zones its file states, play-off and replacement places too.
+TEST_F(ShippedCharts, EverySeasonShadesItsZones) {
+  struct Case {
+    int year;
+    int scope;
+    std::vector<std::pair<double, const char*>> bands;  // from, label
+  };
+  const Case cases[] = {
+      {1999, kJ2, {{0.5, "J1昇格"}}},
+      {2004, kScopeJ1Year, {{15.5, "入替戦"}}},
+      {2012, 1, {{0.5, "J1昇格"}, {2.5, "昇格PO"}, {21.5, "降格"}}},
+      {2014, 2, {{0.5, "J2昇格"}, {1.5, "入替戦"}}},
+      {2016, kScopeJ1Year, {{15.5, "J2降格"}}},
+      {2021, 1, {{0.5, "J1昇格"}, {18.5, "降格"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    const CSeasonData store(&reporter, kRepo, c.year);
+    const ChartModel model =
+        ComposeSeasonChart(store, {ChartMetric::kPositions, c.scope, c.year}, "t");
+    std::vector<std::pair<double, std::string>> bands;
+    for (const ChartBand& band : model.bands)
+      bands.emplace_back(band.from, testtext::Utf8(band.label));
+    std::vector<std::pair<double, std::string>> expected;
+    for (const auto& [from, label] : c.bands) expected.emplace_back(from, label);
+    EXPECT_EQ(bands, expected);
+  }
 }
 
 TEST_F(ShippedCharts, RoundsAfterTheCountingDateAreNotDrawn) {

@@ -135,13 +135,14 @@ TEST_F(RecordViewsTest, CupScoresCarryTheVGoalAndTheShootOut) {
   ASSERT_EQ(cups->RowCount(), 3);
   EXPECT_EQ(Row(*cups, 1),
             (std::vector<std::string>{"チャンピオンシップ", "第２戦", "12/08", "土", "15:00",
-                                      "鹿島", "1V-0", "浦和", "国立", "40,000"}));
+                                      "鹿島", "1V-0", "浦和", "国立", "40,000", "2-1 鹿島"}));
   EXPECT_EQ(Utf8(cups->Cell(0, 6)), "1-1");
   EXPECT_EQ(Utf8(cups->Cell(2, 6)), "0-0(PK1-3)");
   store.SetAsOf(MonthDay{12, 1});
   const auto early = MakeCupTable(&store);
   EXPECT_EQ(early->Cell(1, 6), " ");
   EXPECT_EQ(early->Cell(1, 9), " ");
+  EXPECT_EQ(early->Cell(1, 10), " ");
 }
 
 TEST_F(RecordViewsTest, CrowdsSortHighToLowWithTheTotalsBelow) {
