@@ -12,6 +12,10 @@ std::string StandNote(const TablesStand& stand) {
 }
 
 std::string AsOfNote(const CSeasonData& store, std::initializer_list<int> comps) {
+  return AsOfNote(store, std::span<const int>(comps.begin(), comps.size()));
+}
+
+std::string AsOfNote(const CSeasonData& store, std::span<const int> comps) {
   if (comps.size() == 1) return StandNote(store.GetAsOfCount(*comps.begin()).stand);
   LocalDate last;
   for (int comp : comps) {

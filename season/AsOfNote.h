@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "season/SeasonData.h"
@@ -15,3 +16,4 @@ std::string StandNote(const TablesStand& stand);
 // competition's StandNote, or for several " ( 6月30日終了時)" with the day of their latest
 // counted match; empty when nothing counts.
 std::string AsOfNote(const CSeasonData& store, std::initializer_list<int> comps);
+std::string AsOfNote(const CSeasonData& store, std::span<const int> comps);

@@ -30,6 +30,7 @@ inline constexpr int kJ2Grid = Command2001(ViewKind::kGrid, 2);
 inline constexpr int kClubSeason = Command2001(ViewKind::kClubSeason, kScopeOfSeason);
 inline constexpr int kCups = Command2001(ViewKind::kCups, kScopeOfSeason);
 inline constexpr int kAttendance = Command2001(ViewKind::kCrowds, kScopeOfSeason);
+inline constexpr int kSeasonOverview = Command2001(ViewKind::kOverview, kScopeOfSeason);
 inline constexpr int kAsOfDate = 32807;
 // The chart windows, in the order of the "グラフ館" menu.
 inline constexpr int kChartJ1FirstPositions = Command2001(ViewKind::kPositionsChart, 0);

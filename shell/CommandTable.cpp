@@ -68,6 +68,7 @@ const QList<CommandText>& CommandTexts() {
       {Cmd::kCups, "2001カップ戦・チャンピオンシップを表示します。",
        "2001カップ戦・チャンピオンシップ"},
       {Cmd::kAttendance, "2001観客動員を表示します。", "2001観客動員"},
+      {Cmd::kSeasonOverview, "2001シーズンの記録を表示します。", "2001シーズンの記録"},
       {Cmd::kAsOfDate, "表の基準日を変更します。", "基準日"},
       {Cmd::kHelpContents, "目次を表示", "目次"},
       {Cmd::kTotoPredictionList, "2001TOTOの予想リストを表示します。", "2001TOTOの予想リスト"},

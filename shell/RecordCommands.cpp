@@ -60,9 +60,13 @@ CKelvoraDoc* CRecordCommands::OpenClubSeason(const std::string& club) {
   return doc;
 }
 
-// A club opens its season; one match opens the dialog on it; of several, the one the
-// user picks from a menu of the cell's results.
+// A view opens itself; a club opens its season; one match opens the dialog on it; of several, the
+// one the user picks from a menu of the cell's results.
 void CRecordCommands::OpenLinks(QWidget* view, const CellLinks& links) {
+  if (links.view.IsView()) {
+    m_frame.OpenView(links.view);
+    return;
+  }
   if (!links.club.empty()) {
     OpenClubSeason(links.club);
     return;

@@ -5,7 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "season/ViewKinds.h"
 
 enum class CellAlign { kLeft, kRight, kCenter };
 
@@ -25,10 +28,16 @@ struct MatchLink {
 };
 
 // What a double-click on a cell opens: a club's season (club not empty), or the
-// league matches it shows (several in a grid cell), or nothing.
+// league matches it shows (several in a grid cell), or a view of the season (the
+// overview's lines), or nothing.
 struct CellLinks {
+  CellLinks() = default;
+  CellLinks(std::string club, std::vector<MatchLink> matches = {})
+      : club(std::move(club)), matches(std::move(matches)) {}
+
   std::string club;
   std::vector<MatchLink> matches;
+  ViewKey view;
 };
 
 class CListTable {

@@ -149,7 +149,7 @@ void CListViewEx::mouseDoubleClickEvent(QMouseEvent* event) {
   if (m_table && index.isValid() && LinkHandler()) {
     const int column = Header()->OnFloatingFirst(at.x()) ? 0 : index.column();
     const CellLinks links = m_table->LinksOf(index.row(), column);
-    if (!links.club.empty() || !links.matches.empty()) {
+    if (!links.club.empty() || !links.matches.empty() || links.view.IsView()) {
       LinkHandler()(this, links);
       return;
     }

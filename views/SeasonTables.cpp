@@ -2,6 +2,7 @@
 #include "views/SeasonTables.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "season/AnnualTable.h"
 #include "season/AsOfNote.h"
@@ -149,6 +150,11 @@ std::unique_ptr<CCrowdTable> MakeCrowdTable(const CSeasonData* season) {
   return std::make_unique<CCrowdTable>(season ? CountCrowds(*season) : SeasonCrowds{});
 }
 
+std::unique_ptr<COverviewTable> MakeOverviewTable(const CSeasonData* season) {
+  if (!season) return std::make_unique<COverviewTable>(std::vector<OverviewLine>{}, SeasonKey{});
+  return std::make_unique<COverviewTable>(SeasonOverview(*season), season->GetKey());
+}
+
 std::unique_ptr<CListTable> MakeTableForTitle(std::string_view utf8Title,
                                               const CSeasonData* season) {
   return MakeTableForKey(ListViewKey(utf8Title), season);
@@ -179,6 +185,8 @@ std::unique_ptr<CListTable> MakeTableForKey(const ViewKey& key, const CSeasonDat
       return MakeCupTable(season);
     case SeasonViewKind::kCrowds:
       return MakeCrowdTable(season);
+    case SeasonViewKind::kOverview:
+      return MakeOverviewTable(season);
     case SeasonViewKind::kHomeTable:
       return MakeSideTable(season, view.comp, TableSide::kHome);
     case SeasonViewKind::kAwayTable:
@@ -209,6 +217,11 @@ std::string RecordNoteOf(const ViewKey& key, const CSeasonData* season) {
     case SeasonViewKind::kCups:
     case SeasonViewKind::kCrowds:
       return AsOfNote(*season, {kJ1First, kJ1Second, kJ2});
+    case SeasonViewKind::kOverview: {
+      std::vector<int> comps(season->GetCompetitionCount());
+      std::iota(comps.begin(), comps.end(), 0);
+      return AsOfNote(*season, comps);
+    }
     default:
       break;
   }

@@ -14,6 +14,7 @@
 #include "views/FanRows.h"
 #include "views/GridRows.h"
 #include "views/MatchRows.h"
+#include "views/OverviewRows.h"
 #include "views/StandingRows.h"
 #include "views/TotoRows.h"
 #include "views/TotoShareRows.h"
@@ -32,6 +33,7 @@ std::unique_ptr<CClubSeasonTable> MakeClubSeasonTable(const CSeasonData* season,
                                                       const std::string& club);
 std::unique_ptr<CCupTable> MakeCupTable(const CSeasonData* season);
 std::unique_ptr<CCrowdTable> MakeCrowdTable(const CSeasonData* season);
+std::unique_ptr<COverviewTable> MakeOverviewTable(const CSeasonData* season);
 
 // The table of the list view `key`; nullptr for any other key. The club season opens on
 // the first club.

@@ -5,6 +5,7 @@ list(APPEND KELVORA_CORE_SOURCES
   views/CellText.cpp
   views/ClubSeasonRows.cpp
   views/CrowdRows.cpp
+  views/OverviewRows.cpp
   views/CupRows.cpp
   views/FanRows.cpp
   views/FitText.cpp

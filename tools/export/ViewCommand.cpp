@@ -49,6 +49,7 @@ const CSeasonData* StoreForView(CommandContext& ctx, const ViewKey& key) {
       return ctx.J1YearStoreOf(key.season);
     case SeasonViewKind::kClubSeason:
     case SeasonViewKind::kCrowds:
+    case SeasonViewKind::kOverview:
       return ctx.LeagueStoreOf(key.season);
     case SeasonViewKind::kCups:
       return ctx.StoreOf(key.season, {{DataFile::kCup}});
