@@ -162,6 +162,42 @@ void AddCups(const CSeasonData& store, std::vector<OverviewLine>& lines) {
   }
 }
 
+// A league played in groups (2026's J1) crowns the winner of the tie between the
+// groups' winners in the placement rounds, once its legs were played.
+void AddGroupsChampion(const CSeasonData& store, const std::vector<Table>& tables,
+                       std::vector<OverviewLine>& lines) {
+  std::vector<std::string> winners;
+  const SeasonDescription& season = store.GetSeason();
+  for (const Table& table : tables) {
+    const CompetitionDescription* comp = season.Competition(table.scope);
+    const bool group =
+        comp && comp->league == "J1" && comp->display != comp->league && comp->yearTable.empty();
+    if (!group || table.rows.empty()) {
+      continue;
+    }
+    // The placement rounds come after the groups: their legs being played is the
+    // groups' end.
+    winners.push_back(table.rows.front().name);
+  }
+  if (winners.size() != 2) return;
+  const CountingDate date = store.GetCountingDate();
+  std::vector<CupMatch> legs;
+  for (int k = 0; k < store.GetCupMatchCount(); ++k) {
+    CupMatch match = store.GetCupMatch(k);
+    const bool pairing = (match.homeTeam == winners[0] && match.awayTeam == winners[1]) ||
+                         (match.homeTeam == winners[1] && match.awayTeam == winners[0]);
+    if (!pairing) continue;
+    if (!date.Reached(match.month, match.day)) return;
+    legs.push_back(std::move(match));
+  }
+  const TieOutcome tie = DecideTie(legs);
+  if (legs.empty() || tie.winner.empty()) return;
+  lines.insert(lines.begin(), {S("優勝"), "J1", tie.winner,
+                               legs.back().homeTeam + " " + std::to_string(tie.homeGoals) + "-" +
+                                   std::to_string(tie.awayGoals) + " " + legs.back().awayTeam,
+                               OverviewView::kCups, -1});
+}
+
 void AddTopCrowd(const CSeasonData& store, std::vector<OverviewLine>& lines) {
   const SeasonCrowds crowds = CountCrowds(store);
   const CrowdMatch* top = nullptr;
@@ -199,6 +235,7 @@ std::vector<OverviewLine> SeasonOverview(const CSeasonData& store) {
       AddZones(store, table, lines);
     }
   }
+  AddGroupsChampion(store, tables, lines);
   AddCups(store, lines);
   AddTopCrowd(store, lines);
   for (const Table& table : tables) {

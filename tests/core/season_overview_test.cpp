@@ -41,7 +41,8 @@ struct ShippedOverview : ::testing::Test {
     std::map<std::string, std::string> champions;
     for (const OverviewLine& line : SeasonOverview(store)) {
       const std::string item = Utf8(line.item);
-      if (item == "優勝" || item == "年間王者") champions[Utf8(line.scope)] = Utf8(line.club);
+      if (item != "優勝" && item != "年間王者") continue;
+      EXPECT_TRUE(champions.emplace(Utf8(line.scope), Utf8(line.club)).second) << Utf8(line.scope);
     }
     return champions;
   }
@@ -58,24 +59,28 @@ TEST_F(ShippedOverview, EveryLeaguesChampionIsThePublishedOne) {
     const char *j1, *j2, *j3;
   };
   const Case cases[] = {
-      {1999, "磐田", "川崎Ｆ", nullptr}, {2000, "鹿島", "札幌", nullptr},
-      {2001, "鹿島", "京都", nullptr},   {2002, "磐田", "大分", nullptr},
-      {2003, "横浜FM", "新潟", nullptr}, {2004, "横浜FM", "川崎Ｆ", nullptr},
-      {2005, "Ｇ大阪", "京都", nullptr}, {2006, "浦和", "横浜FC", nullptr},
-      {2007, "鹿島", "札幌", nullptr},   {2008, "鹿島", "広島", nullptr},
-      {2009, "鹿島", "仙台", nullptr},   {2010, "名古屋", "柏", nullptr},
-      {2011, "柏", "Ｆ東京", nullptr},   {2012, "広島", "甲府", nullptr},
-      {2013, "広島", "Ｇ大阪", nullptr}, {2014, "Ｇ大阪", "湘南", "金沢"},
-      {2015, "広島", "大宮", nullptr},   {2016, "鹿島", "札幌", nullptr},
-      {2017, "川崎Ｆ", "湘南", "秋田"},  {2018, "川崎Ｆ", "松本", "琉球"},
-      {2019, "横浜FM", "柏", "北九州"},  {2020, "川崎Ｆ", "徳島", "秋田"},
-      {2021, "川崎Ｆ", "磐田", "熊本"},  {2022, "横浜FM", "新潟", "いわき"},
-      {2023, "神戸", "町田", "愛媛"},    {2024, "神戸", "清水", "大宮"},
+      {1993, "Ｖ川崎", nullptr, nullptr}, {1994, "Ｖ川崎", nullptr, nullptr},
+      {1995, "横浜M", nullptr, nullptr},  {1996, "鹿島", nullptr, nullptr},
+      {1997, "磐田", nullptr, nullptr},   {1998, "鹿島", nullptr, nullptr},
+      {1999, "磐田", "川崎Ｆ", nullptr},  {2000, "鹿島", "札幌", nullptr},
+      {2001, "鹿島", "京都", nullptr},    {2002, "磐田", "大分", nullptr},
+      {2003, "横浜FM", "新潟", nullptr},  {2004, "横浜FM", "川崎Ｆ", nullptr},
+      {2005, "Ｇ大阪", "京都", nullptr},  {2006, "浦和", "横浜FC", nullptr},
+      {2007, "鹿島", "札幌", nullptr},    {2008, "鹿島", "広島", nullptr},
+      {2009, "鹿島", "仙台", nullptr},    {2010, "名古屋", "柏", nullptr},
+      {2011, "柏", "Ｆ東京", nullptr},    {2012, "広島", "甲府", nullptr},
+      {2013, "広島", "Ｇ大阪", nullptr},  {2014, "Ｇ大阪", "湘南", "金沢"},
+      {2015, "広島", "大宮", nullptr},    {2016, "鹿島", "札幌", nullptr},
+      {2017, "川崎Ｆ", "湘南", "秋田"},   {2018, "川崎Ｆ", "松本", "琉球"},
+      {2019, "横浜FM", "柏", "北九州"},   {2020, "川崎Ｆ", "徳島", "秋田"},
+      {2021, "川崎Ｆ", "磐田", "熊本"},   {2022, "横浜FM", "新潟", "いわき"},
+      {2023, "神戸", "町田", "愛媛"},     {2024, "神戸", "清水", "大宮"},
       {2025, "鹿島", "水戸", "栃木Ｃ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.year);
-    std::map<std::string, std::string> expected{{"J1", c.j1}, {"J2", c.j2}};
+    std::map<std::string, std::string> expected{{"J1", c.j1}};
+    if (c.j2) expected["J2"] = c.j2;
     if (c.j3) expected["J3"] = c.j3;
     std::map<std::string, std::string> champions = Champions(c.year);
     // A two-stage season's stage winners are lines of their own.
@@ -100,6 +105,12 @@ TEST_F(ShippedOverview, WhoWentUpAndDownAndHow) {
   EXPECT_TRUE(Has(2014,
                   "事情 J2 北九州 5位 残留: J1クラブライセンスがなかったため、5位の"
                   "北九州はJ1昇格プレーオフに出場できませんでした。"));
+  // 1993: Ｖ川崎 won the championship 2-0 away and 1-1 at home; 1998: 札幌 went down
+  // in the entry play-off, and Ｇ大阪 (15th) was not in it.
+  EXPECT_TRUE(Has(1993, "カップ戦優勝 チャンピオンシップ Ｖ川崎 Ｖ川崎 3-1 鹿島"));
+  EXPECT_TRUE(Has(1998, "入替戦 J1 札幌 14位 降格 (Ｊ１参入)"));
+  // 2026: the winners of the two J1 groups met for the title; no zones at all.
+  EXPECT_TRUE(Has(2026, "優勝 J1 神戸 鹿島 2-5 神戸"));
   // 2016: 鹿島 won the championship on away goals.
   EXPECT_TRUE(Has(2016, "年間王者 J1 鹿島 3位 (年間順位)"));
   EXPECT_TRUE(Has(2016, "カップ戦優勝 チャンピオンシップ 鹿島 浦和 2-2 鹿島 (アウェイゴール)"));
