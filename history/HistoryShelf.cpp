@@ -18,7 +18,7 @@ bool SeasonIsPresent(const std::string& baseDir, const SeasonDescription& season
 }
 
 const CLeagueHistory& CHistoryShelf::Get() {
-  const Key key{m_library.AsOf(), Platform().Today()};
+  const Key key{m_library.AsOf(), Platform().Today(), m_library.Revision()};
   if (!m_history || m_key != key) {
     const std::vector<const CSeasonData*> stores =
         PresentSeasons(m_library.BaseDir(), m_library.Catalog().Seasons(),

@@ -36,13 +36,15 @@ class CHistoryShelf {
  public:
   explicit CHistoryShelf(CSeasonLibrary& library) : m_library(library) {}
 
-  // The record as of the library's as-of date and today.
+  // The record as of the library's as-of date and today, read again once a season was
+  // (an update of the record).
   const CLeagueHistory& Get();
 
  private:
   struct Key {
     std::optional<MonthDay> asOf;
     LocalDate today;
+    unsigned revision = 0;
     bool operator==(const Key&) const = default;
   };
   CSeasonLibrary& m_library;

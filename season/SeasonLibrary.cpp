@@ -32,6 +32,7 @@ bool CSeasonLibrary::Reload(const SeasonKey& key) {
   // The description too is read from the folder the data now come from.
   *found->second =
       CSeasonData(m_reporter, m_baseDir, DescribeSeason(m_baseDir, key), DataFiles(), m_asOf);
+  ++m_revision;
   return true;
 }
 

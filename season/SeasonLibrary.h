@@ -30,6 +30,9 @@ class CSeasonLibrary {
   // the same object, so the windows that show it only need to be computed again. False
   // when the season is not loaded.
   bool Reload(const SeasonKey& key);
+  // How many times a season was read again: what was made from the stores is stale
+  // once it changes.
+  unsigned Revision() const { return m_revision; }
 
   // Takes over a store loaded elsewhere (the program's first season) as its season's.
   void Adopt(std::unique_ptr<CSeasonData> store);
@@ -46,6 +49,7 @@ class CSeasonLibrary {
   mutable std::optional<SeasonCatalog> m_catalog;
   std::optional<MonthDay> m_asOf;
   std::map<SeasonKey, std::unique_ptr<CSeasonData>> m_stores;
+  unsigned m_revision = 0;
 };
 
 // Set by the main frame while it lives, owning every season's store; g_pSeasonData is

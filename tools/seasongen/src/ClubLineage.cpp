@@ -13,6 +13,9 @@ namespace {
 // the same stay apart even where the names look alike: 横浜Ｆ (the Flügels) is not
 // 横浜FC, 栃木Ｃ is not 栃木SC, and J-22 and the U-23 sides are clubs of their own.
 // グルージャ盛岡 became いわてグルージャ盛岡 in 2019, which the record writes 盛岡, 岩手.
+// That one is not among the notes' renames; the matches bear it out: 盛岡's last J3
+// season (2018) and 岩手's first (2019) follow each other on the same home ground
+// (いわスタ), and the two names never share a season.
 const std::pair<const char*, const char*> kRenames[] = {
     {"Ｖ川崎", "東京Ｖ"}, {"平塚", "湘南"},     {"市原", "千葉"},   {"横浜M", "横浜FM"},
     {"草津", "群馬"},     {"Ｆ東京", "FC東京"}, {"栃木", "栃木SC"}, {"盛岡", "岩手"}};
