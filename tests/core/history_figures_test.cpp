@@ -8,6 +8,7 @@
 #include "history/AllTimeTable.h"
 #include "history/ClubHistory.h"
 #include "history/HeadToHead.h"
+#include "history/HistoryShelf.h"
 #include "history/LeagueHistory.h"
 #include "history/LeagueRecords.h"
 #include "season/MessageWnd.h"
@@ -173,6 +174,21 @@ TEST_F(HistoryTest, TheAllTimeTableIsTheSumOfTheSeasonsOwnTables) {
   }
   EXPECT_EQ(AllTimeTable(history, "J2").size(), 3u);
   EXPECT_TRUE(AllTimeTable(history, "J3").empty());
+}
+
+TEST_F(HistoryTest, TheKeptRecordIsReadAgainOnceASeasonIs) {
+  CHistoryShelf shelf(library);
+  const CLeagueHistory* first = &shelf.Get();
+  EXPECT_EQ(&shelf.Get(), first);                                   // kept
+  EXPECT_EQ(AllTimeTable(*first, "J2").front().total.goalsFor, 4);  // 千葉's
+  // 千葉's 2011 home win 3-1 becomes 5-1 in an updated record.
+  history_fixture::WriteSeasons(base);
+  base.WriteFile(
+      "Data/2011J2Match.txt",
+      history_fixture::MatchFile(
+          2, 1, {{4, 2, "千葉", "仙台", 5, 1, 7000}, {4, 9, "仙台", "千葉", 0, 1, 6000}}));
+  ASSERT_TRUE(library.Reload({2011}));
+  EXPECT_EQ(AllTimeTable(shelf.Get(), "J2").front().total.goalsFor, 6);
 }
 
 TEST_F(HistoryTest, LeagueNamesOfTheCommandLine) {
