@@ -21,6 +21,30 @@ QRectF RectOf(const ChartRect& rect) {
   return QRectF(rect.left, rect.top, rect.width, rect.height);
 }
 
+// The part of the chart the paint under way is for (empty: the whole chart), set by
+// PaintChart while it runs. A window covered in a cascade shows a strip of its chart:
+// what does not touch the part is skipped, and what does is drawn whole, unclipped, so
+// the part's pixels are those of a whole paint (a clip edge across an antialiased line
+// or text would shade it a little differently).
+QRectF g_part;
+
+bool Meets(const QRectF& bounds) { return g_part.isEmpty() || g_part.intersects(bounds); }
+
+// Around a line from `a` to `b` drawn `reach` pixels to each side (caps included).
+QRectF LineBounds(QPointF a, QPointF b, double reach) {
+  return QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+}
+
+// Text drawn inside `rect` (clipped to it, as every text without Qt::TextDontClip is).
+void DrawTextIn(QPainter& painter, const QRectF& rect, int flags, const QString& text) {
+  if (Meets(rect)) painter.drawText(rect, flags, text);
+}
+
+// A line from `a` to `b` in the painter's pen.
+void DrawLine(QPainter& painter, QPointF a, QPointF b) {
+  if (Meets(LineBounds(a, b, painter.pen().widthF() + 1))) painter.drawLine(a, b);
+}
+
 // A club's colour, faded while another club is highlighted.
 QColor SeriesColour(const SeriesStyle& style, bool dimmed) {
   QColor colour = ColourOf(style.colour);
@@ -42,6 +66,7 @@ QPen SeriesPen(const SeriesStyle& style, bool dimmed, bool highlighted) {
 }
 
 void PaintPointShape(QPainter& painter, PointShape shape, QPointF at, double radius) {
+  if (!Meets(LineBounds(at, at, radius * 1.3 + 1))) return;
   switch (shape) {
     case PointShape::kCircle:
       painter.drawEllipse(at, radius, radius);
@@ -85,7 +110,7 @@ void PaintBandLabels(QPainter& painter, const ChartModel& model, const ChartGeom
     backing.setAlphaF(0.85);
     painter.fillRect(box, backing);
     painter.setPen(kAxisColour);
-    painter.drawText(box, Qt::AlignCenter, label);
+    DrawTextIn(painter, box, Qt::AlignCenter, label);
   }
 }
 
@@ -95,29 +120,34 @@ void PaintAxes(QPainter& painter, const ChartModel& model, const ChartGeometry& 
   const double line = g.LineHeight();
   painter.setPen(QPen(kGridColour, 1));
   for (const ChartTick& tick : model.xAxis.ticks)
-    painter.drawLine(QPointF(g.X(tick.value), plot.top), QPointF(g.X(tick.value), plot.Bottom()));
+    DrawLine(painter, QPointF(g.X(tick.value), plot.top), QPointF(g.X(tick.value), plot.Bottom()));
   for (const ChartTick& tick : model.yAxis.ticks)
-    painter.drawLine(QPointF(plot.left, g.Y(tick.value)), QPointF(plot.Right(), g.Y(tick.value)));
+    DrawLine(painter, QPointF(plot.left, g.Y(tick.value)), QPointF(plot.Right(), g.Y(tick.value)));
   painter.setPen(QPen(kAxisColour, 1));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(RectOf(plot));
+  // The frame only where a part meets its edges: its inside is left to what is on it.
+  const QRectF frame = RectOf(plot);
+  if (Meets(frame.adjusted(-2, -2, 2, 2)) &&
+      (g_part.isEmpty() || !frame.adjusted(2, 2, -2, -2).contains(g_part)))
+    painter.drawRect(frame);
   for (int k = 0; k < static_cast<int>(model.xAxis.ticks.size()); ++k) {
     if (!g.XLabelShown(k)) continue;
     const double x = g.X(model.xAxis.ticks[k].value);
-    painter.drawText(QRectF(x - 40, plot.Bottom() + 2, 80, line), Qt::AlignHCenter | Qt::AlignTop,
-                     texts.Text(model.xAxis.ticks[k].label));
+    DrawTextIn(painter, QRectF(x - 40, plot.Bottom() + 2, 80, line),
+               Qt::AlignHCenter | Qt::AlignTop, texts.Text(model.xAxis.ticks[k].label));
   }
   for (int k = 0; k < static_cast<int>(model.yAxis.ticks.size()); ++k) {
     if (!g.YLabelShown(k)) continue;
     const double y = g.Y(model.yAxis.ticks[k].value);
-    painter.drawText(
+    DrawTextIn(
+        painter,
         QRectF(ChartGeometry::kMargin, y - line / 2, plot.left - ChartGeometry::kMargin - 6, line),
         Qt::AlignRight | Qt::AlignVCenter, texts.Text(model.yAxis.ticks[k].label));
   }
   painter.drawText(RectOf(g.YAxisTitle()), Qt::AlignLeft | Qt::AlignBottom | Qt::TextDontClip,
                    texts.Text(model.yAxis.title));
-  painter.drawText(QRectF(plot.left, plot.Bottom() + line + 2, plot.width, line),
-                   Qt::AlignHCenter | Qt::AlignTop, texts.Text(model.xAxis.title));
+  DrawTextIn(painter, QRectF(plot.left, plot.Bottom() + line + 2, plot.width, line),
+             Qt::AlignHCenter | Qt::AlignTop, texts.Text(model.xAxis.title));
 }
 
 void PaintMarkers(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
@@ -126,13 +156,13 @@ void PaintMarkers(QPainter& painter, const ChartModel& model, const ChartGeometr
   for (const ChartMarker& marker : model.markers) {
     const double x = g.X(marker.x);
     painter.setPen(QPen(kAxisColour, 1.5, Qt::DashLine));
-    painter.drawLine(QPointF(x, plot.top), QPointF(x, plot.Bottom()));
+    DrawLine(painter, QPointF(x, plot.top), QPointF(x, plot.Bottom()));
     painter.setPen(kAxisColour);
     const QRectF above(plot.left, plot.top - g.LineHeight() - 4, plot.width, g.LineHeight());
-    painter.drawText(QRectF(above.left(), above.top(), x - above.left() - 4, above.height()),
-                     Qt::AlignRight | Qt::AlignBottom, texts.Text(marker.before));
-    painter.drawText(QRectF(x + 4, above.top(), above.right() - x - 4, above.height()),
-                     Qt::AlignLeft | Qt::AlignBottom, texts.Text(marker.after));
+    DrawTextIn(painter, QRectF(above.left(), above.top(), x - above.left() - 4, above.height()),
+               Qt::AlignRight | Qt::AlignBottom, texts.Text(marker.before));
+    DrawTextIn(painter, QRectF(x + 4, above.top(), above.right() - x - 4, above.height()),
+               Qt::AlignLeft | Qt::AlignBottom, texts.Text(marker.after));
   }
 }
 
@@ -141,9 +171,11 @@ void PaintMarkers(QPainter& painter, const ChartModel& model, const ChartGeometr
 void PaintLine(QPainter& painter, const QPolygonF& line, QPen pen) {
   double offset = 0;
   for (qsizetype k = 0; k + 1 < line.size(); ++k) {
-    pen.setDashOffset(offset);
-    painter.setPen(pen);
-    painter.drawLine(line[k], line[k + 1]);
+    if (Meets(LineBounds(line[k], line[k + 1], pen.widthF() + 1))) {
+      pen.setDashOffset(offset);
+      painter.setPen(pen);
+      painter.drawLine(line[k], line[k + 1]);
+    }
     offset += QLineF(line[k], line[k + 1]).length() / pen.widthF();
   }
 }
@@ -168,8 +200,8 @@ void PaintLegend(QPainter& painter, const ChartModel& model, const ChartGeometry
     const QRectF box = RectOf(item.box);
     const double y = box.center().y();
     painter.setPen(SeriesPen(series.style, dimmed, highlighted == item.series));
-    painter.drawLine(QPointF(box.left() + 2, y),
-                     QPointF(box.left() + ChartGeometry::kSwatch - 4, y));
+    DrawLine(painter, QPointF(box.left() + 2, y),
+             QPointF(box.left() + ChartGeometry::kSwatch - 4, y));
     painter.setPen(Qt::NoPen);
     painter.setBrush(SeriesColour(series.style, dimmed));
     PaintPointShape(painter, series.style.shape,
@@ -178,8 +210,8 @@ void PaintLegend(QPainter& painter, const ChartModel& model, const ChartGeometry
     QFont font = texts.Font();
     font.setBold(highlighted == item.series);
     painter.setFont(font);
-    painter.drawText(box.adjusted(ChartGeometry::kSwatch + 2, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter, texts.Text(series.legend));
+    DrawTextIn(painter, box.adjusted(ChartGeometry::kSwatch + 2, 0, 0, 0),
+               Qt::AlignLeft | Qt::AlignVCenter, texts.Text(series.legend));
     painter.setFont(texts.Font());
   }
 }
@@ -207,26 +239,27 @@ void PaintBars(QPainter& painter, const ChartModel& model, const ChartGeometry& 
   for (int k = 0; k < static_cast<int>(g.GroupTitles().size()); ++k) {
     painter.setFont(bold);
     painter.setPen(Qt::black);
-    painter.drawText(RectOf(g.GroupTitles()[k]), Qt::AlignLeft | Qt::AlignVCenter,
-                     texts.Text(model.groups[k].title));
+    DrawTextIn(painter, RectOf(g.GroupTitles()[k]), Qt::AlignLeft | Qt::AlignVCenter,
+               texts.Text(model.groups[k].title));
   }
   painter.setFont(texts.Font());
   for (const BarItem& item : g.Bars()) {
     const ChartBar& bar = model.groups[item.group].bars[item.bar];
     const QRectF row = RectOf(item.row);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(row.left(), row.top(), item.labelRight - row.left(), row.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, texts.Text(bar.label));
+    DrawTextIn(painter, QRectF(row.left(), row.top(), item.labelRight - row.left(), row.height()),
+               Qt::AlignRight | Qt::AlignVCenter, texts.Text(bar.label));
     painter.fillRect(RectOf(item.barRect), ColourOf(kBarColour));
     const double figureLeft = item.barRect.Right() + 4;
-    painter.drawText(QRectF(figureLeft, row.top(), row.right() - figureLeft, row.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, texts.Text(bar.valueText));
+    DrawTextIn(painter, QRectF(figureLeft, row.top(), row.right() - figureLeft, row.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, texts.Text(bar.valueText));
   }
 }
 
 // A box's fill and pattern: solid, hatched over a pale fill, dotted, or open with a
 // dashed outline; a white edge keeps the matches of a pile apart.
 void PaintBox(QPainter& painter, const QRectF& rect, const ChartColour& fill, BoxPattern pattern) {
+  if (!Meets(rect.adjusted(-2, -2, 2, 2))) return;
   const QColor colour = ColourOf(fill);
   QColor pale = colour;
   pale.setAlphaF(0.3);
@@ -263,7 +296,7 @@ void PaintColumns(QPainter& painter, const ChartModel& model, const ChartGeometr
   }
   PaintAxes(painter, model, g, texts);
   painter.setPen(QPen(kAxisColour, 1.5));
-  painter.drawLine(QPointF(plot.left, g.Y(0)), QPointF(plot.Right(), g.Y(0)));
+  DrawLine(painter, QPointF(plot.left, g.Y(0)), QPointF(plot.Right(), g.Y(0)));
   for (int c = 0; c < static_cast<int>(model.columns.size()); ++c) {
     for (int b = 0; b < static_cast<int>(model.columns[c].boxes.size()); ++b) {
       const ChartBox& box = model.columns[c].boxes[b];
@@ -273,8 +306,8 @@ void PaintColumns(QPainter& painter, const ChartModel& model, const ChartGeometr
   painter.setPen(kAxisColour);
   for (const ChartBand& band : model.columnBands) {
     const double left = g.X(band.from), right = g.X(band.to);
-    painter.drawText(QRectF(left, plot.top + 2, right - left, g.LineHeight()), Qt::AlignHCenter,
-                     texts.Text(band.label));
+    DrawTextIn(painter, QRectF(left, plot.top + 2, right - left, g.LineHeight()), Qt::AlignHCenter,
+               texts.Text(band.label));
   }
   for (std::size_t k = 0; k < g.Keys().size() && k < model.keys.size(); ++k) {
     const QRectF entry = RectOf(g.Keys()[k]);
@@ -282,8 +315,8 @@ void PaintColumns(QPainter& painter, const ChartModel& model, const ChartGeometr
                         entry.height() - 6);
     PaintBox(painter, swatch, model.keys[k].fill, model.keys[k].pattern);
     painter.setPen(Qt::black);
-    painter.drawText(entry.adjusted(ChartGeometry::kSwatch, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter, texts.Text(model.keys[k].label));
+    DrawTextIn(painter, entry.adjusted(ChartGeometry::kSwatch, 0, 0, 0),
+               Qt::AlignLeft | Qt::AlignVCenter, texts.Text(model.keys[k].label));
   }
 }
 
@@ -317,16 +350,20 @@ QFont ChartFont() {
 }
 
 void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
-                const ChartTexts& texts, const ChartHighlight& highlight) {
+                const ChartTexts& texts, const ChartHighlight& highlight, const QRectF& part) {
+  const QRectF whole(0, 0, g.Width(), g.Height());
+  g_part = part.isEmpty() ? QRectF() : part & whole;
+  if (!part.isEmpty() && g_part.isEmpty()) return;
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.fillRect(QRectF(0, 0, g.Width(), g.Height()), Qt::white);
+  painter.fillRect(g_part.isEmpty() ? whole : g_part, Qt::white);
   QFont title = texts.Font();
   title.setBold(true);
   title.setPixelSize(texts.Font().pixelSize() + 2);
   painter.setFont(title);
   painter.setPen(Qt::black);
-  painter.drawText(RectOf(g.Title()), Qt::AlignHCenter | Qt::AlignVCenter, texts.Text(model.title));
+  DrawTextIn(painter, RectOf(g.Title()), Qt::AlignHCenter | Qt::AlignVCenter,
+             texts.Text(model.title));
   painter.setFont(texts.Font());
   if (model.IsBarChart()) {
     PaintBars(painter, model, g, texts);
@@ -337,8 +374,9 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry&
   }
   if (!model.emptyText.empty()) {
     painter.setPen(kAxisColour);
-    painter.drawText(RectOf(g.Plot()), Qt::AlignCenter, texts.Text(model.emptyText));
+    DrawTextIn(painter, RectOf(g.Plot()), Qt::AlignCenter, texts.Text(model.emptyText));
   }
+  g_part = QRectF();
 }
 
 void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& g,

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRectF>
 #include <QString>
 #include <string>
 #include <vector>
@@ -37,9 +38,11 @@ struct ChartHighlight {
   int series = -1;  // the club picked by a click; the others are dimmed
 };
 
-// The whole chart except the hover marks.
+// The whole chart except the hover marks; with a `part`, only what touches it (its
+// pixels come out as in a whole paint, the rest of the device is left unfinished).
 void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
-                const ChartTexts& texts, const ChartHighlight& highlight);
+                const ChartTexts& texts, const ChartHighlight& highlight,
+                const QRectF& part = QRectF());
 // Rings round the hovered points, the hovered bar drawn darker, or the hovered box
 // outlined.
 void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,

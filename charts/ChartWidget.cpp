@@ -2,8 +2,10 @@
 #include "charts/ChartWidget.h"
 
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -34,7 +36,7 @@ void CChartWidget::SetModel(ChartModel model) {
 
 void CChartWidget::Relayout() {
   m_geometry = std::make_unique<ChartGeometry>(m_model, width(), height(), m_texts);
-  m_drawing = QPixmap();
+  m_drawn = QRegion();
 }
 
 void CChartWidget::Render(QPainter& painter, QSizeF size) const {
@@ -42,17 +44,44 @@ void CChartWidget::Render(QPainter& painter, QSizeF size) const {
   PaintChart(painter, m_model, geometry, m_texts, m_highlight);
 }
 
-void CChartWidget::paintEvent(QPaintEvent*) {
+void CChartWidget::paintEvent(QPaintEvent* event) {
   const qreal ratio = devicePixelRatioF();
-  if (m_drawing.isNull()) {
+  if (m_drawing.size() != size() * ratio || m_drawing.devicePixelRatio() != ratio) {
     m_drawing = QPixmap(size() * ratio);
     m_drawing.setDevicePixelRatio(ratio);
-    QPainter painter(&m_drawing);
-    PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight);
+    m_drawn = QRegion();
   }
+  PaintDue(event->region());
   QPainter painter(this);
   painter.drawPixmap(0, 0, m_drawing);
   PaintHover(painter, m_model, *m_geometry, m_hoverPoints, m_hoverBar, m_hoverBox);
+}
+
+// The parts of `region` not yet drawn are painted, each on a sheet the size of the chart
+// (what touches a part is drawn whole there) and copied in: a window covered in a cascade
+// shows only a strip or two of its chart. One sheet serves every chart window.
+void CChartWidget::PaintDue(const QRegion& region) {
+  constexpr int kMostParts = 4;
+  QRegion due = region.intersected(rect()) - m_drawn;
+  if (due.isEmpty()) return;
+  if (due.rectCount() > kMostParts) due = due.boundingRect();
+  static QImage sheet;
+  const qreal ratio = m_drawing.devicePixelRatio();
+  if (sheet.size() != m_drawing.size() || sheet.devicePixelRatio() != ratio) {
+    sheet = QImage(m_drawing.size(), QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
+  }
+  QPainter drawing(&m_drawing);
+  drawing.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& part : due) {
+    {
+      QPainter painter(&sheet);
+      PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight, part);
+    }
+    const QRectF pixels(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
+    drawing.drawImage(QRectF(part), sheet, pixels);
+  }
+  m_drawn += due;
 }
 
 void CChartWidget::resizeEvent(QResizeEvent* event) {
@@ -113,7 +142,7 @@ void CChartWidget::Highlight(int series) {
 void CChartWidget::SetHighlighted(int series) {
   m_highlight.series =
       series >= 0 && series < static_cast<int>(m_model.series.size()) ? series : -1;
-  m_drawing = QPixmap();
+  m_drawn = QRegion();
   update();
 }
 

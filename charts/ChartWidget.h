@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -52,6 +53,7 @@ class CChartWidget : public QWidget {
 
  private:
   void Relayout();
+  void PaintDue(const QRegion& region);
   void Hover(QPointF at, QPoint globalAt);
   void Highlight(int series);
 
@@ -63,5 +65,8 @@ class CChartWidget : public QWidget {
   int m_hoverBar = -1;
   BoxHit m_hoverBox;
   QString m_hoverText;
-  QPixmap m_drawing;  // empty when it must be painted again
+  // The chart as painted so far: only the parts the screen has asked for since the chart
+  // last changed (m_drawn) show the current one.
+  QPixmap m_drawing;
+  QRegion m_drawn;
 };

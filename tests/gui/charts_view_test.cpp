@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -132,6 +133,45 @@ TEST_F(ChartViewTest, AChangedAsOfDateRedrawsTheChartAndKeepsTheHighlight) {
   ASSERT_GE(view->Highlighted(), 0);
   EXPECT_EQ(view->Model().series[view->Highlighted()].name, club);
   EXPECT_EQ(view->Title(), U("2001J11st順位推移"));
+}
+
+// A chart drawn piece by piece, as a window covered in a cascade is (the strips down its
+// left and along its top that the window above leaves, then more as that window moves
+// away, then the rest), is pixel for pixel the chart drawn whole: lines, points, texts
+// and boxes cut by an edge included.
+TEST_F(ChartViewTest, AChartDrawnInPiecesIsTheChartDrawnWhole) {
+  const struct {
+    const char* title;
+    int highlighted;
+  } cases[] = {{"2001J1年間順位推移", -1},
+               {"2001J2勝点推移", 3},
+               {"2001観客数グラフ", -1},
+               {"2001J11st勝点の積み上げ", -1}};
+  for (const auto& c : cases) {
+    QWidget area;
+    area.resize(1000, 700);
+    CChartView view(&m_season, nullptr, &area);
+    view.setGeometry(area.rect());
+    view.ShowChart(U(c.title));
+    auto* cover = new QWidget(&area);
+    cover->setAutoFillBackground(true);
+    cover->setGeometry(26, 23, 974, 677);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    view.SetHighlighted(c.highlighted);
+    view.Recompute();
+    for (const QRect& covered : {QRect(333, 211, 667, 489), QRect(610, 95, 390, 605), QRect()}) {
+      QCoreApplication::processEvents();
+      cover->setGeometry(covered);
+    }
+    QCoreApplication::processEvents();
+    const QImage pieces = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage whole(view.size(), QImage::Format_RGB32);
+    QPainter painter(&whole);
+    view.Render(painter, view.size());
+    painter.end();
+    EXPECT_EQ(pieces, whole) << c.title;
+  }
 }
 
 TEST_F(ChartViewTest, SavesPngAndSvgThatOpen) {
