@@ -186,7 +186,9 @@ void CListViewEx::ShowNotes(const TotoNotes& notes) {
 
 // The note of an empty list, centred over the rows that are not there.
 void CListViewEx::paintEvent(QPaintEvent* event) {
+  m_paintBounds = event->region().boundingRect();
   QTreeView::paintEvent(event);
+  m_paintBounds = QRect();
   if (m_model->rowCount() > 0) return;
   const QString note = !m_emptyNote.isEmpty() || !m_table
                            ? m_emptyNote
@@ -360,6 +362,8 @@ void CListViewEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
   for (int column = 0; column < m_table->ColumnCount(); ++column) {
     const QRect cell(header()->sectionViewportPosition(column), highlight.top(),
                      header()->sectionSize(column), highlight.height());
+    // A cell's text never starts left of the cell (one cut short may run on to the right).
+    if (m_paintBounds.isValid() && cell.left() > m_paintBounds.right()) continue;
     DrawCellText(painter, cell, row, column);
   }
   if (Header()->FirstSectionFloats()) {

@@ -149,6 +149,9 @@ class CListViewEx : public QTreeView {
   mutable QHash<char16_t, int> m_advances;  // per character, in the list font
   mutable Cp932Converter m_converter;       // one converter for all the cells painted
   QString m_emptyNote;
+  // Where the paint under way draws (invalid outside one): a covered window shows a strip
+  // of its rows, and the cells right of it are not drawn.
+  QRect m_paintBounds;
   QLabel* m_banner = nullptr;                // the line above the header, while there is one
   std::vector<QPointer<QWidget>> m_topBars;  // above the note line
 };
