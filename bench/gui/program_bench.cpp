@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program on the shipped seasons, started as main() starts it with Qt's own date
 // source: opening the J1 year position chart, an as-of change with every data view and
-// chart open, and a help scroll step; each with the repaint the event loop then does
-// (only what changed on the screen), not a grab of everything.
+// chart open, a season choice and a help scroll step; each with the repaint the event
+// loop then does (only what changed on the screen), not a grab of everything.
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <memory>
+#include <tuple>
 
 #include "../core/help_bench_data.h"
 #include "help/EasyHelpDlg.h"
@@ -55,6 +57,7 @@ class RunningProgram {
   }
 
   CMainFrame* Frame() const { return m_app->MainFrame(); }
+  QString SettingsFile() const { return m_dir.filePath("kelvora.INI"); }
   void Trigger(int command) const { Frame()->Action(command)->trigger(); }
   QDateEdit* AsOfEdit() const { return Frame()->findChild<QDateEdit*>("asOfDate"); }
 
@@ -122,6 +125,35 @@ void BM_ProgramAsOfChangeEveryWindowOpen(benchmark::State& state) {
   }
 }
 
+// What tells one writing of a file from another: a rewrite (a new file renamed over
+// the old one) changes the inode, an edit in place the modification time.
+std::tuple<bool, ino_t, long, long> FileStamp(const QString& path) {
+  struct stat info {};
+  if (stat(QFile::encodeName(path).constData(), &info) != 0) return {false, 0, 0, 0};
+  return {true, info.st_ino, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+// 2002 and 2001 chosen in turn from the 年度 menu, both read once before; a choice
+// writes no file (the season is saved with the placement at quit).
+void BM_ProgramSeasonChoice(benchmark::State& state) {
+  RunningProgram program;
+  QAction* seasons[] = {program.Frame()->findChild<QAction*>("season2002"),
+                        program.Frame()->findChild<QAction*>("season2001")};
+  if (!seasons[0] || !seasons[1]) {
+    state.SkipWithError("no 2002 or 2001 item in the season menu");
+    return;
+  }
+  for (QAction* season : seasons) season->trigger();
+  QApplication::processEvents();
+  const auto before = FileStamp(program.SettingsFile());
+  int k = 0;
+  for (auto _ : state) {
+    seasons[k ^= 1]->trigger();
+    QApplication::processEvents();
+  }
+  if (FileStamp(program.SettingsFile()) != before) state.SkipWithError("a choice wrote a file");
+}
+
 // One line down and one line up in the help browser at a topic whose lines fill the
 // text pane with links, each drawn on the screen by the event loop.
 void BM_ProgramHelpScrollStep(benchmark::State& state) {
@@ -147,3 +179,4 @@ void BM_ProgramHelpScrollStep(benchmark::State& state) {
 BENCHMARK(BM_ProgramHelpScrollStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProgramJ1YearChartOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramAsOfChangeEveryWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramSeasonChoice)->Unit(benchmark::kMicrosecond);
