@@ -50,7 +50,8 @@ void CHelpPane::ScrollRows(std::vector<PaneRow> rows, int lines) {
 }
 
 void CHelpPane::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+  // The frame only when the paint reaches it: a scroll step draws a line inside.
+  if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
   QPainter painter(this);
   const QRect dirty = event->rect() & contentsRect();
   painter.fillRect(dirty, Qt::white);
