@@ -3,6 +3,10 @@
 // source: opening the J1 year position chart, an as-of change with every data view and
 // chart open, a season choice and a help scroll step; each with the repaint the event
 // loop then does (only what changed on the screen), not a grab of everything.
+//
+// Figures: offscreen, median wall time (CPU time in brackets) of three runs on the shared
+// 15-core build machine, under a load of 11 to 18; callgrind's instruction counts, which
+// the load does not change, beside them.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -69,7 +73,9 @@ class RunningProgram {
   std::unique_ptr<CKelvoraApp> m_app;
 };
 
-// The window opens and is drawn; closing it is not timed.
+// The window opens and is drawn; closing it is not timed. Goal: 16 ms warm.
+// Before the region paint: 18.1 ms (18.1). After: 12.8 to 18.0 ms (the chart itself is
+// drawn whole either way).
 void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
   RunningProgram program;
   QMdiArea* area = program.Frame()->MdiArea();
@@ -85,7 +91,13 @@ void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
 }
 
 // Every table, record and chart of the season open (toto too), then the 基準日 moved
-// between 6月30日 and the whole season, the windows drawn again.
+// between 6月30日 and the whole season, the windows drawn again. Goal: 16 ms with 18
+// windows; this opens 24, cascaded, so all but the top one show a strip.
+// Before: 102 ms (101), 455 M instructions a change, 72 % of them painting the charts in
+// full. After charts and lists paint only the strips a covered window shows: 25 to 32 ms
+// (25 to 29), 68 M instructions; what is left is mostly Qt's title bars (each caption
+// names the day, and a caption change elides and repaints its bar) and composing the
+// charts again.
 void BM_ProgramAsOfChangeEveryWindowOpen(benchmark::State& state) {
   RunningProgram program;
   for (int command : {Cmd::kJ1FirstMatchTable,
@@ -134,7 +146,8 @@ std::tuple<bool, ino_t, long, long> FileStamp(const QString& path) {
 }
 
 // 2002 and 2001 chosen in turn from the 年度 menu, both read once before; a choice
-// writes no file (the season is saved with the placement at quit).
+// writes no file (the season is saved with the placement at quit). Goal: 0.5 ms.
+// First figures: 0.62 to 0.84 ms (0.62 to 0.79), no file written.
 void BM_ProgramSeasonChoice(benchmark::State& state) {
   RunningProgram program;
   QAction* seasons[] = {program.Frame()->findChild<QAction*>("season2002"),
@@ -155,7 +168,10 @@ void BM_ProgramSeasonChoice(benchmark::State& state) {
 }
 
 // One line down and one line up in the help browser at a topic whose lines fill the
-// text pane with links, each drawn on the screen by the event loop.
+// text pane with links, each drawn on the screen by the event loop. Goal: 0.3 ms.
+// Before: 0.57 ms (0.34), 495 K instructions a step. After the pane's frame is left out
+// of a paint inside it: 0.32 ms (0.25), 445 K; 40 % of a step is the scroll bar's own
+// repaint, its thumb moving a pixel or two each line.
 void BM_ProgramHelpScrollStep(benchmark::State& state) {
   HelpTxtData files;
   CEasyHelpDlg dialog;
