@@ -198,8 +198,11 @@ std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store,
 }
 
 std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
+  return AnnualStandings(store, store.GetCountingDate());
+}
+
+std::vector<AnnualRow> AnnualStandings(const CSeasonData& store, const CountingDate& date) {
   const int rounds = AnnualRoundCount(store);
-  const CountingDate date = store.GetCountingDate();
   StageTable year = YearTable(store, date, rounds);
   const int clubs = static_cast<int>(year.rows.size());
   const std::vector<int> firstLeft = RemainingMatches(store, date, Stage(store, 0), clubs);

@@ -52,3 +52,4 @@ std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store,
 // championship, once one club is the decided winner of both stages), and the
 // relegation places once as many clubs as stay up are out of a club's reach.
 std::vector<AnnualRow> AnnualStandings(const CSeasonData& store);
+std::vector<AnnualRow> AnnualStandings(const CSeasonData& store, const CountingDate& date);

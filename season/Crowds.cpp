@@ -56,8 +56,11 @@ int64_t AverageOf(int64_t total, int matches) {
 }
 
 SeasonCrowds CountCrowds(const CSeasonData& store) {
+  return CountCrowds(store, store.GetCountingDate());
+}
+
+SeasonCrowds CountCrowds(const CSeasonData& store, const CountingDate& date) {
   SeasonCrowds crowds;
-  const CountingDate date = store.GetCountingDate();
   const SeasonDescription& season = store.GetSeason();
   for (int comp = 0; comp < season.CompetitionCount(); ++comp)
     crowds.compNames.push_back(season.ShortName(comp));

@@ -46,6 +46,7 @@ struct SeasonCrowds {
 };
 
 SeasonCrowds CountCrowds(const CSeasonData& store);
+SeasonCrowds CountCrowds(const CSeasonData& store, const CountingDate& date);
 
 // total / matches rounded to the nearest whole number; 0 for no matches.
 int64_t AverageOf(int64_t total, int matches);

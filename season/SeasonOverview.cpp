@@ -31,11 +31,11 @@ struct Table {
   std::string code;                          // the description's code of the table
 };
 
-Table TableOf(const CSeasonData& store, int scope) {
+Table TableOf(const CSeasonData& store, int scope, const CountingDate& date) {
   const SeasonDescription& season = store.GetSeason();
-  const ScopeMatches matches = MatchesOf(store, scope);
+  const ScopeMatches matches = MatchesOf(store, scope, date);
   const RaceState now = RaceStateAfter(matches, matches.rounds);
-  const std::vector<std::vector<ZoneKind>> zones = ClubZones(store, scope);
+  const std::vector<std::vector<ZoneKind>> zones = ClubZones(store, scope, matches);
   Table table;
   table.scope = scope;
   const bool year = scope == kScopeYear;
@@ -82,8 +82,8 @@ std::string FateText(ClubFate fate) {
   return S(fate == ClubFate::kPromoted ? "昇格" : fate == ClubFate::kRelegated ? "降格" : "残留");
 }
 
-void AddZones(const CSeasonData& store, const Table& table, std::vector<OverviewLine>& lines) {
-  const CountingDate date = store.GetCountingDate();
+void AddZones(const CSeasonData& store, const Table& table, const CountingDate& date,
+              std::vector<OverviewLine>& lines) {
   const bool stage =
       table.scope != kScopeYear && !store.GetSeason().competitions[table.scope].yearTable.empty();
   for (ZoneKind kind : {ZoneKind::kChampion, ZoneKind::kPromoted, ZoneKind::kPlayoff,
@@ -113,15 +113,16 @@ void AddZones(const CSeasonData& store, const Table& table, std::vector<Overview
   }
 }
 
-void AddYearTable(const CSeasonData& store, const Table& table, std::vector<OverviewLine>& lines) {
-  const std::vector<AnnualRow> annual = AnnualStandings(store);
+void AddYearTable(const CSeasonData& store, const Table& table, const CountingDate& date,
+                  std::vector<OverviewLine>& lines) {
+  const std::vector<AnnualRow> annual = AnnualStandings(store, date);
   for (const AnnualRow& row : annual) {
     if (row.marks & kChampion) {
       lines.push_back(
           Line(table, S("年間王者"), row.total.name, PlaceText(row.total.rank) + S(" (年間順位)")));
     }
   }
-  AddZones(store, table, lines);
+  AddZones(store, table, date, lines);
 }
 
 void AddMostPoints(const Table& table, std::vector<OverviewLine>& lines) {
@@ -131,8 +132,7 @@ void AddMostPoints(const Table& table, std::vector<OverviewLine>& lines) {
 }
 
 // The winner of each cup: the tie its last match closes, else that match.
-void AddCups(const CSeasonData& store, std::vector<OverviewLine>& lines) {
-  const CountingDate date = store.GetCountingDate();
+void AddCups(const CSeasonData& store, const CountingDate& date, std::vector<OverviewLine>& lines) {
   std::vector<CupMatch> matches;
   std::vector<bool> played;
   for (int k = 0; k < store.GetCupMatchCount(); ++k) {
@@ -165,7 +165,7 @@ void AddCups(const CSeasonData& store, std::vector<OverviewLine>& lines) {
 // A league played in groups (2026's J1) crowns the winner of the tie between the
 // groups' winners in the placement rounds, once its legs were played.
 void AddGroupsChampion(const CSeasonData& store, const std::vector<Table>& tables,
-                       std::vector<OverviewLine>& lines) {
+                       const CountingDate& date, std::vector<OverviewLine>& lines) {
   std::vector<std::string> winners;
   const SeasonDescription& season = store.GetSeason();
   for (const Table& table : tables) {
@@ -180,7 +180,6 @@ void AddGroupsChampion(const CSeasonData& store, const std::vector<Table>& table
     winners.push_back(table.rows.front().name);
   }
   if (winners.size() != 2) return;
-  const CountingDate date = store.GetCountingDate();
   std::vector<CupMatch> legs;
   for (int k = 0; k < store.GetCupMatchCount(); ++k) {
     CupMatch match = store.GetCupMatch(k);
@@ -198,8 +197,9 @@ void AddGroupsChampion(const CSeasonData& store, const std::vector<Table>& table
                                OverviewView::kCups, -1});
 }
 
-void AddTopCrowd(const CSeasonData& store, std::vector<OverviewLine>& lines) {
-  const SeasonCrowds crowds = CountCrowds(store);
+void AddTopCrowd(const CSeasonData& store, const CountingDate& date,
+                 std::vector<OverviewLine>& lines) {
+  const SeasonCrowds crowds = CountCrowds(store, date);
   const CrowdMatch* top = nullptr;
   for (const ClubCrowds& club : crowds.clubs) {
     if (club.homeMatches > 0 && (!top || club.highest.match.attendance > top->match.attendance)) {
@@ -218,26 +218,30 @@ void AddTopCrowd(const CSeasonData& store, std::vector<OverviewLine>& lines) {
 }  // namespace
 
 std::vector<OverviewLine> SeasonOverview(const CSeasonData& store) {
+  return SeasonOverview(store, store.GetCountingDate());
+}
+
+std::vector<OverviewLine> SeasonOverview(const CSeasonData& store, const CountingDate& date) {
   std::vector<OverviewLine> lines;
   const SeasonDescription& season = store.GetSeason();
   std::vector<Table> tables;
   for (int comp = 0; comp < season.CompetitionCount(); ++comp) {
     const CompetitionDescription& c = season.competitions[comp];
     if (!c.yearTable.empty() && season.StagesOf(c.yearTable).front() == comp) {
-      tables.push_back(TableOf(store, kScopeYear));
+      tables.push_back(TableOf(store, kScopeYear, date));
     }
-    tables.push_back(TableOf(store, comp));
+    tables.push_back(TableOf(store, comp, date));
   }
   for (const Table& table : tables) {
     if (table.scope == kScopeYear) {
-      AddYearTable(store, table, lines);
+      AddYearTable(store, table, date, lines);
     } else {
-      AddZones(store, table, lines);
+      AddZones(store, table, date, lines);
     }
   }
-  AddGroupsChampion(store, tables, lines);
-  AddCups(store, lines);
-  AddTopCrowd(store, lines);
+  AddGroupsChampion(store, tables, date, lines);
+  AddCups(store, date, lines);
+  AddTopCrowd(store, date, lines);
   for (const Table& table : tables) {
     if (table.scope == kScopeYear || season.competitions[table.scope].yearTable.empty()) {
       AddMostPoints(table, lines);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CSeasonData;
+struct CountingDate;
 
 enum class OverviewView { kNone, kStandings, kYearTable, kCups, kCrowds };
 
@@ -22,3 +23,5 @@ struct OverviewLine {
 };
 
 std::vector<OverviewLine> SeasonOverview(const CSeasonData& store);
+// The same as of `date`, taken once by the caller.
+std::vector<OverviewLine> SeasonOverview(const CSeasonData& store, const CountingDate& date);

@@ -30,8 +30,12 @@ bool IsScope(const CSeasonData& store, int scope) {
 }
 
 ScopeMatches MatchesOf(const CSeasonData& store, int scope) {
+  return MatchesOf(store, scope, store.GetCountingDate());
+}
+
+ScopeMatches MatchesOf(const CSeasonData& store, int scope, const CountingDate& date) {
   ScopeMatches result;
-  result.date = store.GetCountingDate();
+  result.date = date;
   if (!IsScope(store, scope)) return result;
   // Both stages name their clubs by the 1st-stage list's ids.
   const int listComp = scope == kScopeYear ? kJ1First : scope;

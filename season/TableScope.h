@@ -31,6 +31,8 @@ bool IsScope(const CSeasonData& store, int scope);
 
 // The matches of `scope` as of the store's counting date; an unknown scope has none.
 ScopeMatches MatchesOf(const CSeasonData& store, int scope);
+// The same as of `date`, taken once by the caller.
+ScopeMatches MatchesOf(const CSeasonData& store, int scope, const CountingDate& date);
 
 // A table ranked by the league's rules: rows in club order, and their row numbers
 // best-first (tied rows in the order the standings history lists them).

@@ -6,7 +6,11 @@
 #include "season/TableScope.h"
 
 std::vector<std::vector<ZoneKind>> ClubZones(const CSeasonData& store, int scope) {
-  const ScopeMatches matches = MatchesOf(store, scope);
+  return ClubZones(store, scope, MatchesOf(store, scope));
+}
+
+std::vector<std::vector<ZoneKind>> ClubZones(const CSeasonData& store, int scope,
+                                             const ScopeMatches& matches) {
   std::vector<std::vector<ZoneKind>> zones(matches.clubs.size());
   if (matches.clubs.empty()) return zones;
   const RaceState now = RaceStateAfter(matches, matches.rounds);

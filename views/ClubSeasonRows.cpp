@@ -7,6 +7,7 @@
 
 #include "season/Crowds.h"
 #include "season/SeasonData.h"
+#include "season/SeasonOverview.h"
 #include "season/Standings.h"
 #include "text/Thousands.h"
 #include "views/CellText.h"
@@ -102,8 +103,12 @@ std::vector<ClubChoice> ClubChoices(const CSeasonData& store) {
 }
 
 std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& club) {
+  return ClubMatches(store, club, store.GetCountingDate());
+}
+
+std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& club,
+                                   const CountingDate& date) {
   std::vector<ClubMatch> matches;
-  const CountingDate date = store.GetCountingDate();
   for (const ClubChoice& choice : ClubChoices(store)) {
     if (choice.name != club) continue;
     const SeasonDescription& season = store.GetSeason();
@@ -125,14 +130,81 @@ std::vector<ClubMatch> ClubMatches(const CSeasonData& store, const std::string& 
   return matches;
 }
 
-CClubSeasonTable::CClubSeasonTable(std::string club, std::vector<ClubMatch> matches)
-    : CListTable(ClubColumns()), m_club(std::move(club)), m_matches(std::move(matches)) {
-  ResetRows(static_cast<int>(m_matches.size()));
+std::vector<CupRow> ClubCupMatches(const CSeasonData& store, const std::string& club,
+                                   const CountingDate& date) {
+  std::vector<CupRow> rows;
+  for (int k = 0; k < store.GetCupMatchCount(); ++k) {
+    CupMatch match = store.GetCupMatch(k);
+    if (match.homeTeam != club && match.awayTeam != club) continue;
+    const bool played = date.Reached(match.month, match.day);
+    rows.push_back({std::move(match), played});
+  }
+  return rows;
+}
+
+std::string ClubOutcome(const CSeasonData& store, const std::string& club,
+                        const std::vector<CupRow>& cups, const CountingDate& date) {
+  std::vector<std::string> parts;
+  std::vector<std::string> won;
+  for (const OverviewLine& line : SeasonOverview(store, date)) {
+    if (line.club != club || line.item == Sjis("最多勝点") || line.item == Sjis("最多観客")) {
+      continue;
+    }
+    if (line.view == OverviewView::kCups) {
+      won.push_back(line.scope);
+      continue;
+    }
+    parts.push_back(line.scope + " " + line.item);
+  }
+  // Each cup: the stage of the club's last match played, or its win.
+  for (std::size_t k = 0; k < cups.size(); ++k) {
+    const CupMatch& m = cups[k].match;
+    const bool last = k + 1 == cups.size() || cups[k + 1].match.competition != m.competition;
+    if (!last || !cups[k].played) continue;
+    const bool winner = std::find(won.begin(), won.end(), m.competition) != won.end();
+    parts.push_back(m.competition + " " + (winner ? Sjis("優勝") : m.stage));
+  }
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "  ") + part;
+  return text;
+}
+
+CClubSeasonTable::CClubSeasonTable(std::string club, std::vector<ClubMatch> matches,
+                                   std::vector<CupRow> cups, std::string outcome)
+    : CListTable(ClubColumns()),
+      m_club(std::move(club)),
+      m_matches(std::move(matches)),
+      m_cups(std::move(cups)),
+      m_outcome(std::move(outcome)) {
+  ResetRows(static_cast<int>(m_matches.size() + m_cups.size()));
   FillRows();
 }
 
+// A cup match from the club's side: its result by goals, level ones by the shoot-out.
+void CClubSeasonTable::FillCupRow(int row, const CupRow& cup) {
+  const CupMatch& m = cup.match;
+  const bool home = m.homeTeam == m_club;
+  SetCell(row, kComp, m.competition);
+  SetCell(row, kRound, m.stage.empty() ? " " : m.stage);
+  SetCell(row, kDate, MonthDayText(m.month, m.day));
+  SetCell(row, kWeekday, m.weekday);
+  SetCell(row, kSide, home ? "H" : "A");
+  SetCell(row, kOpponent, home ? m.awayTeam : m.homeTeam);
+  SetCell(row, kStadium, m.stadium);
+  if (!cup.played) return;
+  ClubResult result{home ? m.homeGoals : m.awayGoals, home ? m.awayGoals : m.homeGoals,
+                    home ? m.homePenalties : m.awayPenalties,
+                    home ? m.awayPenalties : m.homePenalties,
+                    m.homePenalties != m.awayPenalties ? Decision::kPenalties : Decision::kRegular};
+  SetCell(row, kScore, CupScore(m));
+  SetCell(row, kResult, ResultMark(result) + DecisionMark(result));
+  SetCell(row, kCrowd, FormatThousands(m.attendance));
+}
+
 void CClubSeasonTable::FillRows() {
-  for (int i = 0; i < RowCount(); ++i) {
+  const int league = static_cast<int>(m_matches.size());
+  for (int i = league; i < RowCount(); ++i) FillCupRow(i, m_cups[i - league]);
+  for (int i = 0; i < league; ++i) {
     const ClubMatch& c = m_matches[i];
     const MatchRecord& m = c.match;
     const bool home = IsHome(c, m_club);
@@ -157,6 +229,11 @@ void CClubSeasonTable::SortByColumn(int) { FillRows(); }
 
 CellLinks CClubSeasonTable::LinksAt(int row, int column) const {
   if (row < 0 || row >= RowCount()) return {};
+  if (row >= static_cast<int>(m_matches.size())) {
+    const CupMatch& cup = m_cups[row - m_matches.size()].match;
+    if (column != kOpponent) return {};
+    return {cup.homeTeam == m_club ? cup.awayTeam : cup.homeTeam};
+  }
   const MatchRecord& m = m_matches[row].match;
   if (column == kOpponent) return {IsHome(m_matches[row], m_club) ? m.awayTeam : m.homeTeam, {}};
   return {{}, {{m_matches[row].comp, m.roundNo, m.homeTeam, m.awayTeam, {}}}};
@@ -192,5 +269,6 @@ std::vector<std::string> CClubSeasonTable::Summary() const {
           Sjis("ホーム平均観客数 ") +
               FormatThousands(static_cast<int>(AverageOf(crowd, home.played))) +
               Sjis("人  最近5試合 ") + lastResults + Sjis("  最長不敗 ") +
-              CellPrintf("%d", longest) + games};
+              CellPrintf("%d", longest) + games,
+          Sjis("シーズン ") + (m_outcome.empty() ? Sjis("未定") : m_outcome)};
 }

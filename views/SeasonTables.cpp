@@ -129,8 +129,14 @@ std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {
 
 std::unique_ptr<CClubSeasonTable> MakeClubSeasonTable(const CSeasonData* season,
                                                       const std::string& club) {
-  return std::make_unique<CClubSeasonTable>(
-      club, season ? ClubMatches(*season, club) : std::vector<ClubMatch>{});
+  if (!season) return std::make_unique<CClubSeasonTable>(club, std::vector<ClubMatch>{});
+  const CountingDate date = season->GetCountingDate();
+  std::vector<ClubMatch> matches = ClubMatches(*season, club, date);
+  if (matches.empty()) return std::make_unique<CClubSeasonTable>(club, std::move(matches));
+  std::vector<CupRow> cups = ClubCupMatches(*season, club, date);
+  std::string outcome = ClubOutcome(*season, club, cups, date);
+  return std::make_unique<CClubSeasonTable>(club, std::move(matches), std::move(cups),
+                                            std::move(outcome));
 }
 
 std::unique_ptr<CCupTable> MakeCupTable(const CSeasonData* season) {

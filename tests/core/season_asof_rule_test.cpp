@@ -139,10 +139,10 @@ TEST(AsOfRule, EveryComputationReadsTodayOnce) {
   RecordingPlatform platform{{2026, 12, 18}};
   CMessageWnd reporter;
   const CSeasonData store(&reporter, kRepo, 2001);
-  for (const char* title :
-       {"2001J11st対戦表", "2001J2順位表", "2001J1年間順位表", "2001J2星取表", "2001クラブ別成績",
-        "2001カップ戦・チャンピオンシップ", "2001観客動員", "2001J2ホーム成績",
-        "2001J1年間アウェイ成績", "2001J2直近成績", "2001J1年間優勝・降格の行方"}) {
+  for (const char* title : {"2001J11st対戦表", "2001J2順位表", "2001J1年間順位表", "2001J2星取表",
+                            "2001クラブ別成績", "2001カップ戦・チャンピオンシップ", "2001観客動員",
+                            "2001J2ホーム成績", "2001J1年間アウェイ成績", "2001J2直近成績",
+                            "2001J1年間優勝・降格の行方", "2001シーズンの記録"}) {
     platform.todayCalls = 0;
     MakeTableForTitle(title, &store);
     EXPECT_EQ(platform.todayCalls, 1) << title;

@@ -109,7 +109,8 @@ TEST_F(RecordViewsTest, TheClubSeasonListsEveryMatchWithASummary) {
   CSeasonData store = Load();
   store.SetAsOf(MonthDay{8, 18});
   const auto season = MakeClubSeasonTable(&store, kIwata);
-  ASSERT_EQ(season->RowCount(), 6);
+  // Five league matches, then the league cup's final.
+  ASSERT_EQ(season->RowCount(), 7);
   EXPECT_EQ(Row(*season, 1), (std::vector<std::string>{"J1 1st", " 2", "03/17", "土", "H", "横浜",
                                                        "1V-0", "○V", " 2", "15,000", "国立"}));
   EXPECT_EQ(Row(*season, 0)[6], "1-2");
@@ -121,12 +122,25 @@ TEST_F(RecordViewsTest, TheClubSeasonListsEveryMatchWithASummary) {
   EXPECT_EQ(season->LinksAt(1, 2).matches.at(0).awayTeam, kYokohama);
   std::vector<std::string> summary;
   for (const std::string& line : season->Summary()) summary.push_back(Utf8(line));
-  EXPECT_EQ(summary, (std::vector<std::string>{
-                         "通算 5試合 3勝(うちV勝2) 1分 1敗  勝点 8",
-                         "ホーム 2勝(うちV勝2) 0分 0敗  アウェイ 1勝 1分 1敗",
-                         "総得点 7  総失点 4  得失点差 +3",
-                         "ホーム平均観客数 15,500人  最近5試合 ●○○○△  最長不敗 4試合"}));
+  EXPECT_EQ(
+      summary,
+      (std::vector<std::string>{
+          "通算 5試合 3勝(うちV勝2) 1分 1敗  勝点 8",
+          "ホーム 2勝(うちV勝2) 0分 0敗  アウェイ 1勝 1分 1敗", "総得点 7  総失点 4  得失点差 +3",
+          "ホーム平均観客数 15,500人  最近5試合 ●○○○△  最長不敗 4試合", "シーズン 未定"}));
   EXPECT_EQ(MakeClubSeasonTable(&store, "none")->RowCount(), 0);
+  // The cup final after the as-of date has no result; once played it shows the
+  // shoot-out lost, and the summary the stage the club reached.
+  const std::vector<std::string> final = Row(*season, 6);
+  EXPECT_EQ(std::vector<std::string>(final.begin() + 2, final.end()),
+            (std::vector<std::string>{"10/27", "土", "H", "横浜", "", "", "", "", "国立"}));
+  EXPECT_TRUE(season->LinksAt(6, 6).matches.empty());
+  store.SetAsOf(std::nullopt);
+  const auto whole = MakeClubSeasonTable(&store, kIwata);
+  EXPECT_EQ(Row(*whole, 6)[6], "0-0(PK1-3)");
+  EXPECT_EQ(Row(*whole, 6)[7], "●PK");
+  EXPECT_EQ(Utf8(whole->Summary().back()),
+            "シーズン " + Row(*whole, 6)[0] + " " + Row(*whole, 6)[1]);
 }
 
 TEST_F(RecordViewsTest, CupScoresCarryTheVGoalAndTheShootOut) {
