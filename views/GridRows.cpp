@@ -2,6 +2,7 @@
 #include "views/GridRows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -45,7 +46,7 @@ std::vector<ListColumn> CGridTable::MakeColumns(GridTitles& titles, const GridIn
   for (const std::string& title : titles.utf8) {
     columns.push_back({title.c_str(), kCellChars, CellAlign::kCenter});
   }
-  columns.push_back({"勝点", 5, CellAlign::kRight});
+  columns.push_back({input.points ? "勝点" : "勝数", 5, CellAlign::kRight});
   columns.push_back({"順位", 5, CellAlign::kRight});
   return columns;
 }
@@ -87,7 +88,10 @@ void CGridTable::FillRows() {
       SetCell(i, 1 + opponent, std::move(cell));
     }
     const StandingRow* row = TableRow(name);
-    SetCell(i, clubs + 1, row ? PaddedNumber(row->points, 3) : " ");
+    const int64_t figure = !row             ? 0
+                           : m_input.points ? row->points
+                                            : int64_t{row->homeWins} + row->awayWins;
+    SetCell(i, clubs + 1, row ? PaddedNumber(figure, 3) : " ");
     SetCell(i, clubs + 2, row ? PaddedNumber(row->rank, 3) : " ");
   }
 }

@@ -2,7 +2,8 @@
 // The results grid (星取表) of a competition: one row per club, one column per
 // opponent in team-file order; a cell holds that pairing's counted results from the
 // row club's side ("○2-1", "○2V-1"), home matches first, one a line: a row has as
-// many lines as the most meetings of a pairing in the competition. Points and place
+// many lines as the most meetings of a pairing in the competition. Points (wins in an
+// era without points) and place
 // at the end of the stage (as of the as-of date) close each row. The club names stay
 // in place when the grid scrolls sideways.
 #pragma once
@@ -19,6 +20,7 @@ struct GridInput {
   std::vector<MatchRecord> played;  // the counted matches, in round order
   std::vector<StandingRow> table;   // the stage table as of the date
   int meetings = 1;                 // the most matches of one pairing, played or not
+  bool points = true;               // the era gave points; else the wins close each row
 };
 
 // The most matches between two clubs of `matches` (each pairing in either order); at

@@ -107,6 +107,8 @@ std::unique_ptr<CGridTable> MakeGridTable(const CSeasonData* season, int comp) {
   GridInput input;
   input.comp = comp;
   if (season) {
+    if (const CompetitionDescription* entry = season->GetSeason().Competition(comp))
+      input.points = ResultKindsOf(*entry).points;
     for (int k = 0; k < season->GetTeamCount(comp); ++k) {
       input.clubs.push_back(season->GetTeam(comp, k).name);
     }

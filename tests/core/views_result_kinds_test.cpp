@@ -55,6 +55,13 @@ TEST_F(ResultKindViews, StandingsShowTheColumnsOfTheirEra) {
   EXPECT_EQ(t1993->Cell(0, 4), " 13");
   EXPECT_EQ(t1993->Cell(0, 5), " 12");
   EXPECT_EQ(t1993->Cell(0, 6), "  1");
+  // The grid of an era without points closes each row with the wins.
+  const auto grid = MakeGridTable(&s1993, 0);
+  const int wins = grid->ColumnCount() - 2;
+  EXPECT_STREQ(grid->Columns()[wins].title, "勝数");
+  ASSERT_EQ(grid->Cell(0, 0), Sjis("鹿島"));
+  EXPECT_EQ(grid->Cell(0, wins), " 13");
+  EXPECT_STREQ(MakeGridTable(&s2001, 0)->Columns().rbegin()[1].title, "勝点");
   // The year table of 1993: no draws and no points either.
   const std::vector<std::string> year = Titles(*MakeAnnualTable(&s1993));
   EXPECT_EQ(std::count(year.begin(), year.end(), "引分数"), 0);
