@@ -40,8 +40,9 @@ std::vector<SeasonFileBytes> ReadSeasonFiles(const fs::path& folder, const std::
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
+    // Data files end in ".txt"; a temporary file an atomic write left does not.
     if (name.size() > stem.size() && name.starts_with(stem) &&
-        std::isalpha(static_cast<unsigned char>(name[stem.size()]))) {
+        std::isalpha(static_cast<unsigned char>(name[stem.size()])) && name.ends_with(".txt")) {
       files.push_back({name, ReadSeasonFile(entry.path())});
     }
   }
@@ -118,18 +119,19 @@ void WidenSeasonSpan(std::string& bytes, const DaySpan& span) {
   const std::size_t line = bytes.starts_with("SEASON;") ? 0 : bytes.find("\nSEASON;");
   if (line == std::string::npos || span.last == 0) return;
   const std::size_t from = line == 0 ? 0 : line + 1;
-  const std::size_t end = bytes.find('\r', from);
+  const std::size_t end = std::min(bytes.find_first_of("\r\n", from), bytes.size());
   std::vector<std::string> fields;
   for (std::size_t k = from; k < end;) {
     const std::size_t semi = std::min(bytes.find(';', k), end);
     fields.push_back(bytes.substr(k, semi - k));
     k = semi + 1;
   }
-  if (fields.size() < 6) return;
-  const int first = std::min(std::atoi(fields[3].c_str()), span.first);
-  const int last = std::max(std::atoi(fields[4].c_str()), span.last);
-  fields[3] = std::to_string(first);
-  fields[4] = std::to_string(last);
+  // A line the reader would not take either stays as it is.
+  if (fields.size() < 6 || std::atoi(fields[3].c_str()) <= 0 || std::atoi(fields[4].c_str()) <= 0) {
+    return;
+  }
+  fields[3] = std::to_string(std::min(std::atoi(fields[3].c_str()), span.first));
+  fields[4] = std::to_string(std::max(std::atoi(fields[4].c_str()), span.last));
   std::string text;
   for (const std::string& field : fields) text += field + ";";
   bytes.replace(from, end - from, text);

@@ -139,6 +139,20 @@ TEST(SeasonUpdateTest, AFileFailingACheckIsRefusedWithWhy) {
   }
 }
 
+// A description with LF line ends, and a temporary file a cut-off write left, are read
+// as they are: the span is widened all the same and the leftover is no season file.
+TEST(SeasonUpdateTest, LfLineEndsAndLeftoversOfAWriteAreTakenAsTheyAre) {
+  const SeasonBase base;
+  base.WriteFile("Data/2026-27Season.txt", "SEASON;2026/27;2026-27;20260807;20270606;0;\n");
+  base.WriteFile("Data/2026-27J1Match.txt.kelvora-tmp-Ab12Cd", "half a file");
+  std::string record = ShippedRecord(kJ1File);
+  record = WithRow(record, 379, [](std::vector<std::string>& f) { f[kDate] = "2027/06/13"; });
+  const SeasonUpdate update = PrepareSeasonUpdate(base.DataFolder(), kPlayed, {{kJ1File, record}});
+  EXPECT_EQ(Find(update, "2026-27Season.txt")->bytes,
+            "SEASON;2026/27;2026-27;20260807;20270613;0;\n");
+  EXPECT_EQ(Find(update, "2026-27J1Match.txt.kelvora-tmp-Ab12Cd"), nullptr);
+}
+
 TEST(SeasonUpdateTest, AnUpdateOver64MiBIsRefused) {
   const SeasonBase base;
   const std::string big(kMaxRecordFileBytes, ',');
