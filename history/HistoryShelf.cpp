@@ -2,7 +2,6 @@
 #include "history/HistoryShelf.h"
 
 #include <filesystem>
-#include <map>
 #include <system_error>
 
 #include "season/DataFolder.h"
@@ -15,6 +14,13 @@ bool SeasonIsPresent(const std::string& baseDir, const SeasonDescription& season
       SeasonDataFolder(baseDir, stem) + "/" + stem + season.competitions.front().code + "Team.txt";
   std::error_code error;
   return std::filesystem::exists(path, error);
+}
+
+CHistoryShelf::CHistoryShelf(CSeasonLibrary& library)
+    : m_library(library), m_address(&library), m_libraryId(library.Id()) {}
+
+bool CHistoryShelf::IsOf(const CSeasonLibrary& library) const {
+  return m_address == &library && m_libraryId == library.Id();
 }
 
 const CLeagueHistory& CHistoryShelf::Get() {
@@ -30,9 +36,9 @@ const CLeagueHistory& CHistoryShelf::Get() {
 }
 
 CHistoryShelf* CurrentHistoryShelf() {
-  static std::map<CSeasonLibrary*, std::unique_ptr<CHistoryShelf>> shelves;
+  static std::unique_ptr<CHistoryShelf> shelf;
   if (!g_pSeasonLibrary) return nullptr;
-  auto& shelf = shelves[g_pSeasonLibrary];
-  if (!shelf) shelf = std::make_unique<CHistoryShelf>(*g_pSeasonLibrary);
+  if (!shelf || !shelf->IsOf(*g_pSeasonLibrary))
+    shelf = std::make_unique<CHistoryShelf>(*g_pSeasonLibrary);
   return shelf.get();
 }

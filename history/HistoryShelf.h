@@ -34,7 +34,9 @@ std::vector<const CSeasonData*> PresentSeasons(const std::string& baseDir,
 
 class CHistoryShelf {
  public:
-  explicit CHistoryShelf(CSeasonLibrary& library) : m_library(library) {}
+  explicit CHistoryShelf(CSeasonLibrary& library);
+  // Whether this is the shelf of `library` (compared without touching a library gone).
+  bool IsOf(const CSeasonLibrary& library) const;
 
   // The record as of the library's as-of date and today, read again once a season was
   // (an update of the record).
@@ -48,9 +50,12 @@ class CHistoryShelf {
     bool operator==(const Key&) const = default;
   };
   CSeasonLibrary& m_library;
+  const CSeasonLibrary* m_address;
+  unsigned m_libraryId;
   std::optional<Key> m_key;
   std::unique_ptr<CLeagueHistory> m_history;
 };
 
-// The shelf of g_pSeasonLibrary, made when first asked for; nullptr without a library.
+// The shelf of g_pSeasonLibrary, made when first asked for (and again for a new
+// library); nullptr without a library.
 CHistoryShelf* CurrentHistoryShelf();

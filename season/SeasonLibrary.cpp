@@ -5,8 +5,17 @@
 
 CSeasonLibrary* g_pSeasonLibrary = nullptr;
 
+namespace {
+
+unsigned NextLibraryId() {
+  static unsigned count = 0;
+  return ++count;
+}
+
+}  // namespace
+
 CSeasonLibrary::CSeasonLibrary(CMessageWnd* reporter, std::string baseDir)
-    : m_reporter(reporter), m_baseDir(std::move(baseDir)) {}
+    : m_reporter(reporter), m_baseDir(std::move(baseDir)), m_id(NextLibraryId()) {}
 
 const SeasonCatalog& CSeasonLibrary::Catalog() const {
   if (m_catalog) return *m_catalog;

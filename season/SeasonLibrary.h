@@ -33,6 +33,9 @@ class CSeasonLibrary {
   // How many times a season was read again: what was made from the stores is stale
   // once it changes.
   unsigned Revision() const { return m_revision; }
+  // A number no other library of this run has, so that what was made from one is
+  // never taken for another's made at the same address.
+  unsigned Id() const { return m_id; }
 
   // Takes over a store loaded elsewhere (the program's first season) as its season's.
   void Adopt(std::unique_ptr<CSeasonData> store);
@@ -50,6 +53,7 @@ class CSeasonLibrary {
   std::optional<MonthDay> m_asOf;
   std::map<SeasonKey, std::unique_ptr<CSeasonData>> m_stores;
   unsigned m_revision = 0;
+  unsigned m_id;
 };
 
 // Set by the main frame while it lives, owning every season's store; g_pSeasonData is

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "history/AllTimeTable.h"
 #include "history/ClubHistory.h"
@@ -189,6 +190,15 @@ TEST_F(HistoryTest, TheKeptRecordIsReadAgainOnceASeasonIs) {
           2, 1, {{4, 2, "千葉", "仙台", 5, 1, 7000}, {4, 9, "仙台", "千葉", 0, 1, 6000}}));
   ASSERT_TRUE(library.Reload({2011}));
   EXPECT_EQ(AllTimeTable(shelf.Get(), "J2").front().total.goalsFor, 6);
+}
+
+TEST_F(HistoryTest, AShelfBelongsToItsOwnLibraryAlone) {
+  CHistoryShelf shelf(library);
+  EXPECT_TRUE(shelf.IsOf(library));
+  // A library made later, even where an earlier one lay, is another one.
+  auto later = std::make_unique<CSeasonLibrary>(&reporter, base.Path());
+  EXPECT_FALSE(shelf.IsOf(*later));
+  EXPECT_NE(later->Id(), library.Id());
 }
 
 TEST_F(HistoryTest, LeagueNamesOfTheCommandLine) {
