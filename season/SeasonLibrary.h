@@ -66,6 +66,3 @@ const SeasonCatalog& CurrentSeasons();
 // The store a window of season `key` shows: `given` when it holds that season (or the
 // key is empty), else the store of g_pSeasonLibrary; nullptr without one.
 const CSeasonData* SeasonStoreFor(const SeasonKey& key, const CSeasonData* given);
-inline const CSeasonData* SeasonStoreFor(int year, const CSeasonData* given) {
-  return SeasonStoreFor(SeasonKey{year, false}, given);
-}
