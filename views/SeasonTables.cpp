@@ -12,6 +12,8 @@
 #include "season/ResultKinds.h"
 #include "season/SeasonData.h"
 #include "season/SeasonLibrary.h"
+#include "season/ZoneMarks.h"
+#include "text/Utf8.h"
 #include "views/ViewTitles.h"
 
 std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp) {
@@ -35,13 +37,14 @@ std::unique_ptr<CMatchTable> MakeMatchTable(const CSeasonData* season, int comp)
 
 std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, int comp) {
   std::vector<StandingRow> history;
+  CountingDate date;
   int rounds = 0;
   int teams = 0;
   ResultKinds kinds;
   if (season) {
     if (const CompetitionDescription* entry = season->GetSeason().Competition(comp))
       kinds = ResultKindsOf(*entry);
-    season->GetCountingDate();  // the tables follow the day read now
+    date = season->GetCountingDate();  // the tables follow the day read now
     rounds = season->GetRoundCount(comp);
     teams = season->GetTeamCount(comp);
     const int count = std::min(season->GetStandingRowCount(comp), CStandingsTable::kMaxRows);
@@ -49,7 +52,20 @@ std::unique_ptr<CStandingsTable> MakeStandingsTable(const CSeasonData* season, i
     for (int index = 0; index < count; ++index)
       history.push_back(season->GetStandingRow(comp, index));
   }
-  return std::make_unique<CStandingsTable>(std::move(history), rounds, teams, kinds);
+  // A table with place zones marks each club once its zone is decided.
+  std::optional<std::map<std::string, std::string>> marks;
+  if (season && !ZonesOf(*season, comp).empty()) {
+    const bool stage = !season->GetSeason().competitions[comp].yearTable.empty();
+    const std::vector<std::vector<ZoneKind>> zones =
+        ClubZones(*season, comp, MatchesOf(*season, comp, date));
+    marks.emplace();
+    for (int k = 0; k < static_cast<int>(zones.size()); ++k) {
+      const std::string text = ZoneMarksText(zones[k], stage);
+      if (!text.empty()) (*marks)[season->GetTeam(comp, k).name] = Utf8ToCp932(text);
+    }
+  }
+  return std::make_unique<CStandingsTable>(std::move(history), rounds, teams, kinds,
+                                           std::move(marks));
 }
 
 namespace {

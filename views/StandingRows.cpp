@@ -55,9 +55,10 @@ std::vector<int> ShownColumns(const ResultKinds& kinds) {
   return shown;
 }
 
-std::vector<ListColumn> ColumnsOf(const std::vector<int>& shown) {
+std::vector<ListColumn> ColumnsOf(const std::vector<int>& shown, bool marks) {
   std::vector<ListColumn> columns;
   for (int c : shown) columns.push_back(kColumns[c]);
+  if (marks) columns.push_back({"区分", 12});
   return columns;
 }
 
@@ -120,12 +121,14 @@ std::string CellOf(const StandingRow& row, int column, bool showRound) {
 }  // namespace
 
 CStandingsTable::CStandingsTable(std::vector<StandingRow> history, int roundCount, int teamCount,
-                                 const ResultKinds& kinds)
-    : CListTable(ColumnsOf(ShownColumns(kinds))),
+                                 const ResultKinds& kinds,
+                                 std::optional<std::map<std::string, std::string>> marks)
+    : CListTable(ColumnsOf(ShownColumns(kinds), marks.has_value())),
       m_shown(ShownColumns(kinds)),
       m_history(std::move(history)),
       m_roundCount(std::max(roundCount, 0)),
-      m_teamCount(std::max(teamCount, 0)) {
+      m_teamCount(std::max(teamCount, 0)),
+      m_marks(std::move(marks)) {
   if (m_teamCount == 0) m_roundCount = 0;
   // Whole rounds only, within the capacity and within the history handed over.
   if (m_teamCount > 0) {
@@ -160,7 +163,14 @@ void CStandingsTable::FillRows() {
     if (m_history[m_order[first]].roundDone == 0) continue;
     for (int j = 0; j < m_teamCount; ++j) {
       const int target = m_sorted ? first + j : written * m_teamCount + j;
-      FillRow(target, m_history[m_order[first + j]], j == 0 || m_sorted);
+      const StandingRow& row = m_history[m_order[first + j]];
+      FillRow(target, row, j == 0 || m_sorted);
+      // The marks hold as of the latest finished round only.
+      if (m_marks && target < RowCount()) {
+        const auto mark = m_marks->find(row.name);
+        const bool latest = written == 0 && mark != m_marks->end();
+        SetCell(target, static_cast<int>(m_shown.size()), latest ? mark->second : " ");
+      }
       if (target < RowCount()) m_shownHistory[target] = m_order[first + j];
     }
     ++written;

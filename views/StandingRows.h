@@ -5,6 +5,9 @@
 // where the era had none).
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "season/ResultKinds.h"
@@ -17,8 +20,11 @@ class CStandingsTable final : public CListTable {
 
   // `history`: row (c - 1) * teamCount + position is the table after round c. The
   // columns are those of the era's result kinds (by default 2001's).
+  // With `marks` (club name to its zones' text, Shift-JIS), a last column 区分 shows
+  // them on the latest round's rows.
   CStandingsTable(std::vector<StandingRow> history, int roundCount, int teamCount,
-                  const ResultKinds& kinds = {});
+                  const ResultKinds& kinds = {},
+                  std::optional<std::map<std::string, std::string>> marks = {});
 
   void SortByColumn(int column) override;
   bool IsSorted() const { return m_sorted; }
@@ -43,5 +49,6 @@ class CStandingsTable final : public CListTable {
   int m_teamCount;
   std::vector<int> m_order;
   std::vector<int> m_shownHistory;  // per row, the history row it shows
+  std::optional<std::map<std::string, std::string>> m_marks;
   bool m_sorted = false;
 };

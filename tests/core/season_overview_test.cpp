@@ -16,6 +16,7 @@
 #include "season/ZoneMarks.h"
 #include "support/Cp932Text.h"
 #include "support/RecordingPlatform.h"
+#include "views/SeasonTables.h"
 
 namespace {
 
@@ -129,20 +130,28 @@ TEST_F(ShippedOverview, NothingIsToldBeforeItWasDecided) {
 
 TEST_F(ShippedOverview, MarksOfEachTableOnceDecided) {
   const CSeasonData store(&reporter, KELVORA_SOURCE_DIR, 2012);
-  std::map<std::string, std::string> marks;
+  std::map<std::string, std::string> byClub;
   const std::vector<std::vector<ZoneKind>> zones = ClubZones(store, 1);
   for (int k = 0; k < store.GetTeamCount(1); ++k) {
     const std::string text = ZoneMarksText(zones[k], false);
-    if (!text.empty()) marks[Utf8(store.GetTeam(1, k).name)] = text;
+    if (!text.empty()) byClub[Utf8(store.GetTeam(1, k).name)] = text;
   }
-  EXPECT_EQ(marks, (std::map<std::string, std::string>{{"甲府", "優勝 昇格"},
-                                                       {"湘南", "昇格"},
-                                                       {"京都", "昇格PO"},
-                                                       {"横浜FC", "昇格PO"},
-                                                       {"千葉", "昇格PO"},
-                                                       {"大分", "昇格PO"},
-                                                       {"町田", "降格"}}));
+  const std::map<std::string, std::string> expected{
+      {"甲府", "優勝 昇格"}, {"湘南", "昇格"},   {"京都", "昇格PO"}, {"横浜FC", "昇格PO"},
+      {"千葉", "昇格PO"},    {"大分", "昇格PO"}, {"町田", "降格"}};
+  EXPECT_EQ(byClub, expected);
   EXPECT_EQ(ZoneMarksText({ZoneKind::kChampion}, true), "ステージ優勝");
+  // The standings window marks the latest round's rows alone.
+  const std::unique_ptr<CListTable> table = MakeStandingsTable(&store, 1);
+  const int marks = table->ColumnCount() - 1;
+  ASSERT_EQ(std::string(table->Columns()[marks].title), "区分");
+  std::map<std::string, std::string> latest;
+  for (int row = 0; row < 22; ++row) {
+    const std::string mark = Utf8(table->Cell(row, marks));
+    if (mark != " ") latest[Utf8(table->Cell(row, 2))] = mark;
+  }
+  EXPECT_EQ(latest, expected);
+  for (int row = 22; row < 44; ++row) EXPECT_EQ(table->Cell(row, marks), " ") << row;
 }
 
 CupMatch Leg(const char* home, const char* away, int homeGoals, int awayGoals,

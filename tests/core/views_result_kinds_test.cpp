@@ -34,14 +34,14 @@ class ResultKindViews : public ::testing::Test {
 
 TEST_F(ResultKindViews, StandingsShowTheColumnsOfTheirEra) {
   const std::vector<std::string> k1993 = {
-      "節",   "順位",   "チーム名", "試合数",   "勝数",  "90分勝", "V勝",   "PK勝", "PK負",
-      "負数", "総得点", "総失点",   "得失点差", "H勝数", "H負数",  "A勝数", "A負数"};
+      "節",   "順位",   "チーム名", "試合数",   "勝数",  "90分勝", "V勝",   "PK勝",  "PK負",
+      "負数", "総得点", "総失点",   "得失点差", "H勝数", "H負数",  "A勝数", "A負数", "区分"};
   const std::vector<std::string> k2026 = {
       "節",   "順位",   "チーム名", "試合数",   "勝数",  "90分勝", "PK勝",  "PK負", "負数",
       "勝点", "総得点", "総失点",   "得失点差", "H勝数", "H負数",  "A勝数", "A負数"};
   const std::vector<std::string> k2001 = {
-      "節",     "順位",     "チーム名", "試合数",  "勝数",  "引分数", "負数",    "勝点", "総得点",
-      "総失点", "得失点差", "H勝数",    "H引分数", "H負数", "A勝数",  "A引分数", "A負数"};
+      "節",     "順位",     "チーム名", "試合数",  "勝数",  "引分数", "負数",    "勝点",  "総得点",
+      "総失点", "得失点差", "H勝数",    "H引分数", "H負数", "A勝数",  "A引分数", "A負数", "区分"};
   const CSeasonData s1993 = Load({1993, false});
   const CSeasonData s2026 = Load({2026, false});
   const CSeasonData s2001 = Load({2001, false});

@@ -36,9 +36,16 @@ TEST_F(SeasonTablesTest, EveryDataTitleOpensItsRows) {
     int columns;
   };
   const Case cases[] = {
-      {"2001J11st対戦表", 24, 13}, {"2001J12nd対戦表", 0, 13}, {"2001J2対戦表", 6, 13},
-      {"2001J11st順位表", 8, 17},  {"2001J12nd順位表", 0, 17}, {"2001J2順位表", 2, 17},
-      {"2001TOTOの結果", 13, 14},  {"2001TOTOの配当", 1, 11},  {"TOTOの予想リスト", 13, 10},
+      {"2001J11st対戦表", 24, 13},
+      {"2001J12nd対戦表", 0, 13},
+      {"2001J2対戦表", 6, 13},
+      // A table with place zones has a last column of marks (区分).
+      {"2001J11st順位表", 8, 18},
+      {"2001J12nd順位表", 0, 18},
+      {"2001J2順位表", 2, 18},
+      {"2001TOTOの結果", 13, 14},
+      {"2001TOTOの配当", 1, 11},
+      {"TOTOの予想リスト", 13, 10},
   };
   for (const Case& c : cases) {
     const std::unique_ptr<CListTable> table = MakeTableForTitle(c.title, &m_season);

@@ -80,10 +80,10 @@ TEST(TableCopyText, StandingsOfTheLatestRoundInDisplayOrder) {
   EXPECT_EQ(
       text.substr(0, text.find('\n')),
       "節\t順位\tチーム名\t試合数\t勝数\t引分数\t負数\t勝点\t総得点\t総失点\t得失点差\tH勝数\t"
-      "H引分数\tH負数\tA勝数\tA引分数\tA負数");
+      "H引分数\tH負数\tA勝数\tA引分数\tA負数\t区分");
   const std::size_t first = text.find('\n') + 1;
   EXPECT_EQ(text.substr(first, text.find('\n', first) - first),
-            "15\t1\t磐田\t15\t13\t1\t1\t36\t32\t12\t20\t8\t0\t0\t5\t1\t1");
+            "15\t1\t磐田\t15\t13\t1\t1\t36\t32\t12\t20\t8\t0\t0\t5\t1\t1\tステージ優勝");
   // After a header click the copy follows the sorted rows.
   table->SortByColumn(9);
   const std::string sorted = TableCopyText(*table, {0});

@@ -71,7 +71,7 @@ TEST_F(SeasonViewsTest, StandingsShowFinishedRoundsWithTheTitleNote) {
   CSequenceListView view(&m_season);
   view.InitialUpdate(QString::fromUtf8("2001J11st順位表"));
   EXPECT_EQ(view.model()->rowCount(), 80);
-  EXPECT_EQ(view.model()->columnCount(), 17);
+  EXPECT_EQ(view.model()->columnCount(), 18);
   EXPECT_EQ(view.model()->data(view.model()->index(0, 0)).toString(), "  5");
   EXPECT_EQ(view.PlayedTitle(), QString::fromUtf8("2001J11st順位表 (第5節  4月 5日終了時)"));
   CSequenceListView empty(&m_season);

@@ -96,8 +96,9 @@ TEST_F(TablesTest, CopiesTheSelectedRowsOrAllWithTheirHeader) {
   QStringList lines = ClipboardLines();
   ASSERT_EQ(lines.size(), 17);
   EXPECT_TRUE(lines[0].startsWith(U("節\t順位\tチーム名\t試合数\t勝数\t")));
-  EXPECT_EQ(lines[1], U("15\t1\t磐田\t15\t13\t1\t1\t36\t32\t12\t20\t8\t0\t0\t5\t1\t1"));
-  for (const QString& line : lines) EXPECT_EQ(line.count('\t'), 16) << line.toStdString();
+  EXPECT_EQ(lines[1],
+            U("15\t1\t磐田\t15\t13\t1\t1\t36\t32\t12\t20\t8\t0\t0\t5\t1\t1\tステージ優勝"));
+  for (const QString& line : lines) EXPECT_EQ(line.count('\t'), 17) << line.toStdString();
 
   // Ctrl+click adds a row; Shift+Down extends; Ctrl+Insert copies as well.
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, RowPoint(*view, 2));
