@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/AsOfEdit.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +42,11 @@ std::optional<MonthDay> CAsOfEdit::AsOf() const {
 
 void CAsOfEdit::ShowAsOf(const std::optional<MonthDay>& asOf) {
   const QSignalBlocker blocker(this);
-  setDate(asOf ? ToQDate(m_season.calendar.DateOf(asOf->month, asOf->day)) : NoAsOfDate(m_season));
+  const QDate day =
+      asOf ? ToQDate(m_season.calendar.DateOf(asOf->month, asOf->day)) : NoAsOfDate(m_season);
+  // At midnight: a new range clamps the old value to its last day's end, and setDate would
+  // keep that time, so the lowest day would not read as the range's minimum ("最終").
+  setDateTime(QDateTime(day, QTime(0, 0)));
 }
 
 void CAsOfEdit::ShowSeason(const AsOfSeason& season, const std::optional<MonthDay>& asOf) {
