@@ -114,8 +114,9 @@ void CLeagueHistory::AddTable(const CSeasonData& store, int scope, int division,
     line.season = season.key;
     line.club = m_lineage.ClubOf(season.key, rows[k].name);
     line.league = comp.league;
-    line.code = scope == kScopeYear ? comp.yearTable : comp.code;
     line.table = scope == kScopeYear ? comp.yearTable : comp.display;
+    line.command = scope == kScopeYear ? SeasonDescription::YearTableCode(comp.yearTable)
+                                       : season.CommandCode(division);
     line.yearTable = scope == kScopeYear;
     line.points = comp.rules.HasPoints();
     line.clubs = static_cast<int>(rows.size());
@@ -148,7 +149,8 @@ void CLeagueHistory::AddMatches(const CSeasonData& store) {
       meeting.date = date.DayOf(m);
       meeting.league = true;
       meeting.comp = comp;
-      meeting.competition = season.competitions[comp].code;
+      meeting.competition = season.competitions[comp].display;
+      meeting.command = season.CommandCode(comp);
       meeting.compLeague = season.competitions[comp].league;
       meeting.roundNo = m.roundNo;
       meeting.home = m_lineage.ClubOf(season.key, m.homeTeam);

@@ -28,7 +28,7 @@ struct ClubSeason {
   SeasonKey season;
   std::string club;                // the latest name
   std::string league;              // "J1", "J2", "J3" (a mixed group's club under its own league)
-  std::string code;                // the COMP code of its table, or the year table's key
+  std::string command;             // its name on the export's command line ("j1-year", "j3")
   std::string table;               // the table's display name ("J1", "J1EAST")
   bool yearTable = false;          // a year table: its stages added up
   bool points = true;              // the era gave points (none in 1993-1994)
@@ -52,7 +52,8 @@ struct Meeting {
   LocalDate date;
   bool league = false;
   int comp = -1;            // a league match's competition in its season
-  std::string competition;  // the COMP code, or the cup's block name (Shift-JIS)
+  std::string competition;  // the competition's display name, or the cup's block name (Shift-JIS)
+  std::string command;      // a league match's competition on the export's command line
   std::string compLeague;   // the competition's league ("J1", "J2J3"); empty for a cup
   std::string stage;        // a cup match's stage
   int roundNo = 0;          // a league match's round

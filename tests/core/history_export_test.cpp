@@ -39,8 +39,8 @@ TEST_F(HistoryExportTest, HeadToHeadOneLinePerMeetingUnderEitherName) {
   EXPECT_EQ(lines[0],
             "date\tseason\tcompetition\tstage\thome\taway\thomeGoals\tawayGoals\thomePenalties\t"
             "awayPenalties\textraTime\tattendance\tstadium\thomeAsNamed\tawayAsNamed");
-  EXPECT_EQ(lines[1], "2010-03-06\t2010\tJ1\t\t鹿島\t千葉\t2\t0\t0\t0\t0\t20000\t国立\t鹿島\t市原");
-  EXPECT_EQ(lines[2], "2012-03-10\t2012\tJ1\t\t千葉\t鹿島\t2\t2\t0\t0\t0\t14000\t国立\t千葉\t鹿島");
+  EXPECT_EQ(lines[1], "2010-03-06\t2010\tj1\t\t鹿島\t千葉\t2\t0\t0\t0\t0\t20000\t国立\t鹿島\t市原");
+  EXPECT_EQ(lines[2], "2012-03-10\t2012\tj1\t\t千葉\t鹿島\t2\t2\t0\t0\t0\t14000\t国立\t千葉\t鹿島");
   const ExportRun cup = Run("h2h 浦和 鹿島");
   EXPECT_NE(cup.out.find("\n2011-11-03\t2011\tＹＮＣ\t決勝\t浦和\t鹿島\t2\t2\t4\t3\t1\t"),
             std::string::npos);
@@ -51,8 +51,8 @@ TEST_F(HistoryExportTest, ClubHistoryAndAllTime) {
   ASSERT_EQ(history.status, 0) << history.err;
   const std::vector<std::string> lines = Lines(history.out);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[1], "2010\t市原\tJ1\tJ1\t4\t4\t3\t0\t0\t3\t0\t0\t8\t-8\t8500\trelegated\t");
-  EXPECT_EQ(lines[2], "2011\t千葉\tJ2\tJ2\t1\t2\t2\t2\t0\t0\t6\t4\t1\t3\t7000\tpromoted\t");
+  EXPECT_EQ(lines[1], "2010\t市原\tJ1\tj1\t4\t4\t3\t0\t0\t3\t0\t0\t8\t-8\t8500\trelegated\t");
+  EXPECT_EQ(lines[2], "2011\t千葉\tJ2\tj2\t1\t2\t2\t2\t0\t0\t6\t4\t1\t3\t7000\tpromoted\t");
   const ExportRun allTime = Run("all-time J1");
   ASSERT_EQ(allTime.status, 0) << allTime.err;
   const std::vector<std::string> table = Lines(allTime.out);
@@ -68,13 +68,13 @@ TEST_F(HistoryExportTest, RecordsAndWrongArguments) {
   const ExportRun records = Run("records");
   ASSERT_EQ(records.status, 0) << records.err;
   EXPECT_NE(records.out.find(
-                "\nJ1\tbiggestWin\t1\t5\t\t2010\tJ1\t2010-03-13\t\t千葉\t浦和\t0\t5\t8000\n"),
+                "\nJ1\tbiggestWin\t1\t5\t\t2010\tj1\t2010-03-13\t\t千葉\t浦和\t0\t5\t8000\n"),
             std::string::npos)
       << records.out;
   EXPECT_NE(
-      records.out.find("\nJ1\tlongestUnbeaten\t1\t3\t浦和\t2010\tJ1\t2010-03-06\t2010-03-20\t"),
+      records.out.find("\nJ1\tlongestUnbeaten\t1\t3\t浦和\t2010\tj1\t2010-03-06\t2010-03-20\t"),
       std::string::npos);
-  EXPECT_NE(records.out.find("\nJ1\tmostPoints\t1\t7\t鹿島\t2010\tJ1\t\t\t"), std::string::npos);
+  EXPECT_NE(records.out.find("\nJ1\tmostPoints\t1\t7\t鹿島\t2010\tj1\t\t\t"), std::string::npos);
   for (const char* args : {"all-time j4", "club-history 横浜", "h2h 鹿島", "h2h 鹿島 ヴェルディ"}) {
     const ExportRun run = Run(args);
     EXPECT_EQ(run.status, 2) << args;
@@ -133,3 +133,18 @@ TEST(ShippedHistory, AllTimeTablesAreTheSumsOfTheSeasonsOwnTables) {
 }
 
 }  // namespace
+
+// A league meeting and a season line name their competition as the command line does: a stage of
+// a two-stage season "j1-1st", its year "j1-year", a 2026 group "j1-east".
+TEST(ShippedHistory, CompetitionsAreTheCommandLinesCodes) {
+  const auto run = [](const std::string& args) {
+    return RunExport("--base " KELVORA_SOURCE_DIR " --today 2026-12-19 " + args);
+  };
+  const ExportRun h2h = run("h2h 鹿島 浦和");
+  ASSERT_EQ(h2h.status, 0) << h2h.err;
+  EXPECT_NE(h2h.out.find("\n1993-06-09\t1993\tj1-1st\t"), std::string::npos) << h2h.out;
+  const ExportRun history = run("club-history 神戸");
+  ASSERT_EQ(history.status, 0) << history.err;
+  EXPECT_NE(history.out.find("\n2001\t神戸\tJ1\tj1-year\t"), std::string::npos);
+  EXPECT_NE(history.out.find("\n2026\t神戸\tJ1\tj1-west\t"), std::string::npos) << history.out;
+}

@@ -69,7 +69,7 @@ int RunClubHistory(CommandContext& ctx) {
     row.Text(line->season.Label())
         .Text(r.name)
         .Text(line->league)
-        .Text(line->code)
+        .Text(line->command)
         .Number(r.rank)
         .Number(line->clubs)
         .Number(r.played)
@@ -106,7 +106,7 @@ int RunHeadToHead(CommandContext& ctx) {
     TsvRow()
         .Text(DateText(m->date))
         .Text(m->season.Label())
-        .Text(m->competition)
+        .Text(m->league ? m->command : m->competition)
         .Text(m->stage)
         .Text(m->home)
         .Text(m->away)
@@ -164,10 +164,10 @@ int RunRecords(CommandContext& ctx) {
     row.Text(entry.league).Text(RecordKindName(entry.kind)).Number(entry.rank).Number(entry.value);
     row.Text(entry.club);
     if (entry.season) {
-      row.Text(entry.season->season.Label()).Text(entry.season->code).Text("").Text("");
+      row.Text(entry.season->season.Label()).Text(entry.season->command).Text("").Text("");
     } else {
       const Meeting& m = *entry.match;
-      row.Text(m.season.Label()).Text(m.competition).Text(DateText(m.date));
+      row.Text(m.season.Label()).Text(m.league ? m.command : m.competition).Text(DateText(m.date));
       row.Text(entry.lastMatch ? DateText(entry.lastMatch->date) : "");
     }
     if (entry.match && !entry.lastMatch) {
