@@ -53,9 +53,8 @@ std::vector<AllTimeRow> AllTimeTable(const CLeagueHistory& history, std::string_
   std::vector<StandingRow> totals;
   for (AllTimeRow& row : rows) {
     const StandingRow& t = row.total;
-    row.total.points = static_cast<int32_t>(std::clamp<int64_t>(
-        AllTimePoints(int64_t{t.homeWins} + t.awayWins, int64_t{t.homeDraws} + t.awayDraws),
-        INT32_MIN, INT32_MAX));
+    row.total.points = static_cast<int32_t>(
+        std::clamp<int64_t>(AllTimePoints(t.Wins(), t.Draws()), INT32_MIN, INT32_MAX));
     totals.push_back(row.total);
   }
   std::vector<int> order;

@@ -79,6 +79,14 @@ struct StandingRow {
   int32_t pkWins = 0;
   int32_t pkLosses = 0;
   int32_t vgoalLosses = 0;
+
+  // Totals in 64 bits: two int32 counters add or differ by up to 2^32.
+  int64_t Wins() const { return int64_t{homeWins} + awayWins; }
+  int64_t Draws() const { return int64_t{homeDraws} + awayDraws; }
+  int64_t Losses() const { return int64_t{homeLosses} + awayLosses; }
+  int64_t GoalDifference() const { return int64_t{goalsFor} - goalsAgainst; }
+  // Wins in 90 minutes: neither by a V-goal nor on penalties.
+  int64_t RegularWins() const { return Wins() - vgoalWins - pkWins; }
 };
 
 struct TotoRound {

@@ -32,10 +32,10 @@ RankingKey KeyOf(const StandingRow& row, const std::vector<TieBreak>& tieBreaks)
         key[k] = row.points;
         break;
       case TieBreak::kWins:
-        key[k] = int64_t{row.homeWins} + row.awayWins;
+        key[k] = row.Wins();
         break;
       case TieBreak::kGoalDifference:
-        key[k] = int64_t{row.goalsFor} - row.goalsAgainst;
+        key[k] = row.GoalDifference();
         break;
       case TieBreak::kGoalsFor:
         key[k] = row.goalsFor;

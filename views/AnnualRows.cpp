@@ -64,9 +64,9 @@ std::string CellOf(const AnnualRow& a, Column column) {
     case kPlayed:
       return Number(t.played);
     case kWins:
-      return Number(t.homeWins + t.awayWins);
+      return Number(t.Wins());
     case kRegularWins:
-      return Number(int64_t{t.homeWins} + t.awayWins - t.vgoalWins - t.pkWins);
+      return Number(t.RegularWins());
     case kVWins:
       return Number(a.vWins);
     case kPkWins:
@@ -74,9 +74,9 @@ std::string CellOf(const AnnualRow& a, Column column) {
     case kPkLosses:
       return Number(t.pkLosses);
     case kDraws:
-      return Number(t.homeDraws + t.awayDraws);
+      return Number(t.Draws());
     case kLosses:
-      return Number(t.homeLosses + t.awayLosses);
+      return Number(t.Losses());
     case kPoints:
       return Number(t.points);
     case kFor:
@@ -84,7 +84,7 @@ std::string CellOf(const AnnualRow& a, Column column) {
     case kAgainst:
       return Number(t.goalsAgainst);
     case kDifference:
-      return Number(int64_t{t.goalsFor} - t.goalsAgainst);
+      return Number(t.GoalDifference());
     case kFirstRank:
       return a.firstRank ? Number(a.firstRank) : " ";
     case kSecondRank:
@@ -124,7 +124,7 @@ void CAnnualTable::SortByColumn(int shownColumn) {
     std::vector<std::string> keys(m_order.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
       const StandingRow& row = m_rows[i].total;
-      const long long difference = int64_t{row.goalsFor} - row.goalsAgainst;
+      const long long difference = row.GoalDifference();
       keys[i] = column == kName  ? MakeSortKey(row.name, "")
                 : column == kFor ? ZeroPadded(row.goalsFor, 4) + ZeroPadded(100 - row.rank, 3)
                 : column == kAgainst

@@ -26,12 +26,10 @@ const std::vector<ListColumn>& TableColumns() {
 
 std::string Number(long long value) { return PaddedNumber(value, 3); }
 
-// The cells and figures of the table's columns; 総失点 sorts fewest first. Sums and
-// differences of int32 counters need 64 bits.
+// The cells and figures of the table's columns; 総失点 sorts fewest first.
 CFanTable::Row TableRow(const StandingRow& r) {
-  const int64_t wins = int64_t{r.homeWins} + r.awayWins, draws = int64_t{r.homeDraws} + r.awayDraws,
-                losses = int64_t{r.homeLosses} + r.awayLosses,
-                difference = int64_t{r.goalsFor} - r.goalsAgainst;
+  const int64_t wins = r.Wins(), draws = r.Draws(), losses = r.Losses(),
+                difference = r.GoalDifference();
   CFanTable::Row row;
   row.figures = {
       -r.rank,   0, r.played, wins, draws, losses, r.points, r.goalsFor, -int64_t{r.goalsAgainst},

@@ -88,9 +88,7 @@ void CGridTable::FillRows() {
       SetCell(i, 1 + opponent, std::move(cell));
     }
     const StandingRow* row = TableRow(name);
-    const int64_t figure = !row             ? 0
-                           : m_input.points ? row->points
-                                            : int64_t{row->homeWins} + row->awayWins;
+    const int64_t figure = !row ? 0 : m_input.points ? row->points : row->Wins();
     SetCell(i, clubs + 1, row ? PaddedNumber(figure, 3) : " ");
     SetCell(i, clubs + 2, row ? PaddedNumber(row->rank, 3) : " ");
   }

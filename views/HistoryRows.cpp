@@ -116,7 +116,7 @@ CClubHistoryTable::CClubHistoryTable(const CLeagueHistory& history, const std::s
   std::vector<Row> rows;
   for (const ClubSeason* s : ClubSeasonsOf(history, club)) {
     const StandingRow& r = s->row;
-    const int64_t gd = int64_t{r.goalsFor} - r.goalsAgainst;
+    const int64_t gd = r.GoalDifference();
     Row row;
     row.cells = {s->season.Label(),
                  r.name,
@@ -224,10 +224,8 @@ CAllTimeTable::CAllTimeTable(const CLeagueHistory& history, const std::string& l
   std::vector<Row> rows;
   for (const AllTimeRow& a : AllTimeTable(history, league)) {
     const StandingRow& t = a.total;
-    const int64_t wins = int64_t{t.homeWins} + t.awayWins;
-    const int64_t draws = int64_t{t.homeDraws} + t.awayDraws;
-    const int64_t losses = int64_t{t.homeLosses} + t.awayLosses;
-    const int64_t gd = int64_t{t.goalsFor} - t.goalsAgainst;
+    const int64_t wins = t.Wins(), draws = t.Draws(), losses = t.Losses();
+    const int64_t gd = t.GoalDifference();
     Row row;
     row.cells = {Number(t.rank),         t.name,           Number(a.seasons),
                  Number(t.played),       Number(wins),     Number(draws),

@@ -64,13 +64,6 @@ std::vector<ListColumn> ColumnsOf(const std::vector<int>& shown, bool marks) {
 
 std::string Number(long long value) { return PaddedNumber(value, 3); }
 
-// Two int32 counters differ by up to 2^32: the difference needs 64 bits.
-long long GoalDifference(const StandingRow& row) {
-  return int64_t{row.goalsFor} - row.goalsAgainst;
-}
-
-long long Wins(const StandingRow& row) { return int64_t{row.homeWins} + row.awayWins; }
-
 std::string CellOf(const StandingRow& row, int column, bool showRound) {
   switch (column) {
     case kRound:
@@ -82,19 +75,19 @@ std::string CellOf(const StandingRow& row, int column, bool showRound) {
     case kPlayed:
       return Number(row.played);
     case kWins:
-      return Number(Wins(row));
+      return Number(row.Wins());
     case kRegularWins:
-      return Number(Wins(row) - row.vgoalWins - row.pkWins);
+      return Number(row.RegularWins());
     case kVgoalWins:
       return Number(row.vgoalWins);
     case kPkWins:
       return Number(row.pkWins);
     case kDraws:
-      return Number(int64_t{row.homeDraws} + row.awayDraws);
+      return Number(row.Draws());
     case kPkLosses:
       return Number(row.pkLosses);
     case kLosses:
-      return Number(int64_t{row.homeLosses} + row.awayLosses);
+      return Number(row.Losses());
     case kPoints:
       return Number(row.points);
     case kFor:
@@ -102,7 +95,7 @@ std::string CellOf(const StandingRow& row, int column, bool showRound) {
     case kAgainst:
       return Number(row.goalsAgainst);
     case kDifference:
-      return Number(GoalDifference(row));
+      return Number(row.GoalDifference());
     case kHomeWins:
       return Number(row.homeWins);
     case kHomeDraws:
@@ -202,7 +195,7 @@ void CStandingsTable::SortByColumn(int shownColumn) {
         keys[i] = ZeroPadded(row.goalsAgainst, 3);
         break;
       default:
-        keys[i] = ZeroPadded(GoalDifference(row) + 100, 3) + ZeroPadded(100 - row.rank, 3);
+        keys[i] = ZeroPadded(row.GoalDifference() + 100, 3) + ZeroPadded(100 - row.rank, 3);
         break;
     }
   }

@@ -83,7 +83,7 @@ int RunClubHistory(CommandContext& ctx) {
     }
     row.Number(r.goalsFor)
         .Number(r.goalsAgainst)
-        .Number(int64_t{r.goalsFor} - r.goalsAgainst)
+        .Number(r.GoalDifference())
         .Number(line->averageCrowd)
         .Text(OutcomeNames(*line))
         .Text(CupResultsText(*line))
@@ -141,13 +141,13 @@ int RunAllTime(CommandContext& ctx) {
         .Number(row.seasons)
         .Number(t.rank)
         .Number(t.played)
-        .Number(int64_t{t.homeWins} + t.awayWins)
-        .Number(int64_t{t.homeDraws} + t.awayDraws)
-        .Number(int64_t{t.homeLosses} + t.awayLosses)
+        .Number(t.Wins())
+        .Number(t.Draws())
+        .Number(t.Losses())
         .Number(t.points)
         .Number(t.goalsFor)
         .Number(t.goalsAgainst)
-        .Number(int64_t{t.goalsFor} - t.goalsAgainst)
+        .Number(t.GoalDifference())
         .WriteTo(ctx.out);
   }
   return kExitOk;

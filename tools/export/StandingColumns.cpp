@@ -15,24 +15,22 @@ std::vector<std::string_view> StandingColumnsFor(const ResultKinds& kinds) {
 }
 
 TsvRow StandingCells(const StandingRow& r, const ResultKinds& kinds) {
-  const int64_t wins = int64_t{r.homeWins} + r.awayWins;
-  const int64_t losses = int64_t{r.homeLosses} + r.awayLosses;
   TsvRow row;
-  row.Number(r.rank).Text(r.name).Number(r.played).Number(wins);
-  row.Number(int64_t{r.homeDraws} + r.awayDraws).Number(losses);
+  row.Number(r.rank).Text(r.name).Number(r.played).Number(r.Wins());
+  row.Number(r.Draws()).Number(r.Losses());
   if (kinds.points) {
     row.Number(r.points);
   } else {
     row.Text("");
   }
-  row.Number(r.goalsFor).Number(r.goalsAgainst).Number(int64_t{r.goalsFor} - r.goalsAgainst);
+  row.Number(r.goalsFor).Number(r.goalsAgainst).Number(r.GoalDifference());
   if (kinds.SplitByKind()) {
-    row.Number(wins - r.vgoalWins - r.pkWins)
+    row.Number(r.RegularWins())
         .Number(r.vgoalWins)
         .Number(r.pkWins)
         .Number(r.pkLosses)
         .Number(r.vgoalLosses)
-        .Number(losses - r.pkLosses - r.vgoalLosses);
+        .Number(r.Losses() - r.pkLosses - r.vgoalLosses);
   }
   return row;
 }
