@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "season/CupTies.h"
 #include "text/ShiftJis.h"
 
 namespace {
@@ -16,11 +17,6 @@ const std::string kTookPart = "\x8f\x6f\x8f\xea";          // 出場
 // The words that name a play-off block: 入替, ＰＯ, 参入, PO.
 const std::string kPlayOffWords[] = {"\x93\xfc\x91\xd6", "\x82\x6f\x82\x6e", "\x8e\x51\x93\xfc",
                                      "PO"};
-const std::string kSecondLeg = "\x91\xe6\x82\x51\x90\xed";  // 第２戦
-const std::string kSecondLegAscii =
-    "\x91\xe6"
-    "2\x90\xed";  // 第2戦
-
 // The stage up to its first space: "決勝" of "決勝 第２戦".
 std::string FirstWord(const std::string& stage) {
   std::size_t end = stage.size();
@@ -38,40 +34,6 @@ std::string FirstWord(const std::string& stage) {
   return stage.substr(0, end);
 }
 
-bool IsSecondLeg(const std::string& stage) {
-  return stage.ends_with(kSecondLeg) || stage.ends_with(kSecondLegAscii);
-}
-
-// Goals (and a shoot-out) of `name` against the other side of `match`.
-struct Score {
-  int goals = 0;
-  int against = 0;
-  int penalties = 0;
-  int penaltiesAgainst = 0;
-};
-
-Score ScoreOf(const CupMatch& match, const std::string& name) {
-  const bool home = match.homeTeam == name;
-  return home ? Score{match.homeGoals, match.awayGoals, match.homePenalties, match.awayPenalties}
-              : Score{match.awayGoals, match.homeGoals, match.awayPenalties, match.homePenalties};
-}
-
-// Whether `name` won the tie decided by `last` (the block's last match); `first` is the
-// first leg for a tie over two legs, else nullptr.
-// A play-off tie level without a shoot-out goes to the higher-placed club, which the
-// record lists at home in the deciding match.
-bool WonTie(const CupMatch& last, const CupMatch* first, const std::string& name, bool playOff) {
-  Score score = ScoreOf(last, name);
-  if (first) {
-    const Score leg = ScoreOf(*first, name);
-    score.goals += leg.goals;
-    score.against += leg.against;
-  }
-  if (score.goals != score.against) return score.goals > score.against;
-  if (score.penalties != score.penaltiesAgainst) return score.penalties > score.penaltiesAgainst;
-  return playOff && last.homeTeam == name;
-}
-
 bool IsPlayOff(const std::string& competition) {
   return std::any_of(std::begin(kPlayOffWords), std::end(kPlayOffWords),
                      [&](const std::string& word) {
@@ -83,9 +45,21 @@ bool Plays(const CupMatch& match, const std::string& name) {
   return match.homeTeam == name || match.awayTeam == name;
 }
 
+// Whether `name` won the block decided by its last match: the tie that match closes, else
+// the match itself. A play-off level without a shoot-out goes to the higher-placed
+// club, which the record lists at home in the deciding match.
+bool WonBlock(const CupMatch& last, const std::optional<TieOutcome>& tie, const std::string& name,
+              bool playOff) {
+  const TieOutcome outcome = tie ? *tie : DecideTie({last});
+  if (outcome.winner.empty()) return playOff && last.homeTeam == name;
+  return outcome.winner == name;
+}
+
 }  // namespace
 
 std::vector<CupRun> CupRunsOf(const std::vector<CupMatch>& cups, const std::string& name) {
+  const std::vector<std::optional<TieOutcome>> ties =
+      CupTies(cups, std::vector<bool>(cups.size(), true));
   std::vector<CupRun> runs;
   std::size_t begin = 0;
   while (begin < cups.size()) {
@@ -100,12 +74,7 @@ std::vector<CupRun> CupRunsOf(const std::vector<CupMatch>& cups, const std::stri
       const CupMatch& last = cups[end - 1];
       if (lastOfClub == &last) {
         run.final = true;
-        const CupMatch* firstLeg = nullptr;
-        if (IsSecondLeg(last.stage) && end - begin >= 2 && Plays(cups[end - 2], name) &&
-            Plays(cups[end - 2], last.homeTeam == name ? last.awayTeam : last.homeTeam)) {
-          firstLeg = &cups[end - 2];
-        }
-        run.won = WonTie(last, firstLeg, name, IsPlayOff(run.competition));
+        run.won = WonBlock(last, ties[end - 1], name, IsPlayOff(run.competition));
       }
       runs.push_back(std::move(run));
     }

@@ -148,3 +148,25 @@ TEST(ShippedHistory, CompetitionsAreTheCommandLinesCodes) {
   EXPECT_NE(history.out.find("\n2001\t神戸\tJ1\tj1-year\t"), std::string::npos);
   EXPECT_NE(history.out.find("\n2026\t神戸\tJ1\tj1-west\t"), std::string::npos) << history.out;
 }
+
+// A championship won over its legs is the winner's and the runner-up's as the cup view
+// decides it: 1993 on aggregate, 2016 on away goals.
+TEST(ShippedHistory, ChampionshipsAreWonAsTheirTiesDecide) {
+  const struct {
+    const char* club;
+    const char* season;
+    const char* result;
+  } cases[] = {{"東京Ｖ", "1993", "チャンピオンシップ:優勝"},
+               {"鹿島", "1993", "チャンピオンシップ:準優勝"},
+               {"鹿島", "2016", "チャンピオンシップ:優勝"},
+               {"浦和", "2016", "チャンピオンシップ:準優勝"}};
+  for (const auto& c : cases) {
+    const ExportRun run = RunExport(
+        "--base " KELVORA_SOURCE_DIR " --today 2026-12-19 club-history " + std::string(c.club));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t line = run.out.find(std::string("\n") + c.season + "\t");
+    ASSERT_NE(line, std::string::npos) << c.club << " " << c.season;
+    const std::string text = run.out.substr(line, run.out.find('\n', line + 1) - line);
+    EXPECT_NE(text.find(c.result), std::string::npos) << text;
+  }
+}
