@@ -4,6 +4,8 @@
 // only lay these out and paint them.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,6 @@ struct ChartBand {
 
 struct ChartPoint {
   double x = 0, y = 0;
-  std::string hover;  // lines separated by "\n"
 };
 
 struct ChartSeries {
@@ -45,6 +46,11 @@ struct ChartSeries {
   std::string legend;  // "1 磐田": its final place and name
   SeriesStyle style;
   std::vector<ChartPoint> points;
+  // A point's hover text (lines separated by "\n") is made when it is hovered: a chart
+  // has thousands of points and is composed again at every as-of change.
+  std::function<std::string(std::size_t point)> hover;
+
+  std::string HoverAt(std::size_t point) const { return hover ? hover(point) : std::string(); }
 };
 
 struct ChartBar {

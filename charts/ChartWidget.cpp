@@ -106,7 +106,7 @@ void CChartWidget::Hover(QPointF at, QPoint globalAt) {
   QStringList texts;
   if (box.column >= 0) texts << m_texts.Text(m_model.columns[box.column].boxes[box.box].hover);
   for (const PointHit& hit : m_hoverPoints)
-    texts << m_texts.Text(m_model.series[hit.series].points[hit.point].hover);
+    texts << m_texts.Text(m_model.series[hit.series].HoverAt(hit.point));
   if (bar >= 0) {
     const BarItem& item = m_geometry->Bars()[bar];
     texts << m_texts.Text(m_model.groups[item.group].bars[item.bar].hover);

@@ -2,6 +2,7 @@
 #include "charts/LineCharts.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "charts/ChartWords.h"
 #include "season/ClubResult.h"
@@ -49,6 +50,18 @@ std::string HoverText(const ClubRounds& club, const ClubRound& round,
   return text + "\n" + RoundResultText(round);
 }
 
+// What the hover texts are made from, shared by the chart's series.
+struct LineHovers {
+  CompetitionRounds rounds;
+  std::vector<std::string> roundNames;
+
+  std::string Text(std::size_t club, std::size_t c) const {
+    if (club >= rounds.clubs.size() || c >= rounds.clubs[club].rounds.size()) return {};
+    const std::string& name = c < roundNames.size() ? roundNames[c] : std::string();
+    return HoverText(rounds.clubs[club], rounds.clubs[club].rounds[c], name);
+  }
+};
+
 std::string LegendText(const ClubRounds& club) {
   if (club.rounds.empty()) return club.name;
   return std::to_string(club.rounds.back().place) + " " + club.name;
@@ -72,7 +85,7 @@ std::string RoundResultText(const ClubRound& round) {
   return ResultCell(ResultFor(m, round.home ? m.homeTeam : m.awayTeam)) + " " + opponent;
 }
 
-ChartModel ComposeLineChart(ChartMetric metric, const CompetitionRounds& rounds,
+ChartModel ComposeLineChart(ChartMetric metric, CompetitionRounds rounds,
                             const LineChartFrame& frame) {
   const bool positions = metric == ChartMetric::kPositions;
   ChartModel model;
@@ -83,14 +96,16 @@ ChartModel ComposeLineChart(ChartMetric metric, const CompetitionRounds& rounds,
   if (positions) model.bands = frame.placeBands;
   if (rounds.drawnRounds == 0) model.emptyText = Words().empty;
   for (const ClubRounds& club : rounds.clubs) {
-    ChartSeries series{club.name, LegendText(club), StyleOf(club.teamIndex), {}};
+    ChartSeries series{club.name, LegendText(club), StyleOf(club.teamIndex), {}, {}};
     for (std::size_t c = 0; c < club.rounds.size(); ++c) {
       const ClubRound& round = club.rounds[c];
-      const std::string& name = c < frame.roundNames.size() ? frame.roundNames[c] : std::string();
-      series.points.push_back({double(c + 1), double(positions ? round.place : round.points),
-                               HoverText(club, round, name)});
+      series.points.push_back({double(c + 1), double(positions ? round.place : round.points)});
     }
     model.series.push_back(std::move(series));
   }
+  const auto hovers =
+      std::make_shared<const LineHovers>(LineHovers{std::move(rounds), frame.roundNames});
+  for (std::size_t k = 0; k < model.series.size(); ++k)
+    model.series[k].hover = [hovers, k](std::size_t c) { return hovers->Text(k, c); };
   return model;
 }

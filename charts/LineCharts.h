@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 順位推移 and 勝点推移 charts composed from every club's rounds: one line per
-// club, the legend in final order, hover texts of every point.
+// club, the legend in final order, a hover text for every point.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ struct LineChartFrame {
 LineChartFrame StageFrame(std::string title, int roundCount);
 
 // `metric` is kPositions or kPoints.
-ChartModel ComposeLineChart(ChartMetric metric, const CompetitionRounds& rounds,
+ChartModel ComposeLineChart(ChartMetric metric, CompetitionRounds rounds,
                             const LineChartFrame& frame);
 
 // "○2-1 鹿島 (H)" from the club's side ("○2V-1" for an extra-time win), "未消化 鹿島 (H)"

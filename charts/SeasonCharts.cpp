@@ -23,16 +23,16 @@ static_assert(kScopeJ1Year == kScopeYear,
 namespace {
 
 ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
-  const CompetitionRounds rounds = StageRounds(store, request.scope);
+  CompetitionRounds rounds = StageRounds(store, request.scope);
   LineChartFrame frame = StageFrame(std::move(title), rounds.roundCount);
   frame.placeBands = ZoneBands(store, request.scope);
-  return ComposeLineChart(request.metric, rounds, frame);
+  return ComposeLineChart(request.metric, std::move(rounds), frame);
 }
 
 // Both stages' rounds one after the other, the end of the 1st stage marked, the
 // zones of the year table shaded.
 ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
-  const CompetitionRounds rounds = YearRounds(store);
+  CompetitionRounds rounds = YearRounds(store);
   const int first = store.GetRoundCount(kJ1First);
   LineChartFrame frame;
   frame.title = std::move(title);
@@ -42,7 +42,7 @@ ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std:
   }
   frame.markers.push_back({first + 0.5, "1st", "2nd"});
   frame.placeBands = ZoneBands(store, kScopeYear);
-  return ComposeLineChart(request.metric, rounds, frame);
+  return ComposeLineChart(request.metric, std::move(rounds), frame);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "shell/MainFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -287,6 +288,9 @@ void CMainFrame::CreateMenus() {
   for (QAction* popup : menuBar()->actions()) {
     if (popup->menu()) popup->menu()->setFont(DialogFont());
   }
+  // The window captions too; and a caption names its as-of day, so it is laid out again
+  // at every change, which costs twice as much when each kanji is looked up in a fallback.
+  QApplication::setFont(DialogFont(), "QMdiSubWindowTitleBar");
   m_fileMenu->setObjectName("fileMenu");
   for (int id :
        {0, Cmd::kFileExportCsv, 0, Cmd::kFilePrint, Cmd::kFilePrintPreview, Cmd::kFilePrintSetup}) {

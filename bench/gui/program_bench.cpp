@@ -130,11 +130,15 @@ void BM_ProgramAsOfChangeEveryWindowOpen(benchmark::State& state) {
   QDateEdit* edit = program.AsOfEdit();
   const QDate june(2001, 6, 30);
   bool toJune = true;
-  for (auto _ : state) {
+  const auto change = [&] {
     edit->setDate(toJune ? june : edit->minimumDate());
     QApplication::processEvents();
     toJune = !toJune;
-  }
+  };
+  // The windows' first paint is not an as-of change.
+  change();
+  change();
+  for (auto _ : state) change();
 }
 
 // What tells one writing of a file from another: a rewrite (a new file renamed over

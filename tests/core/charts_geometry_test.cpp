@@ -143,8 +143,7 @@ TEST_F(ChartLayout, TiedClubsShareOneHover) {
   ChartModel model;
   model.xAxis = {0.5, 2.5, false, {{1, "1"}, {2, "2"}}, ""};
   model.yAxis = {0.5, 2.5, true, {{1, "1"}, {2, "2"}}, ""};
-  model.series = {{"a", "a", {}, {{1, 1, "a1"}, {2, 1, "a2"}}},
-                  {"b", "b", {}, {{1, 2, "b1"}, {2, 1, "b2"}}}};
+  model.series = {{"a", "a", {}, {{1, 1}, {2, 1}}, {}}, {"b", "b", {}, {{1, 2}, {2, 1}}, {}}};
   const ChartGeometry geometry(model, 400, 300, measure);
   const auto hits = geometry.PointsAt(geometry.X(2), geometry.Y(1));
   EXPECT_EQ(hits, (std::vector<PointHit>{{0, 1}, {1, 1}}));

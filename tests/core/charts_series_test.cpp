@@ -116,7 +116,7 @@ TEST_F(ShippedCharts, HoverNamesClubRoundDatePlacePointsAndResult) {
   const ChartSeries* tokyo = SeriesOf(model, "Ｆ東京");
   ASSERT_NE(tokyo, nullptr);
   // The opening match: Ｆ東京 beat 東京Ｖ at home by a V-goal on 10 March.
-  const std::string& hover = tokyo->points[0].hover;
+  const std::string hover = tokyo->HoverAt(0);
   EXPECT_EQ(hover.substr(0, hover.find('\n')), Sjis("Ｆ東京"));
   EXPECT_NE(hover.find(Sjis("第1節  3月10日(土)")), std::string::npos) << testtext::Utf8(hover);
   EXPECT_NE(hover.find(Sjis("勝点 2")), std::string::npos);
@@ -203,8 +203,8 @@ TEST_F(ShippedCharts, TheYearRunsOverBothStagesWithTheBoundaryAndTheDropZone) {
   EXPECT_EQ(iwata->points[14].y, 36);  // the 1st stage's points run on
   EXPECT_EQ(iwata->points[29].y, 71);
   EXPECT_EQ(kashima->points[29].y, 54);
-  EXPECT_NE(iwata->points[15].hover.find(Sjis("2nd 第1節")), std::string::npos);
-  EXPECT_NE(iwata->points[14].hover.find(Sjis("1st 第15節")), std::string::npos);
+  EXPECT_NE(iwata->HoverAt(15).find(Sjis("2nd 第1節")), std::string::npos);
+  EXPECT_NE(iwata->HoverAt(14).find(Sjis("1st 第15節")), std::string::npos);
 }
 
 TEST_F(ShippedCharts, TheAsOfDateCutsEveryChart) {
