@@ -65,8 +65,8 @@ constexpr int kTotoCommands[] = {Cmd::kTotoResults, Cmd::kTotoPayouts, Cmd::kTot
                                  Cmd::kTotoPredictionList};
 
 // A command text of 2001 with the year of `season` in its place.
-QString SeasonQText(const QVariant& text2001, const SeasonKey& season) {
-  return QString::fromStdString(SeasonText(text2001.toString().toStdString(), season));
+QString SeasonQText(const std::string& text2001, const SeasonKey& season) {
+  return QString::fromStdString(SeasonText(text2001, season));
 }
 }  // namespace
 
@@ -150,12 +150,10 @@ void CMainFrame::SetSeason(const SeasonKey& season) {
 // Every command text that names 2001 names the chosen season instead; the toto
 // commands are greyed in a season without toto.
 void CMainFrame::ShowSeasonTexts() {
-  for (QAction* action : std::as_const(m_actions)) {
-    const QVariant text = action->property("text2001");
-    if (!text.isValid()) continue;
-    action->setText(SeasonQText(text, m_season));
-    action->setStatusTip(SeasonQText(action->property("prompt2001"), m_season));
-    action->setToolTip(SeasonQText(action->property("tooltip2001"), m_season));
+  for (const SeasonNamedTexts& named : m_seasonNamed) {
+    named.action->setText(SeasonQText(named.text, m_season));
+    named.action->setStatusTip(SeasonQText(named.prompt, m_season));
+    named.action->setToolTip(SeasonQText(named.tooltip, m_season));
   }
   const bool toto = CurrentSeasons().FindOrDefault(m_season).toto;
   for (int id : kTotoCommands) {
@@ -178,9 +176,8 @@ QAction* CMainFrame::AddCommand(int id, const QString& text) {
   action->setShortcuts(CommandKeys(id));
   // Texts that name the season follow the chosen one (see ShowSeasonTexts).
   if ((text + action->statusTip() + action->toolTip()).contains("2001")) {
-    action->setProperty("text2001", text);
-    action->setProperty("prompt2001", action->statusTip());
-    action->setProperty("tooltip2001", action->toolTip());
+    m_seasonNamed.push_back({action, text.toStdString(), action->statusTip().toStdString(),
+                             action->toolTip().toStdString()});
   }
   addAction(action);  // keys work whether or not the item is in a menu
   m_actions.insert(id, action);
@@ -309,9 +306,19 @@ void CMainFrame::CreateMenus() {
 void CMainFrame::ShowSeasonMenus() {
   const SeasonDescription& season = CurrentSeasons().FindOrDefault(m_season);
   const bool layout2001 = HasLayoutOf2001(season);
+  decltype(m_seasonItemsShape) shape{layout2001, {}};
+  for (const ViewKey& key : SeasonMenuKeys(season)) shape.second.emplace_back(key.kind, key.scope);
+  if (shape == m_seasonItemsShape) {
+    for (auto& [item, key] : m_ownSeasonItems) {
+      key.season = m_season;
+      ShowSeasonItemTexts(season, key, item);
+    }
+    return;
+  }
+  m_seasonItemsShape = std::move(shape);
   const SeasonMenuTargets targets{m_dataMenu, m_recordMenu, m_chartMenu};
   RemoveSeasonItems(m_seasonItems, targets);
-  qDeleteAll(m_ownSeasonItems);
+  for (const auto& own : m_ownSeasonItems) delete own.first;
   m_ownSeasonItems.clear();
   ForEach2001View([&](const ViewKindRow& row, const ViewKey&, int id) {
     if (row.scopes != kSeasonScope) Action(id)->setVisible(layout2001);
@@ -320,8 +327,10 @@ void CMainFrame::ShowSeasonMenus() {
     const ViewKindRow& row = *FindViewKind(key.kind);
     if (layout2001 || row.scopes == kSeasonScope) return Action(Command2001(key.kind, key.scope));
     QAction* item = MakeSeasonItem(season, key, this);
-    connect(item, &QAction::triggered, this, [this, key] { OpenView(key); });
-    m_ownSeasonItems << item;
+    const std::size_t index = m_ownSeasonItems.size();
+    connect(item, &QAction::triggered, this,
+            [this, index] { OpenView(m_ownSeasonItems[index].second); });
+    m_ownSeasonItems.emplace_back(item, key);
     return item;
   });
   for (QObject* made : std::as_const(m_seasonItems.made)) {

@@ -110,7 +110,17 @@ class CMainFrame : public QMainWindow {
   QMenu* m_dataMenu = nullptr;
   QMenu* m_recordMenu = nullptr;
   QMenu* m_chartMenu = nullptr;
-  SeasonMenuItems m_seasonItems;     // the chosen season's items in the menus
-  QList<QAction*> m_ownSeasonItems;  // of a season with competitions of its own
+  SeasonMenuItems m_seasonItems;  // the chosen season's items in the menus
+  // What they were made for: 2001's commands or not, and each one's view kind and scope.
+  // A season of the same shape takes them over with its own texts.
+  std::pair<bool, std::vector<std::pair<ViewKind, int>>> m_seasonItemsShape;
+  // Of a season with competitions of its own: each item and the view it opens.
+  std::vector<std::pair<QAction*, ViewKey>> m_ownSeasonItems;
+  // Commands whose texts name the season: the action and its 2001 text, prompt and tip.
+  struct SeasonNamedTexts {
+    QAction* action;
+    std::string text, prompt, tooltip;
+  };
+  std::vector<SeasonNamedTexts> m_seasonNamed;
   QString m_helpPath;
 };

@@ -44,6 +44,15 @@ QAction* Separator(QObject* owner, SeasonMenuItems& items) {
 
 }  // namespace
 
+std::vector<ViewKey> SeasonMenuKeys(const SeasonDescription& season) {
+  std::vector<ViewKey> keys;
+  for (const ViewKindRow& row : kViewKinds) {
+    if (row.menu == ViewMenu::kToto) continue;
+    for (int scope : ScopesOf(season, row.scopes)) keys.push_back({season.key, row.kind, scope});
+  }
+  return keys;
+}
+
 SeasonMenuItems AddSeasonItems(const SeasonDescription& season, const SeasonMenuTargets& menus,
                                const SeasonItemFor& itemFor) {
   SeasonMenuItems items;
@@ -51,27 +60,30 @@ SeasonMenuItems AddSeasonItems(const SeasonDescription& season, const SeasonMenu
   groups[0].menu = menus.data;
   groups[1].menu = menus.records;
   groups[2].menu = menus.charts;
-  for (const ViewKindRow& row : kViewKinds) {
+  const ViewKindRow* lastRow = nullptr;
+  QMenu* submenu = nullptr;
+  for (const ViewKey& key : SeasonMenuKeys(season)) {
+    const ViewKindRow& row = *FindViewKind(key.kind);
     QMenu* target = TargetOf(menus, row.menu);
-    const std::vector<int> scopes = ScopesOf(season, row.scopes);
-    if (!target || scopes.empty()) continue;
+    if (!target) continue;
     MenuGroups& menu = *std::find_if(std::begin(groups), std::end(groups),
                                      [target](const MenuGroups& g) { return g.menu == target; });
-    QMenu* submenu = nullptr;
-    if (row.menu == ViewMenu::kFans) {
-      submenu = new QMenu(QString::fromUtf8(row.part.data(), row.part.size()), target);
-      submenu->setFont(target->font());
-      items.made << submenu;
-      menu.Add(row.group, submenu->menuAction());
-    }
-    for (int scope : scopes) {
-      QAction* item = itemFor(ViewKey{season.key, row.kind, scope});
-      if (!item) continue;
-      if (submenu) {
-        submenu->addAction(item);
-      } else {
-        menu.Add(row.group, item);
+    if (&row != lastRow) {
+      lastRow = &row;
+      submenu = nullptr;
+      if (row.menu == ViewMenu::kFans) {
+        submenu = new QMenu(QString::fromUtf8(row.part.data(), row.part.size()), target);
+        submenu->setFont(target->font());
+        items.made << submenu;
+        menu.Add(row.group, submenu->menuAction());
       }
+    }
+    QAction* item = itemFor(key);
+    if (!item) continue;
+    if (submenu) {
+      submenu->addAction(item);
+    } else {
+      menu.Add(row.group, item);
     }
   }
   for (const MenuGroups& menu : groups) {
@@ -98,10 +110,15 @@ void RemoveSeasonItems(SeasonMenuItems& items, const SeasonMenuTargets& menus) {
 }
 
 QAction* MakeSeasonItem(const SeasonDescription& season, const ViewKey& key, QObject* owner) {
-  const QString text = QString::fromStdString(ViewKeyTitle(season, key));
-  auto* item = new QAction(text, owner);
+  auto* item = new QAction(owner);
   item->setObjectName(QString("command%1").arg(SeasonCommand(*FindViewKind(key.kind), key.scope)));
+  ShowSeasonItemTexts(season, key, item);
+  return item;
+}
+
+void ShowSeasonItemTexts(const SeasonDescription& season, const ViewKey& key, QAction* item) {
+  const QString text = QString::fromStdString(ViewKeyTitle(season, key));
+  item->setText(text);
   item->setStatusTip(text + QString::fromUtf8("を表示します。"));
   item->setToolTip(text);
-  return item;
 }

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <functional>
+#include <vector>
 
 #include "season/Seasons.h"
 #include "season/ViewKinds.h"
@@ -28,6 +29,9 @@ struct SeasonMenuItems {
   QList<QObject*> made;
 };
 
+// The views the season's items open, in menu order.
+std::vector<ViewKey> SeasonMenuKeys(const SeasonDescription& season);
+
 // The action of the view `key` (the caller owns it).
 using SeasonItemFor = std::function<QAction*(const ViewKey& key)>;
 
@@ -37,6 +41,8 @@ SeasonMenuItems AddSeasonItems(const SeasonDescription& season, const SeasonMenu
 // Takes them out again, deleting what was made for them.
 void RemoveSeasonItems(SeasonMenuItems& items, const SeasonMenuTargets& menus);
 
-// An item of a season not of 2001's form: its title as text, "…を表示します。" as prompt,
-// its id from the other seasons' range.
+// An item of a season not of 2001's form: its id from the other seasons' range, and the
+// texts of ShowSeasonItemTexts.
 QAction* MakeSeasonItem(const SeasonDescription& season, const ViewKey& key, QObject* owner);
+// Its title as text and tip, "…を表示します。" as prompt.
+void ShowSeasonItemTexts(const SeasonDescription& season, const ViewKey& key, QAction* item);

@@ -260,6 +260,30 @@ TEST_F(ShellSeasons, EveryCompetitionOfASeasonHasEveryViewInTheMenus) {
               "2001J2ホーム成績"));
 }
 
+// Seasons of one form share their menu items, which then name and open the season
+// chosen last; a season of another form gets items of its own.
+TEST_F(ShellSeasons, ASeasonOfTheSameFormTakesOverTheMenuItems) {
+  Start("Season=2024\n");
+  QMenu* data = Popup(Frame(), "データ館(&D)");
+  ASSERT_NE(data, nullptr);
+  const QList<QAction*> items2024 = data->actions();
+  Choose(2023);
+  EXPECT_EQ(data->actions(), items2024);
+  EXPECT_TRUE(
+      Items(data).startsWith(U("2023J1対戦表 | 2023J2対戦表 | 2023J3対戦表 | - | 2023J1順位表")));
+  EXPECT_EQ(data->actions()[4]->statusTip(), U("2023J1順位表を表示します。"));
+  EXPECT_EQ(data->actions()[4]->toolTip(), U("2023J1順位表"));
+  data->actions()[4]->trigger();
+  ASSERT_EQ(Children().size(), 1);
+  EXPECT_TRUE(Children().at(0)->windowTitle().startsWith(U("2023J1順位表")))
+      << Children().at(0)->windowTitle().toStdString();
+  Choose(2010);
+  EXPECT_TRUE(Items(data).startsWith(U("2010J1対戦表 | 2010J2対戦表 | - | 2010J1順位表")));
+  data->actions()[4]->trigger();
+  ASSERT_EQ(Children().size(), 2);
+  EXPECT_TRUE(Children().at(1)->windowTitle().startsWith(U("2010J2順位表")));
+}
+
 // A window carries the key it was opened with, and its views reach it through their
 // interface; a title given by name (as a restored window's is) maps to its key.
 TEST_F(ShellSeasons, AWindowCarriesTheKeyOfItsView) {
