@@ -8,6 +8,7 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
+#include "views/SummaryLabel.h"
 #include "season/SeasonLibrary.h"
 #include "views/SeasonTables.h"
 #include "views/ViewDocument.h"
@@ -35,12 +36,11 @@ CClubSeasonView::CClubSeasonView(const CSeasonData* season, IViewDocument* doc, 
       m_doc(doc),
       m_chooser(new QComboBox(this)),
       m_list(new CClubSeasonList(season, doc, this)),
-      m_summary(new QLabel(this)) {
+      m_summary(new CSummaryLabel(this)) {
   setObjectName("clubSeasonView");
   m_chooser->setObjectName("clubChooser");
   m_summary->setObjectName("clubSummary");
   m_summary->setFont(DisplayFont());
-  m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(m_chooser, 0, Qt::AlignLeft);

@@ -12,6 +12,7 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
+#include "views/SummaryLabel.h"
 #include "views/PlaceChart.h"
 #include "views/ViewDocument.h"
 
@@ -56,7 +57,7 @@ CHistoryView::CHistoryView(IViewDocument* doc, QWidget* parent)
       m_club(new QComboBox(this)),
       m_other(new QComboBox(this)),
       m_list(new CHistoryList(doc, this)),
-      m_summary(new QLabel(this)),
+      m_summary(new CSummaryLabel(this)),
       m_chart(new CPlaceChart(this)) {
   setObjectName("historyView");
   m_club->setObjectName("historyClub");
@@ -68,7 +69,6 @@ CHistoryView::CHistoryView(IViewDocument* doc, QWidget* parent)
     connect(chooser, &QComboBox::currentIndexChanged, this, &CHistoryView::ShowChosen);
   }
   m_summary->setFont(DisplayFont());
-  m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* choosers = new QHBoxLayout;
   choosers->addWidget(m_club);
   choosers->addWidget(m_other);

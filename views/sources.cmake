@@ -39,6 +39,7 @@ list(APPEND KELVORA_UI_SOURCES
   views/PlaceChart.cpp
   views/RecordListView.cpp
   views/SequenceListView.cpp
+  views/SummaryLabel.cpp
   views/TableExport.cpp
   views/TablePrinting.cpp
   views/TotoListView.cpp
