@@ -53,13 +53,21 @@ void CChartWidget::paintEvent(QPaintEvent* event) {
   }
   PaintDue(event->region());
   QPainter painter(this);
-  painter.drawPixmap(0, 0, m_drawing);
+  // Rect by rect: a copy clipped to a region of several rects goes line by line through
+  // Qt's span painter, which hands every 64 lines to a thread of its own.
+  for (const QRect& part : event->region()) {
+    painter.setClipRect(part);
+    painter.drawPixmap(part.topLeft(), m_drawing,
+                       QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+  }
+  painter.setClipping(false);
   PaintHover(painter, m_model, *m_geometry, m_hoverPoints, m_hoverBar, m_hoverBox);
 }
 
-// The parts of `region` not yet drawn are painted, each on a sheet the size of the chart
-// (what touches a part is drawn whole there) and copied in: a window covered in a cascade
-// shows only a strip or two of its chart. One sheet serves every chart window.
+// The parts of `region` not yet drawn are painted, each on a sheet at least the size of
+// the chart (what touches a part is drawn whole there) and copied in: a window covered in
+// a cascade shows only a strip or two of its chart. One sheet serves every chart window,
+// as large as the largest: made again for each size, it cost fresh pages at every paint.
 void CChartWidget::PaintDue(const QRegion& region) {
   constexpr int kMostParts = 4;
   QRegion due = region.intersected(rect()) - m_drawn;
@@ -67,8 +75,9 @@ void CChartWidget::PaintDue(const QRegion& region) {
   if (due.rectCount() > kMostParts) due = due.boundingRect();
   static QImage sheet;
   const qreal ratio = m_drawing.devicePixelRatio();
-  if (sheet.size() != m_drawing.size() || sheet.devicePixelRatio() != ratio) {
-    sheet = QImage(m_drawing.size(), QImage::Format_RGB32);
+  if (sheet.width() < m_drawing.width() || sheet.height() < m_drawing.height() ||
+      sheet.devicePixelRatio() != ratio) {
+    sheet = QImage(m_drawing.size().expandedTo(sheet.size()), QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
   }
   QPainter drawing(&m_drawing);
