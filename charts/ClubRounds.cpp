@@ -2,10 +2,12 @@
 #include "charts/ClubRounds.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "season/AnnualTable.h"
 #include "season/SeasonData.h"
+#include "season/TableScope.h"
 
 namespace {
 
@@ -84,12 +86,9 @@ CompetitionRounds Compose(const CSeasonData& store, const CountingDate& date, in
   return result;
 }
 
-}  // namespace
-
-CompetitionRounds StageRounds(const CSeasonData& store, int comp) {
+CompetitionRounds MakeStageRounds(const CSeasonData& store, const CountingDate& date, int comp) {
   const int teams = store.GetTeamCount(comp);
   if (teams == 0) return {};
-  const CountingDate date = store.GetCountingDate();
   const int roundCount = store.GetRoundCount(comp);
   const int available = store.GetStandingRowCount(comp) / teams;
   const int drawn =
@@ -106,17 +105,8 @@ CompetitionRounds StageRounds(const CSeasonData& store, int comp) {
   });
 }
 
-int DrawnYearRounds(const CSeasonData& store) {
-  const int first = store.GetRoundCount(kJ1First);
-  const int second = store.GetRoundCount(kJ1Second);
-  const int playedSecond = std::clamp(store.GetAsOfCount(kJ1Second).stand.roundNo, 0, second);
-  if (playedSecond > 0) return first + playedSecond;
-  return std::clamp(store.GetAsOfCount(kJ1First).stand.roundNo, 0, first);
-}
-
-CompetitionRounds YearRounds(const CSeasonData& store) {
+CompetitionRounds MakeYearRounds(const CSeasonData& store, const CountingDate& date) {
   if (store.GetTeamCount(kJ1First) == 0) return {};
-  const CountingDate date = store.GetCountingDate();
   const int first = store.GetRoundCount(kJ1First);
   const std::vector<std::vector<AnnualRow>> history =
       AnnualHistory(store, date, DrawnYearRounds(store));
@@ -128,4 +118,46 @@ CompetitionRounds YearRounds(const CSeasonData& store) {
   return Compose(store, date, kJ1First, AnnualRoundCount(store), tables, [first](int c) {
     return c <= first ? RoundBlock{kJ1First, c - 1} : RoundBlock{kJ1Second, c - first - 1};
   });
+}
+
+// The rounds last made for each store and scope, with the stamp of the tables they came
+// from; a few, for the competitions whose charts are open.
+SharedRounds Remembered(const CSeasonData& store, int scope,
+                        const std::function<CompetitionRounds(const CountingDate&)>& make) {
+  struct Made {
+    const CSeasonData* store;
+    std::uint64_t stamp;
+    int scope;
+    SharedRounds rounds;
+  };
+  constexpr std::size_t kMostKept = 8;
+  static std::vector<Made> made;
+  const CountingDate date = store.GetCountingDate();
+  const std::uint64_t stamp = store.TablesStamp();
+  for (const Made& m : made)
+    if (m.store == &store && m.stamp == stamp && m.scope == scope) return m.rounds;
+  std::erase_if(made, [&](const Made& m) { return m.store == &store && m.stamp != stamp; });
+  if (made.size() >= kMostKept) made.erase(made.begin());
+  made.push_back({&store, stamp, scope, std::make_shared<const CompetitionRounds>(make(date))});
+  return made.back().rounds;
+}
+
+}  // namespace
+
+int DrawnYearRounds(const CSeasonData& store) {
+  const int first = store.GetRoundCount(kJ1First);
+  const int second = store.GetRoundCount(kJ1Second);
+  const int playedSecond = std::clamp(store.GetAsOfCount(kJ1Second).stand.roundNo, 0, second);
+  if (playedSecond > 0) return first + playedSecond;
+  return std::clamp(store.GetAsOfCount(kJ1First).stand.roundNo, 0, first);
+}
+
+SharedRounds StageRounds(const CSeasonData& store, int comp) {
+  return Remembered(store, comp,
+                    [&](const CountingDate& date) { return MakeStageRounds(store, date, comp); });
+}
+
+SharedRounds YearRounds(const CSeasonData& store) {
+  return Remembered(store, kScopeYear,
+                    [&](const CountingDate& date) { return MakeYearRounds(store, date); });
 }

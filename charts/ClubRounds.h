@@ -4,6 +4,7 @@
 // both stages' rounds, with the club's match of that round.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,14 @@ struct CompetitionRounds {
   std::vector<ClubRounds> clubs;  // best first after the last drawn round
 };
 
+// Made once for the position and the points chart of a competition, until the store's
+// tables move to another day; never null.
+using SharedRounds = std::shared_ptr<const CompetitionRounds>;
+
 // The stages and J2 (comp 0 to 2); empty for any other comp.
-CompetitionRounds StageRounds(const CSeasonData& store, int comp);
+SharedRounds StageRounds(const CSeasonData& store, int comp);
 // The J1 year: the 1st stage's rounds, then the 2nd stage's.
-CompetitionRounds YearRounds(const CSeasonData& store);
+SharedRounds YearRounds(const CSeasonData& store);
 // The year round the tables stand after: the 2nd stage's round once it has a counted
 // match, else the 1st stage's.
 int DrawnYearRounds(const CSeasonData& store);

@@ -52,13 +52,13 @@ std::string HoverText(const ClubRounds& club, const ClubRound& round,
 
 // What the hover texts are made from, shared by the chart's series.
 struct LineHovers {
-  CompetitionRounds rounds;
+  SharedRounds rounds;
   std::vector<std::string> roundNames;
 
   std::string Text(std::size_t club, std::size_t c) const {
-    if (club >= rounds.clubs.size() || c >= rounds.clubs[club].rounds.size()) return {};
+    if (club >= rounds->clubs.size() || c >= rounds->clubs[club].rounds.size()) return {};
     const std::string& name = c < roundNames.size() ? roundNames[c] : std::string();
-    return HoverText(rounds.clubs[club], rounds.clubs[club].rounds[c], name);
+    return HoverText(rounds->clubs[club], rounds->clubs[club].rounds[c], name);
   }
 };
 
@@ -85,8 +85,8 @@ std::string RoundResultText(const ClubRound& round) {
   return ResultCell(ResultFor(m, round.home ? m.homeTeam : m.awayTeam)) + " " + opponent;
 }
 
-ChartModel ComposeLineChart(ChartMetric metric, CompetitionRounds rounds,
-                            const LineChartFrame& frame) {
+ChartModel ComposeLineChart(ChartMetric metric, SharedRounds shared, const LineChartFrame& frame) {
+  const CompetitionRounds& rounds = *shared;
   const bool positions = metric == ChartMetric::kPositions;
   ChartModel model;
   model.title = frame.title;
@@ -104,7 +104,7 @@ ChartModel ComposeLineChart(ChartMetric metric, CompetitionRounds rounds,
     model.series.push_back(std::move(series));
   }
   const auto hovers =
-      std::make_shared<const LineHovers>(LineHovers{std::move(rounds), frame.roundNames});
+      std::make_shared<const LineHovers>(LineHovers{std::move(shared), frame.roundNames});
   for (std::size_t k = 0; k < model.series.size(); ++k)
     model.series[k].hover = [hovers, k](std::size_t c) { return hovers->Text(k, c); };
   return model;

@@ -20,9 +20,8 @@ struct LineChartFrame {
 // The frame of a stage or of J2: its rounds as "第N節".
 LineChartFrame StageFrame(std::string title, int roundCount);
 
-// `metric` is kPositions or kPoints.
-ChartModel ComposeLineChart(ChartMetric metric, CompetitionRounds rounds,
-                            const LineChartFrame& frame);
+// `metric` is kPositions or kPoints; `rounds` is never null.
+ChartModel ComposeLineChart(ChartMetric metric, SharedRounds rounds, const LineChartFrame& frame);
 
 // "○2-1 鹿島 (H)" from the club's side ("○2V-1" for an extra-time win), "未消化 鹿島 (H)"
 // for a match not played by the counting date, "試合なし" without a match.

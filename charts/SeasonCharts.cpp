@@ -23,8 +23,8 @@ static_assert(kScopeJ1Year == kScopeYear,
 namespace {
 
 ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
-  CompetitionRounds rounds = StageRounds(store, request.scope);
-  LineChartFrame frame = StageFrame(std::move(title), rounds.roundCount);
+  SharedRounds rounds = StageRounds(store, request.scope);
+  LineChartFrame frame = StageFrame(std::move(title), rounds->roundCount);
   frame.placeBands = ZoneBands(store, request.scope);
   return ComposeLineChart(request.metric, std::move(rounds), frame);
 }
@@ -32,11 +32,11 @@ ChartModel StageChart(const CSeasonData& store, const ChartRequest& request, std
 // Both stages' rounds one after the other, the end of the 1st stage marked, the
 // zones of the year table shaded.
 ChartModel YearChart(const CSeasonData& store, const ChartRequest& request, std::string title) {
-  CompetitionRounds rounds = YearRounds(store);
+  SharedRounds rounds = YearRounds(store);
   const int first = store.GetRoundCount(kJ1First);
   LineChartFrame frame;
   frame.title = std::move(title);
-  for (int c = 1; c <= rounds.roundCount; ++c) {
+  for (int c = 1; c <= rounds->roundCount; ++c) {
     const bool inFirst = c <= first;
     frame.roundNames.push_back((inFirst ? "1st " : "2nd ") + RoundText(inFirst ? c : c - first));
   }

@@ -84,9 +84,11 @@ CountingDate CSeasonData::GetCountingDate() const {
 }
 
 bool CSeasonData::MoveTablesTo(const LocalDate& date) const {
-  if (m_tablesDate == date) return false;
+  static std::uint64_t lastStamp = 0;
+  if (m_tablesDate == date && m_tablesStamp != 0) return false;
   m_tablesDate = date;
   m_tablesCounted = false;
+  m_tablesStamp = ++lastStamp;
   return true;
 }
 

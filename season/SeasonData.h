@@ -3,6 +3,7 @@
 // Everything is loaded and computed in the constructor; afterwards it is read-only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,6 +79,9 @@ class CSeasonData {
   // A computation takes it once when it starts and passes it down. The tables follow
   // it: a new day counts them again.
   CountingDate GetCountingDate() const;
+  // Taken anew whenever the tables move to another day, and never the same for two
+  // stores of one run: what is made from the counted tables can be kept with it.
+  std::uint64_t TablesStamp() const { return m_tablesStamp; }
   // The calendar of the season's match days, and its first and last match day.
   const SeasonCalendar& GetCalendar() const { return m_calendar; }
   const SeasonSpan& GetSpan() const { return m_span; }
@@ -161,6 +165,7 @@ class CSeasonData {
   // The day the tables are counted as of: the last counting date taken.
   mutable LocalDate m_tablesDate;
   mutable bool m_tablesCounted = false;
+  mutable std::uint64_t m_tablesStamp = 0;
   bool m_totoRead = false;
   bool m_cupRead = false;
   struct LateFailure {

@@ -3,6 +3,7 @@
 // legend in final order, the hover texts, and the rounds the counting date leaves out.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -217,6 +218,28 @@ TEST_F(ShippedCharts, TheAsOfDateCutsEveryChart) {
       EXPECT_EQ(s.points.size(), std::size_t(latest)) << title;
   }
   EXPECT_TRUE(Chart("2001J12nd順位推移").series.front().points.empty());
+}
+
+// The position and points charts of a competition share its rounds until the tables
+// move to another day; a store made where another was gets rounds of its own.
+TEST_F(ShippedCharts, ACompetitionsRoundsAreMadeOnceUntilTheDayMoves) {
+  const SharedRounds whole = StageRounds(store, kJ1First);
+  EXPECT_EQ(StageRounds(store, kJ1First), whole);
+  EXPECT_NE(StageRounds(store, kJ2), whole);
+  store.SetAsOf(MonthDay{6, 30});
+  const SharedRounds june = StageRounds(store, kJ1First);
+  EXPECT_LT(june->drawnRounds, whole->drawnRounds);
+  store.SetAsOf(std::nullopt);
+  EXPECT_EQ(StageRounds(store, kJ1First)->drawnRounds, whole->drawnRounds);
+
+  std::optional<CSeasonData> other;
+  other.emplace(&reporter, kRepo, 2001, DataFiles(), MonthDay{6, 30});
+  const CSeasonData* where = &*other;
+  EXPECT_EQ(StageRounds(*other, kJ1First)->drawnRounds, june->drawnRounds);
+  other.reset();
+  other.emplace(&reporter, kRepo);
+  ASSERT_EQ(&*other, where);
+  EXPECT_EQ(StageRounds(*other, kJ1First)->drawnRounds, whole->drawnRounds);
 }
 
 TEST_F(ShippedCharts, CrowdBarsRunHighToLowInEachLeague) {
