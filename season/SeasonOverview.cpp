@@ -215,13 +215,8 @@ void AddTopCrowd(const CSeasonData& store, const CountingDate& date,
                    OverviewView::kCrowds, -1});
 }
 
-}  // namespace
-
-std::vector<OverviewLine> SeasonOverview(const CSeasonData& store) {
-  return SeasonOverview(store, store.GetCountingDate());
-}
-
-std::vector<OverviewLine> SeasonOverview(const CSeasonData& store, const CountingDate& date) {
+std::vector<OverviewLine> Overview(const CSeasonData& store, const CountingDate& date,
+                                   bool withRecords) {
   std::vector<OverviewLine> lines;
   const SeasonDescription& season = store.GetSeason();
   std::vector<Table> tables;
@@ -241,6 +236,7 @@ std::vector<OverviewLine> SeasonOverview(const CSeasonData& store, const Countin
   }
   AddGroupsChampion(store, tables, date, lines);
   AddCups(store, date, lines);
+  if (!withRecords) return lines;
   AddTopCrowd(store, date, lines);
   for (const Table& table : tables) {
     if (table.scope == kScopeYear || season.competitions[table.scope].yearTable.empty()) {
@@ -248,4 +244,18 @@ std::vector<OverviewLine> SeasonOverview(const CSeasonData& store, const Countin
     }
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<OverviewLine> SeasonOverview(const CSeasonData& store) {
+  return SeasonOverview(store, store.GetCountingDate());
+}
+
+std::vector<OverviewLine> SeasonOverview(const CSeasonData& store, const CountingDate& date) {
+  return Overview(store, date, true);
+}
+
+std::vector<OverviewLine> SeasonOutcomes(const CSeasonData& store, const CountingDate& date) {
+  return Overview(store, date, false);
 }

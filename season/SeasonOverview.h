@@ -25,3 +25,6 @@ struct OverviewLine {
 std::vector<OverviewLine> SeasonOverview(const CSeasonData& store);
 // The same as of `date`, taken once by the caller.
 std::vector<OverviewLine> SeasonOverview(const CSeasonData& store, const CountingDate& date);
+// Its lines of how the season ended for the clubs, without the top crowd and the most
+// points.
+std::vector<OverviewLine> SeasonOutcomes(const CSeasonData& store, const CountingDate& date);

@@ -146,10 +146,8 @@ std::string ClubOutcome(const CSeasonData& store, const std::string& club,
                         const std::vector<CupRow>& cups, const CountingDate& date) {
   std::vector<std::string> parts;
   std::vector<std::string> won;
-  for (const OverviewLine& line : SeasonOverview(store, date)) {
-    if (line.club != club || line.item == Sjis("最多勝点") || line.item == Sjis("最多観客")) {
-      continue;
-    }
+  for (const OverviewLine& line : SeasonOutcomes(store, date)) {
+    if (line.club != club) continue;
     if (line.view == OverviewView::kCups) {
       won.push_back(line.scope);
       continue;
