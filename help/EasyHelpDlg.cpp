@@ -14,6 +14,7 @@
 #include "help/HelpArrows.h"
 #include "help/HelpPane.h"
 #include "help/KeywordList.h"
+#include "help/StepScrollBar.h"
 #include "platform/Cp932.h"
 #include "platform/DropDownList.h"
 #include "platform/Platform.h"
@@ -63,7 +64,7 @@ void CEasyHelpDlg::BuildControls() {
   const DialogUnits du(font());
   setFixedSize(du.Size(330, 239));
 
-  m_textScroll = new QScrollBar(Qt::Vertical, this);
+  m_textScroll = new CStepScrollBar(this);
   m_textScroll->setObjectName("textScrollBar");
   m_textScroll->setGeometry(du.Rect(315, 15, 10, 125));
   m_textScroll->setFocusPolicy(Qt::StrongFocus);
@@ -78,7 +79,7 @@ void CEasyHelpDlg::BuildControls() {
   m_refPane = new CHelpPane(this);
   m_refPane->setObjectName("refPane");
   m_refPane->setGeometry(du.Rect(0, 155, 315, 65));
-  m_refScroll = new QScrollBar(Qt::Vertical, this);
+  m_refScroll = new CStepScrollBar(this);
   m_refScroll->setObjectName("refScrollBar");
   m_refScroll->setGeometry(du.Rect(315, 155, 10, 65));
   PlaceText(new QLabel(QString::fromUtf8("検索"), this), du.Rect(0, 0, 15, 8));

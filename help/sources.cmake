@@ -16,4 +16,5 @@ list(APPEND KELVORA_UI_SOURCES
   help/HelpLauncher.cpp
   help/HelpPane.cpp
   help/MeasuredRows.cpp
+  help/StepScrollBar.cpp
 )

@@ -185,6 +185,10 @@ void BM_ProgramHelpScrollStep(benchmark::State& state) {
   dialog.show();
   QApplication::processEvents();
   QScrollBar* bar = dialog.findChild<QScrollBar*>("textScrollBar");
+  // In the middle of the topic: at either end the whole bar is drawn again.
+  for (int k = bar->maximum() / 2; k > 0; --k)
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QApplication::processEvents();
   bool down = true;
   for (auto _ : state) {
     bar->triggerAction(down ? QAbstractSlider::SliderSingleStepAdd

@@ -246,22 +246,32 @@ TEST_F(HelpBrowserTest, ATopicReachedByItsSecondKeywordShowsTheMissingFirstOne) 
   EXPECT_EQ(platform.beeps, 0);
 }
 
-// A line step moves the pane's pixels on the screen and draws the line that comes in:
-// what the screen shows is what a full repaint of the pane draws.
+// A line step moves the pane's pixels on the screen and draws the line that comes in,
+// and the scroll bar draws its thumb where it was and where it is (the whole bar at
+// either end): what the screen shows is what a full repaint of each draws.
 TEST_F(HelpNavigationTest, ALineStepOnTheScreenIsTheFullRepaint) {
-  const auto onScreen = [this] {
+  const auto onScreen = [this](QWidget* widget) {
     QApplication::processEvents();
-    const QRect pane(TextPane()->mapTo(dialog.get(), QPoint(0, 0)), TextPane()->size());
-    return dialog->screen()->grabWindow(dialog->winId()).toImage().copy(pane);
+    const QRect rect(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
+    return dialog->screen()
+        ->grabWindow(dialog->winId())
+        .toImage()
+        .copy(rect)
+        .convertToFormat(QImage::Format_RGB32);
   };
-  const auto repainted = [this] {
-    return TextPane()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const auto repainted = [](QWidget* widget) {
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
   };
-  ASSERT_EQ(onScreen().convertToFormat(QImage::Format_RGB32), repainted());
+  ASSERT_EQ(onScreen(TextPane()), repainted(TextPane()));
+  ASSERT_GT(TextBar()->maximum(), 3);
   for (const auto action :
        {QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepAdd,
-        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd}) {
+        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderSingleStepAdd,
+        QAbstractSlider::SliderToMaximum, QAbstractSlider::SliderSingleStepSub,
+        QAbstractSlider::SliderSingleStepSub, QAbstractSlider::SliderToMinimum,
+        QAbstractSlider::SliderSingleStepAdd}) {
     Step(TextBar(), action);
-    EXPECT_EQ(onScreen().convertToFormat(QImage::Format_RGB32), repainted()) << action;
+    EXPECT_EQ(onScreen(TextPane()), repainted(TextPane())) << action;
+    EXPECT_EQ(onScreen(TextBar()), repainted(TextBar())) << action;
   }
 }
