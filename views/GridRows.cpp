@@ -34,6 +34,7 @@ CGridTable::CGridTable(GridInput input)
     : GridTitles(), CListTable(MakeColumns(*this, input)), m_input(std::move(input)) {
   if (m_input.clubs.size() > static_cast<std::size_t>(kMaxClubs)) m_input.clubs.resize(kMaxClubs);
   m_input.meetings = std::clamp(m_input.meetings, 1, kMaxMeetings);
+  for (const MatchRecord& m : m_input.played) m_meetings[{m.homeTeam, m.awayTeam}].push_back(&m);
   m_order = IdentityOrder(ClubCount());
   ResetRows(ClubCount());
   FillRows();
@@ -51,18 +52,15 @@ std::vector<ListColumn> CGridTable::MakeColumns(GridTitles& titles, const GridIn
   return columns;
 }
 
-std::vector<MatchRecord> CGridTable::Pairing(int club, int opponent) const {
-  std::vector<MatchRecord> matches;
+std::vector<const MatchRecord*> CGridTable::Pairing(int club, int opponent) const {
+  std::vector<const MatchRecord*> matches;
   if (club < 0 || opponent < 0 || club >= ClubCount() || opponent >= ClubCount()) return matches;
   const std::string& name = m_input.clubs[club];
   const std::string& other = m_input.clubs[opponent];
-  for (bool home : {true, false}) {
-    for (const MatchRecord& m : m_input.played) {
-      if (home ? m.homeTeam == name && m.awayTeam == other
-               : m.awayTeam == name && m.homeTeam == other) {
-        matches.push_back(m);
-      }
-    }
+  for (const auto& sides : {std::pair(name, other), std::pair(other, name)}) {
+    const auto found = m_meetings.find(sides);
+    if (found != m_meetings.end())
+      matches.insert(matches.end(), found->second.begin(), found->second.end());
   }
   return matches;
 }
@@ -82,8 +80,8 @@ void CGridTable::FillRows() {
     SetCell(i, 0, name);
     for (int opponent = 0; opponent < clubs; ++opponent) {
       std::string cell;
-      for (const MatchRecord& m : Pairing(club, opponent)) {
-        cell += (cell.empty() ? "" : " ") + ResultCell(ResultFor(m, name));
+      for (const MatchRecord* m : Pairing(club, opponent)) {
+        cell += (cell.empty() ? "" : " ") + ResultCell(ResultFor(*m, name));
       }
       SetCell(i, 1 + opponent, std::move(cell));
     }
@@ -118,10 +116,10 @@ CellLinks CGridTable::LinksAt(int row, int column) const {
   CellLinks links;
   const std::string& name = m_input.clubs[club];
   // "第9節 H △2-2": several results of a cell are told apart by round and side.
-  for (const MatchRecord& m : Pairing(club, column - 1)) {
-    const std::string label = RoundText(m.roundNo) + " " + (m.homeTeam == name ? "H " : "A ") +
-                              ResultCell(ResultFor(m, name));
-    links.matches.push_back({m_input.comp, m.roundNo, m.homeTeam, m.awayTeam, label});
+  for (const MatchRecord* m : Pairing(club, column - 1)) {
+    const std::string label = RoundText(m->roundNo) + " " + (m->homeTeam == name ? "H " : "A ") +
+                              ResultCell(ResultFor(*m, name));
+    links.matches.push_back({m_input.comp, m->roundNo, m->homeTeam, m->awayTeam, label});
   }
   return links;
 }

@@ -8,7 +8,9 @@
 // in place when the grid scrolls sideways.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "season/SeasonRecords.h"
@@ -38,6 +40,8 @@ class CGridTable final : private GridTitles, public CListTable {
   static constexpr int kMaxMeetings = 8;
 
   explicit CGridTable(GridInput input);
+  CGridTable(const CGridTable&) = delete;  // m_meetings points into m_input
+  CGridTable& operator=(const CGridTable&) = delete;
 
   void SortByColumn(int column) override;
   CellLinks LinksAt(int row, int column) const override;
@@ -46,8 +50,9 @@ class CGridTable final : private GridTitles, public CListTable {
   std::vector<std::string> CellLines(int row, int column) const override;
   bool FrozenFirstColumn() const override { return true; }
 
-  // The matches of row club `club` against `opponent`, home ones first.
-  std::vector<MatchRecord> Pairing(int club, int opponent) const;
+  // The matches of row club `club` against `opponent`, home ones first, each side's in
+  // file order.
+  std::vector<const MatchRecord*> Pairing(int club, int opponent) const;
 
  private:
   // The titles point into `titles`, which the table keeps.
@@ -58,4 +63,6 @@ class CGridTable final : private GridTitles, public CListTable {
 
   GridInput m_input;
   std::vector<int> m_order;
+  // The played matches of each home and away club, so that a cell need not look at all.
+  std::map<std::pair<std::string, std::string>, std::vector<const MatchRecord*>> m_meetings;
 };

@@ -98,8 +98,9 @@ void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
 // (25 to 29), 68 M instructions; what is left is mostly Qt's title bars (each caption
 // names the day, and a caption change elides and repaints its bar) and composing the
 // charts again.
-void BM_ProgramAsOfChangeEveryWindowOpen(benchmark::State& state) {
+void BM_ProgramAsOfChange(benchmark::State& state) {
   RunningProgram program;
+  const int windows = static_cast<int>(state.range(0));
   for (int command : {Cmd::kJ1FirstMatchTable,
                       Cmd::kJ1SecondMatchTable,
                       Cmd::kJ2MatchTable,
@@ -124,7 +125,7 @@ void BM_ProgramAsOfChangeEveryWindowOpen(benchmark::State& state) {
                       Cmd::kChartJ1YearPoints,
                       Cmd::kChartJ2Points,
                       Cmd::kChartAttendance}) {
-    program.Trigger(command);
+    if (program.Frame()->MdiArea()->subWindowList().size() < windows) program.Trigger(command);
   }
   state.counters["windows"] = program.Frame()->MdiArea()->subWindowList().size();
   QDateEdit* edit = program.AsOfEdit();
@@ -202,5 +203,5 @@ void BM_ProgramHelpScrollStep(benchmark::State& state) {
 
 BENCHMARK(BM_ProgramHelpScrollStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ProgramJ1YearChartOpen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgramAsOfChangeEveryWindowOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramAsOfChange)->Arg(18)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProgramSeasonChoice)->Unit(benchmark::kMicrosecond);
