@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The charts of the shipped season at 1400 x 1000: composing and painting the J2
 // position chart (12 lines over 44 rounds) and the J1 year chart (16 lines over 30),
-// and the repaint after the pointer moves to another point.
+// and the repaint after the pointer moves to another point. A competition's club rounds
+// are made at the first compose of the day and shared by the composes after it (for the
+// J1 year, 1.8 M instructions, about 0.6 ms, when made). Goal for the J1 year: the plain
+// reference's 24 ms. Before, rounds made at each compose: 10.1 ms. After: 5.9 to 8.0 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -4,9 +4,12 @@
 // chart open, a season choice and a help scroll step; each with the repaint the event
 // loop then does (only what changed on the screen), not a grab of everything.
 //
-// Figures: offscreen, median wall time (CPU time in brackets) of three runs on the shared
-// 15-core build machine, under a load of 11 to 18; callgrind's instruction counts, which
-// the load does not change, beside them.
+// Figures: offscreen, median wall time (CPU time in brackets where it differs) of three
+// runs of three; callgrind's instruction counts, which the machine's load does not
+// change, beside them. "Earlier": the shared 15-core build machine under a load of 11 to
+// 18. "Before" and "after" in one session on an idle machine, the program before the
+// change and after it run in turn, pinned to one core (taskset); unpinned, the wall times
+// spread about a third wider.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
@@ -74,8 +77,10 @@ class RunningProgram {
 };
 
 // The window opens and is drawn; closing it is not timed. Goal: 16 ms warm.
-// Before the region paint: 18.1 ms (18.1). After: 12.8 to 18.0 ms (the chart itself is
-// drawn whole either way).
+// Earlier: 18.1 ms, then 12.8 to 18.0 ms after the region paint (the chart itself is
+// drawn whole either way). Before: 9.9 to 10.1 ms. After: 8.8 to 9.8 ms; the club rounds
+// are made at the first open of the day and shared after it (1.8 M instructions, about
+// 0.6 ms, when made).
 void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
   RunningProgram program;
   QMdiArea* area = program.Frame()->MdiArea();
@@ -90,14 +95,17 @@ void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
   }
 }
 
-// Every table, record and chart of the season open (toto too), then the 基準日 moved
-// between 6月30日 and the whole season, the windows drawn again. Goal: 16 ms with 18
-// windows; this opens 24, cascaded, so all but the top one show a strip.
-// Before: 102 ms (101), 455 M instructions a change, 72 % of them painting the charts in
-// full. After charts and lists paint only the strips a covered window shows: 25 to 32 ms
-// (25 to 29), 68 M instructions; what is left is mostly Qt's title bars (each caption
-// names the day, and a caption change elides and repaints its bar) and composing the
-// charts again.
+// The windows of the season opened in menu order (tables, toto, records, charts), then
+// the 基準日 moved between 6月30日 and the whole season, the windows drawn again; the
+// windows' first paint is left out. Cascaded, all but the top window show a strip.
+// Goal: 16 ms with 18 windows.
+// 24 windows (all; the crowd chart on top). Earlier: 102 ms (101), 455 M instructions a
+// change, then 25 to 32 ms, 68 M, once charts and lists painted only the strips shown.
+// Before: 16.7 to 18.4 ms (15.4 to 17.0), 75 M. After: 11.1 to 11.7 ms, 54 M; Qt's title
+// bars are 15 M of it (each caption names the day).
+// 18 windows (the tables, toto and records, and J1's three position charts: the year's
+// on top, drawn whole). Before: 17.9 to 28.1 ms, 112 M. After: 16.4 to 20.4 ms, 98 M, of
+// which 40 M paint the year chart, as opening it does.
 void BM_ProgramAsOfChange(benchmark::State& state) {
   RunningProgram program;
   const int windows = static_cast<int>(state.range(0));
@@ -152,7 +160,8 @@ std::tuple<bool, ino_t, long, long> FileStamp(const QString& path) {
 
 // 2002 and 2001 chosen in turn from the 年度 menu, both read once before; a choice
 // writes no file (the season is saved with the placement at quit). Goal: 0.5 ms.
-// First figures: 0.62 to 0.84 ms (0.62 to 0.79), no file written.
+// Earlier: 0.62 to 0.84 ms. Before: 0.59 to 0.65 ms, 2.3 M instructions. After (a season
+// of the same form takes over the menu items): 0.36 to 0.38 ms, 1.3 M. No file written.
 void BM_ProgramSeasonChoice(benchmark::State& state) {
   RunningProgram program;
   QAction* seasons[] = {program.Frame()->findChild<QAction*>("season2002"),
@@ -172,11 +181,13 @@ void BM_ProgramSeasonChoice(benchmark::State& state) {
   if (FileStamp(program.SettingsFile()) != before) state.SkipWithError("a choice wrote a file");
 }
 
-// One line down and one line up in the help browser at a topic whose lines fill the
-// text pane with links, each drawn on the screen by the event loop. Goal: 0.3 ms.
-// Before: 0.57 ms (0.34), 495 K instructions a step. After the pane's frame is left out
-// of a paint inside it: 0.32 ms (0.25), 445 K; 40 % of a step is the scroll bar's own
-// repaint, its thumb moving a pixel or two each line.
+// One line down and one line up in the middle of a help topic whose lines fill the text
+// pane with links, each drawn on the screen by the event loop. Goal: 0.3 ms.
+// Earlier, at the topic's top: 0.57 ms (0.34), 495 K instructions a step; 0.32 ms (0.25),
+// 445 K once the pane's frame was left out of a paint inside it. Before, in the middle:
+// 0.18 ms (0.12), 628 K; the scroll bar drew itself whole and its long shaded lines went
+// to Qt's thread pool. After (the thumb drawn only where it was and is): 0.074 to 0.079
+// ms, 459 K. At either end of the topic the bar is still drawn whole.
 void BM_ProgramHelpScrollStep(benchmark::State& state) {
   HelpTxtData files;
   CEasyHelpDlg dialog;
