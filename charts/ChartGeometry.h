@@ -17,6 +17,7 @@ struct ChartRect {
   bool Contains(double x, double y) const {
     return x >= left && x < left + width && y >= top && y < top + height;
   }
+  bool operator==(const ChartRect&) const = default;
 };
 
 // Text sizes in the chart font; texts are Shift-JIS bytes.

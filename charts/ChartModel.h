@@ -14,6 +14,7 @@
 struct ChartTick {
   double value = 0;
   std::string label;
+  bool operator==(const ChartTick&) const = default;
 };
 
 struct ChartAxis {
@@ -21,6 +22,7 @@ struct ChartAxis {
   bool downward = false;  // the smallest value at the top (places)
   std::vector<ChartTick> ticks;
   std::string title;
+  bool operator==(const ChartAxis&) const = default;
 };
 
 // A vertical line between rounds, such as the end of the 1st stage, with a label on
@@ -28,6 +30,7 @@ struct ChartAxis {
 struct ChartMarker {
   double x = 0;
   std::string before, after;
+  bool operator==(const ChartMarker&) const = default;
 };
 
 // Places shaded across the plot, from `from` to `to` on the value axis.
@@ -35,6 +38,7 @@ struct ChartBand {
   double from = 0, to = 0;
   std::string label;
   ChartColour shade;
+  bool operator==(const ChartBand&) const = default;
 };
 
 struct ChartPoint {

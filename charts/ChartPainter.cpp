@@ -87,6 +87,41 @@ void PaintPointShape(QPainter& painter, PointShape shape, QPointF at, double rad
   }
 }
 
+// The part a layer is painted for, and the painter's hints and font, while it lasts.
+class PartPaint {
+ public:
+  PartPaint(QPainter& painter, const ChartGeometry& g, const ChartTexts& texts,
+            const QRectF& part) {
+    const QRectF whole(0, 0, g.Width(), g.Height());
+    g_part = part.isEmpty() ? QRectF() : part & whole;
+    m_skipped = !part.isEmpty() && g_part.isEmpty();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(texts.Font());
+  }
+  ~PartPaint() { g_part = QRectF(); }
+  PartPaint(const PartPaint&) = delete;
+  PartPaint& operator=(const PartPaint&) = delete;
+  bool Skipped() const { return m_skipped; }
+
+ private:
+  bool m_skipped = false;
+};
+
+// White, with the title.
+void PaintGround(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                 const ChartTexts& texts) {
+  painter.fillRect(g_part.isEmpty() ? QRectF(0, 0, g.Width(), g.Height()) : g_part, Qt::white);
+  QFont title = texts.Font();
+  title.setBold(true);
+  title.setPixelSize(texts.Font().pixelSize() + 2);
+  painter.setFont(title);
+  painter.setPen(Qt::black);
+  DrawTextIn(painter, RectOf(g.Title()), Qt::AlignHCenter | Qt::AlignVCenter,
+             texts.Text(model.title));
+  painter.setFont(texts.Font());
+}
+
 void PaintBands(QPainter& painter, const ChartModel& model, const ChartGeometry& g) {
   const ChartRect plot = g.Plot();
   for (const ChartBand& band : model.bands) {
@@ -218,9 +253,6 @@ void PaintLegend(QPainter& painter, const ChartModel& model, const ChartGeometry
 
 void PaintLines(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
                 const ChartTexts& texts, int highlighted) {
-  PaintBands(painter, model, g);
-  PaintAxes(painter, model, g, texts);
-  PaintMarkers(painter, model, g, texts);
   painter.save();
   painter.setClipRect(RectOf(g.Plot()).adjusted(-6, -6, 6, 6));
   for (int s = 0; s < static_cast<int>(model.series.size()); ++s)
@@ -349,25 +381,38 @@ QFont ChartFont() {
   return font;
 }
 
+bool HasBackdrop(const ChartModel& model) { return !model.IsBarChart() && !model.IsColumnChart(); }
+
+BackdropFrame BackdropOf(const ChartModel& model, const ChartGeometry& g) {
+  return {model.title, model.xAxis, model.yAxis,    model.markers, model.bands,
+          g.Title(),   g.Plot(),    g.YAxisTitle(), g.Width(),     g.Height()};
+}
+
 void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
                 const ChartTexts& texts, const ChartHighlight& highlight, const QRectF& part) {
-  const QRectF whole(0, 0, g.Width(), g.Height());
-  g_part = part.isEmpty() ? QRectF() : part & whole;
-  if (!part.isEmpty() && g_part.isEmpty()) return;
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.fillRect(g_part.isEmpty() ? whole : g_part, Qt::white);
-  QFont title = texts.Font();
-  title.setBold(true);
-  title.setPixelSize(texts.Font().pixelSize() + 2);
-  painter.setFont(title);
-  painter.setPen(Qt::black);
-  DrawTextIn(painter, RectOf(g.Title()), Qt::AlignHCenter | Qt::AlignVCenter,
-             texts.Text(model.title));
-  painter.setFont(texts.Font());
+  if (HasBackdrop(model)) PaintBackdrop(painter, model, g, texts, part);
+  PaintFront(painter, model, g, texts, highlight, part);
+}
+
+void PaintBackdrop(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                   const ChartTexts& texts, const QRectF& part) {
+  const PartPaint paint(painter, g, texts, part);
+  if (paint.Skipped()) return;
+  PaintGround(painter, model, g, texts);
+  PaintBands(painter, model, g);
+  PaintAxes(painter, model, g, texts);
+  PaintMarkers(painter, model, g, texts);
+}
+
+void PaintFront(QPainter& painter, const ChartModel& model, const ChartGeometry& g,
+                const ChartTexts& texts, const ChartHighlight& highlight, const QRectF& part) {
+  const PartPaint paint(painter, g, texts, part);
+  if (paint.Skipped()) return;
   if (model.IsBarChart()) {
+    PaintGround(painter, model, g, texts);
     PaintBars(painter, model, g, texts);
   } else if (model.IsColumnChart()) {
+    PaintGround(painter, model, g, texts);
     PaintColumns(painter, model, g, texts);
   } else {
     PaintLines(painter, model, g, texts, highlight.series);
@@ -376,7 +421,6 @@ void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry&
     painter.setPen(kAxisColour);
     DrawTextIn(painter, RectOf(g.Plot()), Qt::AlignCenter, texts.Text(model.emptyText));
   }
-  g_part = QRectF();
 }
 
 void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& g,

@@ -43,6 +43,29 @@ struct ChartHighlight {
 void PaintChart(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
                 const ChartTexts& texts, const ChartHighlight& highlight,
                 const QRectF& part = QRectF());
+
+// A line chart in two layers, each with a `part` as PaintChart: its backdrop (the
+// ground, title, bands, axes and stage markers), which an as-of change mostly leaves as
+// it is, and over it the front (the clubs' lines, band labels and legend). Other charts
+// are all front.
+bool HasBackdrop(const ChartModel& model);
+void PaintBackdrop(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
+                   const ChartTexts& texts, const QRectF& part = QRectF());
+void PaintFront(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,
+                const ChartTexts& texts, const ChartHighlight& highlight,
+                const QRectF& part = QRectF());
+
+// What a backdrop is drawn from: equal frames, equal backdrops.
+struct BackdropFrame {
+  std::string title;
+  ChartAxis xAxis, yAxis;
+  std::vector<ChartMarker> markers;
+  std::vector<ChartBand> bands;
+  ChartRect titleRect, plot, yAxisTitle;
+  double width = 0, height = 0;
+  bool operator==(const BackdropFrame&) const = default;
+};
+BackdropFrame BackdropOf(const ChartModel& model, const ChartGeometry& geometry);
 // Rings round the hovered points, the hovered bar drawn darker, or the hovered box
 // outlined.
 void PaintHover(QPainter& painter, const ChartModel& model, const ChartGeometry& geometry,

@@ -83,14 +83,48 @@ void CChartWidget::PaintDue(const QRegion& region) {
   QPainter drawing(&m_drawing);
   drawing.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& part : due) {
-    {
-      QPainter painter(&sheet);
-      PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight, part);
-    }
+    PaintPart(sheet, part);
     const QRectF pixels(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
     drawing.drawImage(QRectF(part), sheet, pixels);
   }
   m_drawn += due;
+}
+
+// The part on the sheet: over the kept backdrop where there is one for this chart, its
+// part drawn first where it is missing.
+void CChartWidget::PaintPart(QImage& sheet, const QRect& part) {
+  const qreal ratio = m_drawing.devicePixelRatio();
+  const BackdropFrame frame = BackdropOf(m_model, *m_geometry);
+  const bool large = 4 * qint64(part.width()) * part.height() >= qint64(width()) * height();
+  if (!HasBackdrop(m_model) || (m_backdrop.isNull() && !large)) {
+    QPainter painter(&sheet);
+    PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight, part);
+    return;
+  }
+  if (m_backdrop.size() != m_drawing.size() || m_backdrop.devicePixelRatio() != ratio ||
+      !(frame == m_backdropFrame)) {
+    m_backdrop = QImage(m_drawing.size(), QImage::Format_RGB32);
+    m_backdrop.setDevicePixelRatio(ratio);
+    m_backdropFrame = frame;
+    m_backdropDrawn = QRegion();
+  }
+  const QRectF pixels(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
+  if (QRegion(part).subtracted(m_backdropDrawn).isEmpty()) {
+    QPainter painter(&sheet);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(part), m_backdrop, pixels);
+  } else {
+    {
+      QPainter painter(&sheet);
+      PaintBackdrop(painter, m_model, *m_geometry, m_texts, part);
+    }
+    QPainter backdrop(&m_backdrop);
+    backdrop.setCompositionMode(QPainter::CompositionMode_Source);
+    backdrop.drawImage(QRectF(part), sheet, pixels);
+    m_backdropDrawn += part;
+  }
+  QPainter painter(&sheet);
+  PaintFront(painter, m_model, *m_geometry, m_texts, m_highlight, part);
 }
 
 void CChartWidget::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,7 @@
 // hover marks.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
@@ -54,6 +55,7 @@ class CChartWidget : public QWidget {
  private:
   void Relayout();
   void PaintDue(const QRegion& region);
+  void PaintPart(QImage& sheet, const QRect& part);
   void Hover(QPointF at, QPoint globalAt);
   void Highlight(int series);
 
@@ -69,4 +71,10 @@ class CChartWidget : public QWidget {
   // last changed (m_drawn) show the current one.
   QPixmap m_drawing;
   QRegion m_drawn;
+  // A line chart's backdrop as drawn so far (m_backdropDrawn), for m_backdropFrame: an
+  // as-of change draws only the front again over it. Kept once a quarter of the chart or
+  // more has been drawn at once; a chart seen only in strips does without.
+  QImage m_backdrop;
+  BackdropFrame m_backdropFrame;
+  QRegion m_backdropDrawn;
 };

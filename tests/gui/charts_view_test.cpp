@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <optional>
+#include <utility>
 
 #include "charts/ChartFiles.h"
 #include "charts/ChartPainter.h"
@@ -171,6 +173,47 @@ TEST_F(ChartViewTest, AChartDrawnInPiecesIsTheChartDrawnWhole) {
     view.Render(painter, view.size());
     painter.end();
     EXPECT_EQ(pieces, whole) << c.title;
+  }
+}
+
+// A line chart keeps its backdrop (ground, axes, bands, markers) once drawn largely
+// whole: an as-of change draws the clubs' lines over it again, or the backdrop too where
+// it changed (the points axis of a points chart). Either way, pixel for pixel the chart
+// drawn whole, on the whole window and on the strips of a covered one.
+TEST_F(ChartViewTest, AnAsOfChangeOverTheKeptBackdropIsTheChartDrawnWhole) {
+  for (const char* title : {"2001J1年間順位推移", "2001J2勝点推移"}) {
+    QWidget area;
+    area.resize(1000, 700);
+    CChartView view(&m_season, nullptr, &area);
+    view.setGeometry(area.rect());
+    view.ShowChart(U(title));
+    auto* cover = new QWidget(&area);
+    cover->setAutoFillBackground(true);
+    cover->hide();
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const auto drawnWhole = [&view] {
+      QImage whole(view.size(), QImage::Format_RGB32);
+      QPainter painter(&whole);
+      view.Render(painter, view.size());
+      return whole;
+    };
+    for (const auto& [asOf, covered] :
+         {std::pair(std::optional(MonthDay{6, 30}), QRect()),
+          std::pair(std::optional<MonthDay>(), QRect()),
+          std::pair(std::optional(MonthDay{8, 31}), QRect(26, 23, 974, 677))}) {
+      cover->setGeometry(covered);
+      cover->setVisible(!covered.isNull());
+      QCoreApplication::processEvents();
+      m_season.SetAsOf(asOf);
+      view.Recompute();
+      QCoreApplication::processEvents();
+      cover->hide();
+      QCoreApplication::processEvents();
+      EXPECT_EQ(view.grab().toImage().convertToFormat(QImage::Format_RGB32), drawnWhole())
+          << title << " " << (asOf ? asOf->month : 0);
+    }
+    m_season.SetAsOf(std::nullopt);
   }
 }
 
