@@ -101,11 +101,12 @@ void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
 // Goal: 16 ms with 18 windows.
 // 24 windows (all; the crowd chart on top). Earlier: 102 ms (101), 455 M instructions a
 // change, then 25 to 32 ms, 68 M, once charts and lists painted only the strips shown.
-// Before: 16.7 to 18.4 ms (15.4 to 17.0), 75 M. After: 11.1 to 11.7 ms, 54 M; Qt's title
+// Before: 16.1 to 18.4 ms (14.7 to 17.0), 75 M. After: 9.5 to 13.3 ms, 54 M; Qt's title
 // bars are 15 M of it (each caption names the day).
 // 18 windows (the tables, toto and records, and J1's three position charts: the year's
-// on top, drawn whole). Before: 17.9 to 28.1 ms, 112 M. After: 16.4 to 20.4 ms, 98 M, of
-// which 40 M paint the year chart, as opening it does.
+// on top, drawn whole). Before: 17.9 to 28.1 ms, 112 M. After: 13.0 to 19.6 ms (medians
+// of five, 15.6 and 16.0 of seven), 82 M, of which 24 M draw the year chart's lines over
+// its kept backdrop.
 void BM_ProgramAsOfChange(benchmark::State& state) {
   RunningProgram program;
   const int windows = static_cast<int>(state.range(0));
