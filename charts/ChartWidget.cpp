@@ -94,13 +94,13 @@ void CChartWidget::PaintDue(const QRegion& region) {
 // part drawn first where it is missing.
 void CChartWidget::PaintPart(QImage& sheet, const QRect& part) {
   const qreal ratio = m_drawing.devicePixelRatio();
-  const BackdropFrame frame = BackdropOf(m_model, *m_geometry);
   const bool large = 4 * qint64(part.width()) * part.height() >= qint64(width()) * height();
   if (!HasBackdrop(m_model) || (m_backdrop.isNull() && !large)) {
     QPainter painter(&sheet);
     PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight, part);
     return;
   }
+  const BackdropFrame frame = BackdropOf(m_model, *m_geometry);
   if (m_backdrop.size() != m_drawing.size() || m_backdrop.devicePixelRatio() != ratio ||
       !(frame == m_backdropFrame)) {
     m_backdrop = QImage(m_drawing.size(), QImage::Format_RGB32);

@@ -8,9 +8,9 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
-#include "views/SummaryLabel.h"
 #include "season/SeasonLibrary.h"
 #include "views/SeasonTables.h"
+#include "views/SummaryLabel.h"
 #include "views/ViewDocument.h"
 #include "views/ViewTitles.h"
 

@@ -12,8 +12,8 @@
 #include "platform/Cp932.h"
 #include "platform/Platform.h"
 #include "platform/UiFonts.h"
-#include "views/SummaryLabel.h"
 #include "views/PlaceChart.h"
+#include "views/SummaryLabel.h"
 #include "views/ViewDocument.h"
 
 namespace {
