@@ -25,8 +25,11 @@ StandingRules YearRules(const CSeasonData& store) {
 
 bool IsClub(int32_t id, int clubs) { return id >= 1 && id <= clubs; }
 
+// The year table's clubs are the 1st stage's.
+int YearClubCount(const CSeasonData& store) { return store.GetTeamCount(Stage(store, 0)); }
+
 std::vector<AnnualRow> FreshRows(const CSeasonData& store) {
-  std::vector<AnnualRow> rows(store.GetTeamCount(Stage(store, 0)));
+  std::vector<AnnualRow> rows(YearClubCount(store));
   for (std::size_t k = 0; k < rows.size(); ++k) {
     rows[k].total.name = store.GetTeam(Stage(store, 0), static_cast<int>(k)).name;
   }
@@ -54,12 +57,22 @@ std::vector<MatchRecord> CountedMatches(const CSeasonData& store, const Counting
   return matches;
 }
 
-// Adds the counted matches of stage `comp` whose round number is at most `lastRoundNo`.
-void AddStage(const CSeasonData& store, const CountingDate& date, int comp, int lastRoundNo,
+// The counted matches of both stages, gathered once per computation: 0 the 1st, 1 the 2nd.
+struct CountedStages {
+  std::vector<MatchRecord> stage[2];
+};
+
+CountedStages CountStages(const CSeasonData& store, const CountingDate& date) {
+  const int clubs = YearClubCount(store);
+  return {{CountedMatches(store, date, Stage(store, 0), clubs),
+           CountedMatches(store, date, Stage(store, 1), clubs)}};
+}
+
+// Adds the counted matches whose round number is at most `lastRoundNo`.
+void AddStage(const CSeasonData& store, const std::vector<MatchRecord>& counted, int lastRoundNo,
               std::vector<AnnualRow>& rows) {
-  const int clubs = static_cast<int>(rows.size());
   const PointRules points = YearRules(store).points;
-  for (const MatchRecord& m : CountedMatches(store, date, comp, clubs)) {
+  for (const MatchRecord& m : counted) {
     if (m.roundNo <= lastRoundNo) AddMatch(m, points, rows);
   }
 }
@@ -86,10 +99,10 @@ struct StageTable {
   bool started = false;  // some match of the stage counted
 };
 
-StageTable RankedStage(const CSeasonData& store, const CountingDate& date, int comp,
+StageTable RankedStage(const CSeasonData& store, const std::vector<MatchRecord>& counted,
                        int lastRoundNo) {
   StageTable stage{FreshRows(store), {}, false};
-  AddStage(store, date, comp, lastRoundNo, stage.rows);
+  AddStage(store, counted, lastRoundNo, stage.rows);
   stage.bestFirst = Rank(stage.rows, YearRules(store).order);
   for (const AnnualRow& row : stage.rows) stage.started = stage.started || row.total.played > 0;
   return stage;
@@ -117,16 +130,16 @@ int DecidedStageWinner(const StageTable& stage, const std::vector<int>& remainin
 }
 
 // The year table through `yearRound` in team-file order, with its order best-first.
-StageTable YearTable(const CSeasonData& store, const CountingDate& date, int yearRound) {
+StageTable YearTable(const CSeasonData& store, const CountedStages& counted, int yearRound) {
   const int firstRounds = store.GetRoundCount(Stage(store, 0));
   const int firstLast = std::min(yearRound, firstRounds);
   const int secondLast = std::max(0, yearRound - firstRounds);
   StageTable year{FreshRows(store), {}, false};
-  AddStage(store, date, Stage(store, 0), firstLast, year.rows);
-  AddStage(store, date, Stage(store, 1), secondLast, year.rows);
+  AddStage(store, counted.stage[0], firstLast, year.rows);
+  AddStage(store, counted.stage[1], secondLast, year.rows);
   year.bestFirst = Rank(year.rows, YearRules(store).order);
-  const StageTable first = RankedStage(store, date, Stage(store, 0), firstLast);
-  const StageTable second = RankedStage(store, date, Stage(store, 1), secondLast);
+  const StageTable first = RankedStage(store, counted.stage[0], firstLast);
+  const StageTable second = RankedStage(store, counted.stage[1], secondLast);
   for (std::size_t k = 0; k < year.rows.size(); ++k) {
     year.rows[k].firstRank = first.started ? first.rows[k].total.rank : 0;
     year.rows[k].secondRank = second.started ? second.rows[k].total.rank : 0;
@@ -152,7 +165,7 @@ std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, int yearRound)
 
 std::vector<AnnualRow> AnnualTableAfter(const CSeasonData& store, const CountingDate& date,
                                         int yearRound) {
-  return BestFirst(YearTable(store, date, yearRound));
+  return BestFirst(YearTable(store, CountStages(store, date), yearRound));
 }
 
 std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store) {
@@ -169,10 +182,9 @@ std::vector<std::vector<AnnualRow>> AnnualHistory(const CSeasonData& store,
   StageTable stages[2] = {{year.rows, {}, false}, {year.rows, {}, false}};
   const int clubs = static_cast<int>(year.rows.size());
   std::vector<std::vector<const MatchRecord*>> byRound(std::max(lastYearRound, 0));
-  const std::vector<MatchRecord> counted[2] = {CountedMatches(store, date, Stage(store, 0), clubs),
-                                               CountedMatches(store, date, Stage(store, 1), clubs)};
+  const CountedStages counted = CountStages(store, date);
   for (int stage = 0; stage < 2; ++stage) {
-    for (const MatchRecord& m : counted[stage]) {
+    for (const MatchRecord& m : counted.stage[stage]) {
       const int64_t yearRound = stage == 0 ? m.roundNo : int64_t{firstRounds} + m.roundNo;
       if (stage == 0 && m.roundNo > firstRounds) continue;
       if (yearRound <= lastYearRound) byRound[yearRound - 1].push_back(&m);
@@ -203,16 +215,17 @@ std::vector<AnnualRow> AnnualStandings(const CSeasonData& store) {
 
 std::vector<AnnualRow> AnnualStandings(const CSeasonData& store, const CountingDate& date) {
   const int rounds = AnnualRoundCount(store);
-  StageTable year = YearTable(store, date, rounds);
+  const CountedStages counted = CountStages(store, date);
+  StageTable year = YearTable(store, counted, rounds);
   const int clubs = static_cast<int>(year.rows.size());
   const std::vector<int> firstLeft = RemainingMatches(store, date, Stage(store, 0), clubs);
   const std::vector<int> secondLeft = RemainingMatches(store, date, Stage(store, 1), clubs);
   std::vector<int> left(clubs);
   for (int k = 0; k < clubs; ++k) left[k] = firstLeft[k] + secondLeft[k];
   const int firstWinner =
-      DecidedStageWinner(RankedStage(store, date, Stage(store, 0), rounds), firstLeft);
+      DecidedStageWinner(RankedStage(store, counted.stage[0], rounds), firstLeft);
   const int secondWinner =
-      DecidedStageWinner(RankedStage(store, date, Stage(store, 1), rounds), secondLeft);
+      DecidedStageWinner(RankedStage(store, counted.stage[1], rounds), secondLeft);
   const int places = store.GetSeason().ZonePlaces("J1", ZoneKind::kRelegated);
   std::optional<std::string> champion = ChampionshipWinner(store, date);
   // The winner of both stages was the champion without a championship (2002, 2003).

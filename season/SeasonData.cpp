@@ -241,7 +241,8 @@ MatchRecord CSeasonData::GetMatchAt(int comp, int position) const {
   const CompetitionData* data = Counted(comp);
   if (!data) return {};
   MatchRecord match = data->matches.At(position);
-  return data->count.SlotCounts(position) ? match : AsNotPlayed(std::move(match));
+  if (!data->count.SlotCounts(position)) return AsNotPlayed(std::move(match));
+  return match;
 }
 
 const AsOfCount& CSeasonData::GetAsOfCount(int comp) const {
