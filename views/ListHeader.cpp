@@ -17,6 +17,19 @@ bool CListHeader::OnFloatingFirst(int x) const {
   return FirstSectionFloats() && x >= 0 && x < sectionSize(0);
 }
 
+QSize CListHeader::sizeHint() const {
+  QString key = font().key();
+  for (int section = 0; section < count(); ++section) {
+    key += QChar(isSectionHidden(section) ? u'\x1' : u'\x2');
+    key += model() ? model()->headerData(section, orientation()).toString() : QString();
+  }
+  if (key != m_hintKey || !m_hint.isValid()) {
+    m_hint = QHeaderView::sizeHint();
+    m_hintKey = key;
+  }
+  return m_hint;
+}
+
 void CListHeader::paintEvent(QPaintEvent* event) {
   QHeaderView::paintEvent(event);
   if (!FirstSectionFloats()) return;

@@ -16,6 +16,9 @@ class CListHeader final : public QHeaderView {
   bool FirstSectionFloats() const;
   // Whether `x` (viewport coordinates) lies on the floating first section.
   bool OnFloatingFirst(int x) const;
+  // Measured again only when the font or a section's title changes: a list counted
+  // again resets its model, and Qt would measure every title anew.
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,4 +30,6 @@ class CListHeader final : public QHeaderView {
  private:
   bool m_frozen = false;
   bool m_pressedFirst = false;  // a press on the floating first section, not yet released
+  mutable QString m_hintKey;
+  mutable QSize m_hint;
 };
