@@ -336,9 +336,8 @@ void CListViewEx::DrawCell(QPainter* painter, const QRect& cell, const std::stri
   });
   const Qt::Alignment alignment = fitted.shortened ? Qt::AlignLeft : AlignmentOf(align);
   const int inset = margin / 2;
-  painter->drawText(cell.adjusted(inset, 0, -inset, 0),
-                    alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                    fitted.shortened ? m_converter.Decode(fitted.text) : whole);
+  m_lines.Draw(*painter, cell.adjusted(inset, 0, -inset, 0), alignment,
+               fitted.shortened ? m_converter.Decode(fitted.text) : whole);
 }
 
 void CListViewEx::changeEvent(QEvent* event) {

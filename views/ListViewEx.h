@@ -20,6 +20,7 @@
 #include "views/ClubChooser.h"
 #include "views/ListFindBar.h"
 #include "views/ListTable.h"
+#include "views/TextLineCache.h"
 
 class IViewDocument;
 class CListHeader;
@@ -148,6 +149,7 @@ class CListViewEx : public QTreeView {
   std::unique_ptr<CListTable> m_table;
   mutable QHash<char16_t, int> m_advances;  // per character, in the list font
   mutable Cp932Converter m_converter;       // one converter for all the cells painted
+  mutable CTextLineCache m_lines;           // the cells' texts, shaped once
   QString m_emptyNote;
   // Where the paint under way draws (invalid outside one): a covered window shows a strip
   // of its rows, and the cells right of it are not drawn.

@@ -42,6 +42,7 @@ list(APPEND KELVORA_UI_SOURCES
   views/SummaryLabel.cpp
   views/TableExport.cpp
   views/TablePrinting.cpp
+  views/TextLineCache.cpp
   views/TotoListView.cpp
   views/TotoShareListView.cpp
   views/ViewFactories.cpp
