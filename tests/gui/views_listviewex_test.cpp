@@ -103,6 +103,26 @@ TEST(ListViewExTest, ColumnsAreCharacterUnitsOfTheListFont) {
   EXPECT_LE(metrics.horizontalAdvance("  5") + 12, view.CharsToPixels(3));
 }
 
+// The header keeps its measured height over recounts, yet measures again when a title
+// or the font changes.
+TEST(ListViewExTest, TheHeaderIsMeasuredAgainWhenATitleOrTheFontChanges) {
+  TestListView view;
+  view.Show(kColumns, {{"1", "2", "3"}});
+  const int oneLine = view.header()->sizeHint().height();
+  view.Show(kColumns, {{"4", "5", "6"}});
+  EXPECT_EQ(view.header()->sizeHint().height(), oneLine);
+  view.Show({{"A", 8}, {"B\nB", 6}, {"C", 6}}, {{"1", "2", "3"}});
+  const int twoLines = view.header()->sizeHint().height();
+  EXPECT_GT(twoLines, oneLine);
+  QFont larger = view.header()->font();
+  if (larger.pixelSize() > 0)
+    larger.setPixelSize(larger.pixelSize() * 2);
+  else
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+  view.header()->setFont(larger);
+  EXPECT_GT(view.header()->sizeHint().height(), twoLines);
+}
+
 TEST(ListViewExTest, SelectedRowIsHighlightedToTheRightEdgeWithoutFocus) {
   TestListView view;
   view.Show(kColumns, {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}});
