@@ -47,7 +47,7 @@ void CChartWidget::Render(QPainter& painter, QSizeF size) const {
 void CChartWidget::paintEvent(QPaintEvent* event) {
   const qreal ratio = devicePixelRatioF();
   if (m_drawing.size() != size() * ratio || m_drawing.devicePixelRatio() != ratio) {
-    m_drawing = QPixmap(size() * ratio);
+    m_drawing = QImage(size() * ratio, QImage::Format_RGB32);
     m_drawing.setDevicePixelRatio(ratio);
     m_drawn = QRegion();
   }
@@ -57,8 +57,8 @@ void CChartWidget::paintEvent(QPaintEvent* event) {
   // Qt's span painter, which hands every 64 lines to a thread of its own.
   for (const QRect& part : event->region()) {
     painter.setClipRect(part);
-    painter.drawPixmap(part.topLeft(), m_drawing,
-                       QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    painter.drawImage(part.topLeft(), m_drawing,
+                      QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
   }
   painter.setClipping(false);
   PaintHover(painter, m_model, *m_geometry, m_hoverPoints, m_hoverBar, m_hoverBox);
@@ -68,11 +68,18 @@ void CChartWidget::paintEvent(QPaintEvent* event) {
 // the chart (what touches a part is drawn whole there) and copied in: a window covered in
 // a cascade shows only a strip or two of its chart. One sheet serves every chart window,
 // as large as the largest: made again for each size, it cost fresh pages at every paint.
+// The whole chart needs no sheet: it is painted straight into the drawing. (Clipped there
+// instead, a line crossing a part's edge would be cut and blended a shade apart.)
 void CChartWidget::PaintDue(const QRegion& region) {
   constexpr int kMostParts = 4;
   QRegion due = region.intersected(rect()) - m_drawn;
   if (due.isEmpty()) return;
   if (due.rectCount() > kMostParts) due = due.boundingRect();
+  m_drawn += due;
+  if (due == QRegion(rect())) {
+    PaintPart(m_drawing, rect());
+    return;
+  }
   static QImage sheet;
   const qreal ratio = m_drawing.devicePixelRatio();
   if (sheet.width() < m_drawing.width() || sheet.height() < m_drawing.height() ||
@@ -80,23 +87,22 @@ void CChartWidget::PaintDue(const QRegion& region) {
     sheet = QImage(m_drawing.size().expandedTo(sheet.size()), QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
   }
-  QPainter drawing(&m_drawing);
-  drawing.setCompositionMode(QPainter::CompositionMode_Source);
   for (const QRect& part : due) {
     PaintPart(sheet, part);
     const QRectF pixels(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
+    QPainter drawing(&m_drawing);
+    drawing.setCompositionMode(QPainter::CompositionMode_Source);
     drawing.drawImage(QRectF(part), sheet, pixels);
   }
-  m_drawn += due;
 }
 
-// The part on the sheet: over the kept backdrop where there is one for this chart, its
-// part drawn first where it is missing.
-void CChartWidget::PaintPart(QImage& sheet, const QRect& part) {
+// The part on `canvas` (the sheet or the drawing): over the kept backdrop where there is one for
+// this chart, its part drawn first where it is missing.
+void CChartWidget::PaintPart(QImage& canvas, const QRect& part) {
   const qreal ratio = m_drawing.devicePixelRatio();
   const bool large = 4 * qint64(part.width()) * part.height() >= qint64(width()) * height();
   if (!HasBackdrop(m_model) || (m_backdrop.isNull() && !large)) {
-    QPainter painter(&sheet);
+    QPainter painter(&canvas);
     PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight, part);
     return;
   }
@@ -110,20 +116,20 @@ void CChartWidget::PaintPart(QImage& sheet, const QRect& part) {
   }
   const QRectF pixels(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);
   if (QRegion(part).subtracted(m_backdropDrawn).isEmpty()) {
-    QPainter painter(&sheet);
+    QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRectF(part), m_backdrop, pixels);
   } else {
     {
-      QPainter painter(&sheet);
+      QPainter painter(&canvas);
       PaintBackdrop(painter, m_model, *m_geometry, m_texts, part);
     }
     QPainter backdrop(&m_backdrop);
     backdrop.setCompositionMode(QPainter::CompositionMode_Source);
-    backdrop.drawImage(QRectF(part), sheet, pixels);
+    backdrop.drawImage(QRectF(part), canvas, pixels);
     m_backdropDrawn += part;
   }
-  QPainter painter(&sheet);
+  QPainter painter(&canvas);
   PaintFront(painter, m_model, *m_geometry, m_texts, m_highlight, part);
 }
 

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 #include <memory>
@@ -55,7 +54,7 @@ class CChartWidget : public QWidget {
  private:
   void Relayout();
   void PaintDue(const QRegion& region);
-  void PaintPart(QImage& sheet, const QRect& part);
+  void PaintPart(QImage& canvas, const QRect& part);
   void Hover(QPointF at, QPoint globalAt);
   void Highlight(int series);
 
@@ -69,7 +68,7 @@ class CChartWidget : public QWidget {
   QString m_hoverText;
   // The chart as painted so far: only the parts the screen has asked for since the chart
   // last changed (m_drawn) show the current one.
-  QPixmap m_drawing;
+  QImage m_drawing;
   QRegion m_drawn;
   // A line chart's backdrop as drawn so far (m_backdropDrawn), for m_backdropFrame: an
   // as-of change draws only the front again over it. Kept once a quarter of the chart or
