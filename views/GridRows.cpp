@@ -55,8 +55,8 @@ std::vector<ListColumn> CGridTable::MakeColumns(GridTitles& titles, const GridIn
 std::vector<const MatchRecord*> CGridTable::Pairing(int club, int opponent) const {
   std::vector<const MatchRecord*> matches;
   if (club < 0 || opponent < 0 || club >= ClubCount() || opponent >= ClubCount()) return matches;
-  const std::string& name = m_input.clubs[club];
-  const std::string& other = m_input.clubs[opponent];
+  const std::string_view name = m_input.clubs[club];
+  const std::string_view other = m_input.clubs[opponent];
   for (const auto& sides : {std::pair(name, other), std::pair(other, name)}) {
     const auto found = m_meetings.find(sides);
     if (found != m_meetings.end())

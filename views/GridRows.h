@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,8 @@ class CGridTable final : private GridTitles, public CListTable {
 
   GridInput m_input;
   std::vector<int> m_order;
-  // The played matches of each home and away club, so that a cell need not look at all.
-  std::map<std::pair<std::string, std::string>, std::vector<const MatchRecord*>> m_meetings;
+  // The played matches of each home and away club, so that a cell need not look at all;
+  // the names are views of the matches' own.
+  std::map<std::pair<std::string_view, std::string_view>, std::vector<const MatchRecord*>>
+      m_meetings;
 };
