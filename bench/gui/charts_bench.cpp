@@ -4,7 +4,8 @@
 // and the repaint after the pointer moves to another point. A competition's club rounds
 // are made at the first compose of the day and shared by the composes after it (for the
 // J1 year, 1.8 M instructions, about 0.6 ms, when made). Goal for the J1 year: the plain
-// reference's 24 ms. Before, rounds made at each compose: 10.1 ms. After: 5.9 to 8.0 ms.
+// reference's 24 ms. Earlier, rounds made at each compose: 10.1 ms, then 5.9 to 8.0 ms.
+// Before: 5.6 to 6.9 ms. After (painted straight into the drawing): 4.9 to 6.0 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

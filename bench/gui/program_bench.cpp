@@ -78,9 +78,10 @@ class RunningProgram {
 
 // The window opens and is drawn; closing it is not timed. Goal: 16 ms warm.
 // Earlier: 18.1 ms, then 12.8 to 18.0 ms after the region paint (the chart itself is
-// drawn whole either way). Before: 9.9 to 10.1 ms. After: 8.8 to 9.8 ms; the club rounds
-// are made at the first open of the day and shared after it (1.8 M instructions, about
-// 0.6 ms, when made).
+// drawn whole either way), then 9.9 to 10.1 ms, then 8.8 to 9.8 ms once the club rounds
+// were made at the first open of the day and shared after it (1.8 M instructions, about
+// 0.6 ms, when made). Before: 8.5 to 9.1 ms. After (a chart drawn whole is painted
+// straight into the window's drawing): 7.4 to 8.2 ms.
 void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
   RunningProgram program;
   QMdiArea* area = program.Frame()->MdiArea();
@@ -100,13 +101,12 @@ void BM_ProgramJ1YearChartOpen(benchmark::State& state) {
 // windows' first paint is left out. Cascaded, all but the top window show a strip.
 // Goal: 16 ms with 18 windows.
 // 24 windows (all; the crowd chart on top). Earlier: 102 ms (101), 455 M instructions a
-// change, then 25 to 32 ms, 68 M, once charts and lists painted only the strips shown.
-// Before: 16.1 to 18.4 ms (14.7 to 17.0), 75 M. After: 9.5 to 13.3 ms, 54 M; Qt's title
-// bars are 15 M of it (each caption names the day).
+// change, then 25 to 32 ms, 68 M, once charts and lists painted only the strips shown,
+// then 16.1 to 18.4 ms, 75 M. Before: 10.9 to 11.8 ms, 54 M. After: 10.0 to 10.9 ms, 49 M.
 // 18 windows (the tables, toto and records, and J1's three position charts: the year's
-// on top, drawn whole). Before: 17.9 to 28.1 ms, 112 M. After: 13.0 to 19.6 ms (medians
-// of five, 15.6 and 16.0 of seven), 82 M, of which 24 M draw the year chart's lines over
-// its kept backdrop.
+// on top, drawn whole). Earlier: 17.9 to 28.1 ms, 112 M, then 82 M. Before: 13.8 to
+// 14.4 ms. After: 11.5 to 12.5 ms, 71 M, of which 24 M draw the year chart's lines and
+// points over its kept backdrop and 12 M are Qt's title bars (each caption names the day).
 void BM_ProgramAsOfChange(benchmark::State& state) {
   RunningProgram program;
   const int windows = static_cast<int>(state.range(0));

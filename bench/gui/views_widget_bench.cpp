@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real list widget at 1000 rows on the offscreen platform: the fill (model and first
 // paint of a 1200 x 900 window), a header click (sort and repaint, also as the model
-// announced it before) and a bare repaint.
+// announced it before) and a bare repaint. The cells' texts come from layouts kept per
+// text: before, the fill took 3.0 to 3.3 ms and the repaint 2.3 to 2.4 ms; after, 2.0 to
+// 2.1 ms and 1.4 to 1.6 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
