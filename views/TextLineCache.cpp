@@ -14,22 +14,25 @@ constexpr std::size_t kMostTexts = 4096;
 CTextLineCache::CTextLineCache() = default;
 CTextLineCache::~CTextLineCache() = default;
 
-const QTextLayout& CTextLineCache::LayoutOf(const QFont& font, const QString& text) {
-  if (!(font == m_font) || font.resolveMask() != m_font.resolveMask() ||
-      m_layouts.size() >= kMostTexts) {
+const QTextLayout& CTextLineCache::LayoutOf(const QFont& font, QPaintDevice* device,
+                                            const QString& text) {
+  // Fonts equal but for the resolution they are drawn at compare equal.
+  const int dpi = device ? device->logicalDpiY() : 0;
+  if (!(font == m_font) || dpi != m_dpi || m_layouts.size() >= kMostTexts) {
     m_layouts.clear();
     m_font = font;
+    m_dpi = dpi;
   }
   std::unique_ptr<QTextLayout>& kept = m_layouts[text];
   if (!kept) {
-    kept = std::make_unique<QTextLayout>(text, font);
+    kept = std::make_unique<QTextLayout>(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     kept->setTextOption(option);
     kept->setCacheEnabled(true);
     kept->beginLayout();
     QTextLine line = kept->createLine();
-    line.setLineWidth(0x01000000);
+    line.setLineWidth(0x01000000);  // one line however long, as drawText lays it out
     line.setPosition(QPointF(0, 0));
     kept->endLayout();
   }
@@ -38,9 +41,11 @@ const QTextLayout& CTextLineCache::LayoutOf(const QFont& font, const QString& te
 
 void CTextLineCache::Draw(QPainter& painter, const QRect& rect, Qt::Alignment alignment,
                           const QString& text) {
-  const QTextLine line = LayoutOf(painter.font(), text).lineAt(0);
+  const QTextLine line = LayoutOf(painter.font(), painter.device(), text).lineAt(0);
   if (!line.isValid()) return;
-  const qreal y = (rect.height() - line.height()) / 2;
+  // Centred on the line's exact height, as drawText centres it (QTextLine::height()
+  // rounds it up to whole pixels).
+  const qreal y = (rect.height() - (line.ascent() + line.descent())) / 2;
   qreal x = 0;
   if (alignment & Qt::AlignRight)
     x = rect.width() - line.horizontalAdvance();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+class QPaintDevice;
 class QPainter;
 class QRect;
 class QTextLayout;
@@ -26,8 +27,9 @@ class CTextLineCache {
   void Draw(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text);
 
  private:
-  const QTextLayout& LayoutOf(const QFont& font, const QString& text);
+  const QTextLayout& LayoutOf(const QFont& font, QPaintDevice* device, const QString& text);
 
-  QFont m_font;  // the font of the kept layouts
+  QFont m_font;  // the font and device resolution of the kept layouts
+  int m_dpi = 0;
   std::unordered_map<QString, std::unique_ptr<QTextLayout>> m_layouts;
 };

@@ -9,21 +9,37 @@
 
 namespace {
 
-QImage Blank() {
+QImage Blank(int dpi) {
   QImage image(240, 40, QImage::Format_ARGB32_Premultiplied);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
   image.fill(Qt::white);
   return image;
 }
 
-QFont ListFont(bool bold) {
-  QFont font = DisplayFont();
-  font.setStyleStrategy(QFont::PreferNoShaping);
-  font.setBold(bold);
-  return font;
+struct Face {
+  QFont font;
+  int dpi;
+};
+
+// The list font, plain and bold, then a face sized in points on a screen and on a
+// device of another resolution (a printer's, say), where its pixels differ.
+std::vector<Face> Faces() {
+  std::vector<Face> faces;
+  for (const bool bold : {false, true}) {
+    QFont font = DisplayFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setBold(bold);
+    faces.push_back({font, 96});
+  }
+  faces.push_back({DialogFont(), 96});
+  faces.push_back({DialogFont(), 144});
+  return faces;
 }
 
 // A kept layout draws each text where and as Qt's own drawText does: aligned in cells
-// wider and narrower than the text, of even and odd heights, at odd offsets.
+// wider and narrower than the text, of even and odd heights, at odd offsets, in each face
+// and on each device resolution.
 TEST(TextLineCacheTest, ALineIsDrawnPixelForPixelAsDrawTextDrawsIt) {
   const QString texts[] = {QString::fromUtf8("鹿島アントラーズ"),
                            QStringLiteral(" 12"),
@@ -37,15 +53,15 @@ TEST(TextLineCacheTest, ALineIsDrawnPixelForPixelAsDrawTextDrawsIt) {
   const QRect cells[] = {{3, 2, 200, 17}, {10, 5, 31, 18}, {0, 0, 12, 15}, {7, 1, 90, 30}};
   const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
   CTextLineCache cache;
-  for (const bool bold : {false, true}) {
+  for (const Face& face : Faces()) {
     for (const QString& text : texts) {
       for (const QRect& cell : cells) {
         for (const Qt::Alignment align : aligns) {
-          QImage expected = Blank();
-          QImage drawn = Blank();
+          QImage expected = Blank(face.dpi);
+          QImage drawn = Blank(face.dpi);
           for (QImage* image : {&expected, &drawn}) {
             QPainter painter(image);
-            painter.setFont(ListFont(bold));
+            painter.setFont(face.font);
             painter.setPen(Qt::darkBlue);
             if (image == &expected)
               painter.drawText(
@@ -54,8 +70,9 @@ TEST(TextLineCacheTest, ALineIsDrawnPixelForPixelAsDrawTextDrawsIt) {
               cache.Draw(painter, cell, align, text);
           }
           EXPECT_EQ(expected, drawn)
-              << text.toStdString() << " bold " << bold << " align " << align << " in " << cell.x()
-              << "," << cell.y() << " " << cell.width() << "x" << cell.height();
+              << text.toStdString() << " in " << face.font.toString().toStdString() << " at "
+              << face.dpi << " dpi, align " << align << " in " << cell.x() << "," << cell.y() << " "
+              << cell.width() << "x" << cell.height();
         }
       }
     }
