@@ -37,6 +37,12 @@ void CChartWidget::SetModel(ChartModel model) {
 void CChartWidget::Relayout() {
   m_geometry = std::make_unique<ChartGeometry>(m_model, width(), height(), m_texts);
   m_drawn = QRegion();
+  // The kept backdrop stays while what it is drawn from stays.
+  BackdropFrame frame = BackdropOf(m_model, *m_geometry);
+  if (!(frame == m_backdropFrame)) {
+    m_backdropFrame = std::move(frame);
+    m_backdropDrawn = QRegion();
+  }
 }
 
 void CChartWidget::Render(QPainter& painter, QSizeF size) const {
@@ -96,8 +102,8 @@ void CChartWidget::PaintDue(const QRegion& region) {
   }
 }
 
-// The part on `canvas` (the sheet or the drawing): over the kept backdrop where there is one for
-// this chart, its part drawn first where it is missing.
+// The part on `canvas` (the sheet or the drawing): over the kept backdrop where there is
+// one for this chart, its part drawn first where it is missing.
 void CChartWidget::PaintPart(QImage& canvas, const QRect& part) {
   const qreal ratio = m_drawing.devicePixelRatio();
   const bool large = 4 * qint64(part.width()) * part.height() >= qint64(width()) * height();
@@ -106,12 +112,9 @@ void CChartWidget::PaintPart(QImage& canvas, const QRect& part) {
     PaintChart(painter, m_model, *m_geometry, m_texts, m_highlight, part);
     return;
   }
-  const BackdropFrame frame = BackdropOf(m_model, *m_geometry);
-  if (m_backdrop.size() != m_drawing.size() || m_backdrop.devicePixelRatio() != ratio ||
-      !(frame == m_backdropFrame)) {
+  if (m_backdrop.size() != m_drawing.size() || m_backdrop.devicePixelRatio() != ratio) {
     m_backdrop = QImage(m_drawing.size(), QImage::Format_RGB32);
     m_backdrop.setDevicePixelRatio(ratio);
-    m_backdropFrame = frame;
     m_backdropDrawn = QRegion();
   }
   const QRectF pixels(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio);

@@ -70,8 +70,9 @@ class CChartWidget : public QWidget {
   // last changed (m_drawn) show the current one.
   QImage m_drawing;
   QRegion m_drawn;
-  // A line chart's backdrop as drawn so far (m_backdropDrawn), for m_backdropFrame: an
-  // as-of change draws only the front again over it. Kept once a quarter of the chart or
+  // A line chart's backdrop as drawn so far (m_backdropDrawn), for m_backdropFrame (the
+  // model's and layout's, taken at each relayout): an as-of change draws only the front
+  // again over it. Kept once a quarter of the chart or
   // more has been drawn at once; a chart seen only in strips does without.
   QImage m_backdrop;
   BackdropFrame m_backdropFrame;
