@@ -22,10 +22,7 @@ void CStepScrollBar::sliderChange(SliderChange change) {
     return;
   }
   constexpr int kOutline = 2;
-  const bool vertical = orientation() == Qt::Vertical;
-  update((m_thumbDrawn | ThumbRect())
-             .adjusted(vertical ? 0 : -kOutline, vertical ? -kOutline : 0, vertical ? 0 : kOutline,
-                       vertical ? kOutline : 0));
+  update((m_thumbDrawn | ThumbRect()).adjusted(0, -kOutline, 0, kOutline));
 }
 
 void CStepScrollBar::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A scroll bar whose thumb, moved a step, is drawn again only where it was and where it
-// is: Qt's own draws the whole bar at each step, and its shaded groove costs more than
-// the line the pane brings in.
+// A vertical scroll bar whose thumb, moved a step, is drawn again only where it was and
+// where it is: Qt's own draws the whole bar at each step, and its shaded groove costs more
+// than the line the pane brings in.
 #pragma once
 
 #include <QScrollBar>
